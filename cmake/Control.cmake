@@ -1,0 +1,2 @@
+# Builds every deliverable; whatever loads controls depends on it.
+add_custom_target(controls)
