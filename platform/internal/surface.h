@@ -1,0 +1,34 @@
+// The seam between window management and drawing. Inside the platform only.
+#pragma once
+
+#include "platform/internal/region.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <vector>
+
+// A top-level window's pixels, 0x00RRGGBB, rows top down.
+struct Surface {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    void Resize(int newWidth, int newHeight);
+};
+
+// What a window DC may reach: the surface, where its logical (0, 0) lies on it, and the pixels it may
+// touch (surface coordinates). USER computes it from the window tree; GDI draws within it.
+struct DcTarget {
+    Surface* surface = nullptr;
+    POINT origin;
+    Region visible;
+};
+
+// A DC on a window: GDI keeps its drawing state; USER keeps the target up to date.
+HDC OpenWindowDC(HWND window, DcTarget target);
+// Called when windows move or are hidden while the DC is out, and by BeginPaint to narrow it.
+void RetargetWindowDC(HDC dc, DcTarget target);
+// Ends a DC from OpenWindowDC (ReleaseDC and EndPaint); answers false for one that is not.
+bool CloseWindowDC(HDC dc);
+// The window a DC from OpenWindowDC belongs to; 0 for a memory DC.
+HWND WindowOfDC(HDC dc);
