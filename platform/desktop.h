@@ -73,6 +73,10 @@ void Wheel(HWND topLevel, POINT point, int notches); // up is positive
 // KeyDown and KeyUp of VK_SHIFT, VK_CONTROL and VK_MENU left.
 void KeyDown(WORD virtualKey);
 void KeyUp(WORD virtualKey);
+// The host sees every keyboard message before the focus does, as a dialog manager would: answering
+// true swallows it (Tab between controls, mnemonics).
+void SetKeyFilter(std::function<bool(HWND focus, UINT message, WPARAM wParam, LPARAM lParam)> filter);
+
 // Text typed by the desktop's own input method: WM_CHAR alone for each byte.
 void Type(std::string_view windows1252);
 

@@ -1,0 +1,12 @@
+// The standard window classes register themselves here when the platform loads; the desktop registers
+// them all at start and again after a reset. Inside the platform only.
+#pragma once
+
+#include "platform/user.h"
+
+#include <span>
+
+// Call from a static initializer of the class's own file:
+//     const bool registered = AddStandardClass(MakeEditClass);
+bool AddStandardClass(WNDCLASS (*make)());
+std::span<WNDCLASS (*const)()> StandardClasses();
