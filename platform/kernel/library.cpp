@@ -1,6 +1,6 @@
 // The platform's own libraries, found by name. A loaded library is a module with a count of loads.
-#include "platform/census.h"
 #include "platform/internal/library.h"
+#include "platform/census.h"
 #include "platform/kernel.h"
 
 #include <string>

@@ -15,7 +15,8 @@ BYTE Byte(char c) {
 }
 
 // Upper- and lower-case pairs outside ASCII: Š Œ Ž Ÿ, À..Ö, Ø..Þ.
-constexpr std::array<std::pair<BYTE, BYTE>, 4> kExtraPairs{{{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}};
+constexpr std::array<std::pair<BYTE, BYTE>, 4> kExtraPairs{
+    {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}};
 
 struct CaseTables {
     Table upper{};

@@ -30,24 +30,26 @@ TEST_P(Collation, ComparesAsADictionaryDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, Collation,
                          ::testing::Values(Ordered{"abc", "abc", 0, 0}, Ordered{"", "", 0, 0},
-                                           Ordered{"a", "A", -1, 0},       // case breaks ties, small first
+                                           Ordered{"a", "A", -1, 0}, // case breaks ties, small first
                                            Ordered{"apple", "Banana", -1, -1}, // letters before case
                                            Ordered{"B", "a", 1, 1}, Ordered{"ab", "Abc", -1, -1},
-                                           Ordered{"a", "ab", -1, -1},     // a prefix first
-                                           Ordered{"9", "A", -1, -1},      // digits before letters
-                                           Ordered{"_", "0", -1, -1},      // symbols before digits
-                                           Ordered{"e", "\xE9", -1, -1},   // e before e acute
-                                           Ordered{"\xE9", "f", -1, -1},   // e acute before f
-                                           Ordered{"\xC9", "\xE9", 1, 0},  // E acute and e acute differ by case
-                                           Ordered{"z", "\xFE", -1, -1},   // thorn after z
-                                           Ordered{"\x9F", "\xFF", 1, 0},  // Y and y diaeresis
+                                           Ordered{"a", "ab", -1, -1},   // a prefix first
+                                           Ordered{"9", "A", -1, -1},    // digits before letters
+                                           Ordered{"_", "0", -1, -1},    // symbols before digits
+                                           Ordered{"e", "\xE9", -1, -1}, // e before e acute
+                                           Ordered{"\xE9", "f", -1, -1}, // e acute before f
+                                           Ordered{"\xC9", "\xE9", 1,
+                                                   0},                   // E acute and e acute differ by case
+                                           Ordered{"z", "\xFE", -1, -1}, // thorn after z
+                                           Ordered{"\x9F", "\xFF", 1, 0}, // Y and y diaeresis
                                            Ordered{"aB", "Ab", -1, 0}));
 
 TEST(Collation, SortsFileNamesTheWayAListShowsThem) {
     std::vector<std::string> names{"readme.txt", "Zebra", "apple", "_temp", "Apple", "1st", "\xC9t\xE9"};
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return lstrcmp(a.c_str(), b.c_str()) < 0; });
-    EXPECT_EQ(names, (std::vector<std::string>{"_temp", "1st", "apple", "Apple", "\xC9t\xE9", "readme.txt", "Zebra"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"_temp", "1st", "apple", "Apple", "\xC9t\xE9", "readme.txt",
+                                               "Zebra"}));
 }
 
 TEST(AnsiText, ChangesCaseInWindows1252) {
@@ -63,11 +65,12 @@ TEST(AnsiText, ClassifiesCharacters) {
         char c;
         bool alpha, alnum, upper, lower;
     };
-    for (const Case& c : {Case{'a', true, true, false, true}, Case{'Z', true, true, true, false},
-                          Case{'5', false, true, false, false}, Case{'_', false, false, false, false},
-                          Case{'\xC4', true, true, true, false}, Case{'\xF6', true, true, false, true},
-                          Case{'\xDF', true, true, false, true}, Case{'\xD7', false, false, false, false},
-                          Case{'\xA4', false, false, false, false}, Case{'\xB2', false, false, false, false}}) {
+    for (const Case& c :
+         {Case{'a', true, true, false, true}, Case{'Z', true, true, true, false},
+          Case{'5', false, true, false, false}, Case{'_', false, false, false, false},
+          Case{'\xC4', true, true, true, false}, Case{'\xF6', true, true, false, true},
+          Case{'\xDF', true, true, false, true}, Case{'\xD7', false, false, false, false},
+          Case{'\xA4', false, false, false, false}, Case{'\xB2', false, false, false, false}}) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c.c)));
         EXPECT_EQ(IsCharAlpha(c.c), c.alpha);
         EXPECT_EQ(IsCharAlphaNumeric(c.c), c.alnum);
