@@ -542,7 +542,6 @@ private:
 } // namespace
 
 bool OpenDisplay(std::string* error) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = SDL_GetError();
         return false;
