@@ -244,7 +244,7 @@ bool Runner::Run(const Command& command, int line) {
         }
         std::string name = ToUtf8(command.target.control + "." + command.target.member);
         if (index >= 0 || command.target.index) {
-            name += "(" + std::to_string(index) + ")";
+            name.append(1, '(').append(std::to_string(index)).append(1, ')');
         }
         print_(name + " = " + value.Print());
         return true;
