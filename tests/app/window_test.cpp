@@ -144,7 +144,10 @@ TEST(Window, ShowsTheFormRunsTheScriptSleepsAndEndsWhenClosed) {
     const auto out = scratch.Path() / "out";
     std::vector<std::string> environment = {"DISPLAY=" + server.Display(), "HOME=" + scratch.Path().string(),
                                             "XDG_DATA_HOME=" + (scratch.Path() / ".data").string(),
-                                            "SDL_AUDIODRIVER=dummy"};
+                                            "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
+    // What the display's own libraries keep until the end is theirs; the headless tests look for ours.
+    environment.push_back("LSAN_OPTIONS=suppressions=" +
+                          scratch.Write(".lsan", "leak:libdbus\nleak:libX11\n").string());
     for (char** variable = environ; *variable != nullptr; ++variable) {
         if (std::string_view(*variable).starts_with("ASAN_OPTIONS=")) {
             environment.emplace_back(*variable);
