@@ -21,7 +21,8 @@ bool Plausible(int width, int height) {
 
 // Rows top down, each padded to 16 bits.
 void ReadBits(Image& image, int depth, const BYTE* bits) {
-    const std::size_t stride = (static_cast<std::size_t>(image.width) * static_cast<std::size_t>(depth) + 15) / 16 * 2;
+    const std::size_t stride =
+        (static_cast<std::size_t>(image.width) * static_cast<std::size_t>(depth) + 15) / 16 * 2;
     for (int y = 0; y < image.height; ++y) {
         const BYTE* row = bits + stride * static_cast<std::size_t>(y);
         Pixel* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;

@@ -60,7 +60,8 @@ struct Axis {
     // The source cell under the centre of destination cell i.
     int SourceOf(int i) const {
         const long long offset = (2LL * i + 1) * sourceLength / (2LL * length);
-        return mirror ? sourceStart + sourceLength - 1 - static_cast<int>(offset) : sourceStart + static_cast<int>(offset);
+        return mirror ? sourceStart + sourceLength - 1 - static_cast<int>(offset)
+                      : sourceStart + static_cast<int>(offset);
     }
     // The destination cells whose source lies in [0, limit): a run, as the mapping is monotonic.
     std::pair<int, int> Within(int limit) const {
@@ -89,14 +90,17 @@ bool PatternBlit(HDC dc, int x, int y, int cx, int cy, BYTE rop) {
     if (!target) {
         return FindDc(dc) != nullptr;
     }
-    const RECT area = target->ToCanvas(RECT{std::min(x, x + cx), std::min(y, y + cy), std::max(x, x + cx), std::max(y, y + cy)});
-    const Paint paint = RopUsesPattern(rop) ? PaintOf(*target, target->State().brush).value_or(Paint::Solid(kBlack))
-                                            : Paint::Solid(kBlack);
+    const RECT area = target->ToCanvas(
+        RECT{std::min(x, x + cx), std::min(y, y + cy), std::max(x, x + cx), std::max(y, y + cy)});
+    const Paint paint = RopUsesPattern(rop)
+                            ? PaintOf(*target, target->State().brush).value_or(Paint::Solid(kBlack))
+                            : Paint::Solid(kBlack);
     PaintArea(target->canvas, target->clip, area, rop, paint);
     return true;
 }
 
-bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int sy, int scx, int scy, DWORD code) {
+bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int sy, int scx, int scy,
+          DWORD code) {
     const BYTE rop = RopIndex(code);
     if (!RopUsesSource(rop)) {
         return PatternBlit(destination, x, y, cx, cy, rop);
@@ -125,8 +129,11 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
     Image snapshot;
     Canvas pixels = from->canvas;
     if (pixels.pixels == to->canvas.pixels) {
-        snapshot = Image{pixels.width, pixels.height, pixels.monochrome,
-                         {pixels.pixels, pixels.pixels + static_cast<std::size_t>(pixels.width) * pixels.height}};
+        snapshot =
+            Image{pixels.width,
+                  pixels.height,
+                  pixels.monochrome,
+                  {pixels.pixels, pixels.pixels + static_cast<std::size_t>(pixels.width) * pixels.height}};
         pixels = snapshot.View();
     }
 
@@ -147,7 +154,8 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
                 std::transform(first, first + n, sourceRow.begin(), convert);
             } else {
                 for (int i = 0; i < n; ++i) {
-                    sourceRow[static_cast<std::size_t>(i)] = convert(line[columns.SourceOf(part.left + i - columns.start)]);
+                    sourceRow[static_cast<std::size_t>(i)] =
+                        convert(line[columns.SourceOf(part.left + i - columns.start)]);
                 }
             }
             if (RopUsesPattern(rop)) {

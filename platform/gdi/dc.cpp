@@ -16,7 +16,8 @@ void Release(Dc& record) {
     for (const DcState& saved : record.saved) {
         HoldObjects(saved, -1);
     }
-    if (auto* bitmap = FindObject<BitmapObject>(record.state.bitmap); bitmap && record.state.bitmap != TheGdi().defaultBitmap) {
+    if (auto* bitmap = FindObject<BitmapObject>(record.state.bitmap);
+        bitmap && record.state.bitmap != TheGdi().defaultBitmap) {
         bitmap->selectedInto = {};
     }
 }
@@ -48,7 +49,8 @@ std::optional<Target> TargetOf(HDC dc) {
     target.dc = record;
     if (record->window) {
         Surface* surface = record->target.surface;
-        if (surface == nullptr || surface->pixels.size() != static_cast<std::size_t>(surface->width) * surface->height) {
+        if (surface == nullptr ||
+            surface->pixels.size() != static_cast<std::size_t>(surface->width) * surface->height) {
             return std::nullopt;
         }
         target.canvas = {surface->pixels.data(), surface->width, surface->height, false};
@@ -123,7 +125,8 @@ bool RestoreDC(HDC dc, int saved) {
         if (auto* old = FindObject<BitmapObject>(current); old && current != shared) {
             old->selectedInto = {};
         }
-        if (auto* now = FindObject<BitmapObject>(record->state.bitmap); now && record->state.bitmap != shared) {
+        if (auto* now = FindObject<BitmapObject>(record->state.bitmap);
+            now && record->state.bitmap != shared) {
             now->selectedInto = dc;
         }
     }
@@ -135,12 +138,15 @@ bool RestoreDC(HDC dc, int saved) {
 void Surface::Resize(int newWidth, int newHeight) {
     newWidth = std::max(newWidth, 0);
     newHeight = std::max(newHeight, 0);
-    if (newWidth == width && newHeight == height && pixels.size() == static_cast<std::size_t>(width) * height) {
+    if (newWidth == width && newHeight == height &&
+        pixels.size() == static_cast<std::size_t>(width) * height) {
         return;
     }
-    std::vector<std::uint32_t> resized(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight), kWhite);
+    std::vector<std::uint32_t> resized(
+        static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight), kWhite);
     const int keepWidth = std::min(width, newWidth);
-    const int keepHeight = pixels.size() == static_cast<std::size_t>(width) * height ? std::min(height, newHeight) : 0;
+    const int keepHeight =
+        pixels.size() == static_cast<std::size_t>(width) * height ? std::min(height, newHeight) : 0;
     for (int y = 0; y < keepHeight; ++y) {
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, keepWidth,
                     resized.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);

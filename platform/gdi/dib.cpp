@@ -100,13 +100,15 @@ std::optional<Header> ReadHeader(Reader& reader, bool icon) {
         }
         header.height /= 2;
     }
-    const long long pixels = static_cast<long long>(header.width) * std::abs(static_cast<long long>(header.height));
+    const long long pixels =
+        static_cast<long long>(header.width) * std::abs(static_cast<long long>(header.height));
     if (pixels > kMaxDibPixels) {
         return std::nullopt;
     }
     switch (header.compression) {
     case kRgb:
-        if (header.bits != 1 && header.bits != 4 && header.bits != 8 && header.bits != 24 && header.bits != 32) {
+        if (header.bits != 1 && header.bits != 4 && header.bits != 8 && header.bits != 24 &&
+            header.bits != 32) {
             return std::nullopt;
         }
         break;
@@ -170,7 +172,8 @@ bool ReadRows(Reader& reader, const Header& header, Image& image) {
                 out[x] = FromPalette(header, bits[x]);
                 break;
             default: {
-                const BYTE* p = bits + static_cast<std::size_t>(x) * static_cast<std::size_t>(header.bits / 8);
+                const BYTE* p =
+                    bits + static_cast<std::size_t>(x) * static_cast<std::size_t>(header.bits / 8);
                 out[x] = Pixel{p[2]} << 16 | Pixel{p[1]} << 8 | p[0];
             }
             }
@@ -187,7 +190,8 @@ bool ReadRuns(Reader& reader, const Header& header, Image& image) {
     int row = 0; // from the bottom
     const auto put = [&](unsigned index) {
         if (x < image.width && row < image.height) {
-            image.pixels[static_cast<std::size_t>(image.height - 1 - row) * image.width + x] = FromPalette(header, index);
+            image.pixels[static_cast<std::size_t>(image.height - 1 - row) * image.width + x] =
+                FromPalette(header, index);
         }
         ++x;
     };
@@ -236,7 +240,8 @@ bool ReadRuns(Reader& reader, const Header& header, Image& image) {
 }
 
 bool IsBlackAndWhite(const std::vector<Pixel>& palette) {
-    return palette.size() == 2 && ((palette[0] == kBlack && palette[1] == kWhite) || (palette[0] == kWhite && palette[1] == kBlack));
+    return palette.size() == 2 &&
+           ((palette[0] == kBlack && palette[1] == kWhite) || (palette[0] == kWhite && palette[1] == kBlack));
 }
 
 } // namespace
@@ -250,7 +255,8 @@ std::optional<DibImage> DecodeDib(std::span<const BYTE> packed, bool icon) {
     const int height = std::abs(header->height);
     DibImage dib;
     dib.color = Image::Blank(header->width, height, false, FromPalette(*header, 0));
-    const bool read = header->compression == kRgb ? ReadRows(reader, *header, dib.color) : ReadRuns(reader, *header, dib.color);
+    const bool read = header->compression == kRgb ? ReadRows(reader, *header, dib.color)
+                                                  : ReadRuns(reader, *header, dib.color);
     if (!read) {
         return std::nullopt;
     }

@@ -37,10 +37,12 @@ struct Line {
 
 class Layout {
 public:
-    Layout(const FontFace& face, const Shown& shown, const TabStops* tabs) : face_(face), shown_(shown), tabs_(tabs) {}
+    Layout(const FontFace& face, const Shown& shown, const TabStops* tabs)
+        : face_(face), shown_(shown), tabs_(tabs) {}
 
     int Width(const Line& line) const {
-        return LineWidth(face_, std::string_view(shown_.text).substr(line.begin, line.end - line.begin), tabs_);
+        return LineWidth(face_, std::string_view(shown_.text).substr(line.begin, line.end - line.begin),
+                         tabs_);
     }
 
     // Paragraphs end at CR LF, LF or CR; a line break at the very end opens no further line.
@@ -83,7 +85,8 @@ public:
                     }
                     lastBreak = Line{i, after};
                 }
-                const int step = c == '\t' && tabs_ ? tabs_->Next(x) - x : face_.GlyphOf(static_cast<BYTE>(c)).advance;
+                const int step =
+                    c == '\t' && tabs_ ? tabs_->Next(x) - x : face_.GlyphOf(static_cast<BYTE>(c)).advance;
                 if (x + step > width && c != ' ') {
                     if (lastBreak) {
                         line.end = lastBreak->begin;
@@ -125,7 +128,8 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         SelectObject(dc, GetStockObject(SYSTEM_FONT));
     }
     const FontFace& face = *StyleOf(record->state.font).face;
-    const int lineHeight = face.Height() + (flags & DT_EXTERNALLEADING ? face.Metrics().tmExternalLeading : 0);
+    const int lineHeight =
+        face.Height() + (flags & DT_EXTERNALLEADING ? face.Metrics().tmExternalLeading : 0);
 
     const Shown shown = WithoutPrefixes(TextOf(text, count), !(flags & DT_NOPREFIX));
     const int charactersPerTab = format & DT_TABSTOP ? format >> 8 : kCharactersPerTab;
@@ -179,7 +183,8 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
             }
             tabs.origin = x;
             look.underlined = std::span(shown.underlined).subspan(line.begin, line.end - line.begin);
-            PaintLine(dc, {x, y}, std::string_view(shown.text).substr(line.begin, line.end - line.begin), look);
+            PaintLine(dc, {x, y}, std::string_view(shown.text).substr(line.begin, line.end - line.begin),
+                      look);
             y += lineHeight;
         }
         y -= height;

@@ -31,9 +31,9 @@ struct Standin {
 };
 
 constexpr Standin kStandins[] = {
-    {"MS Sans Serif", Family::Sans},      {"Helv", Family::Sans},        {"Arial", Family::Sans},
-    {"MS Serif", Family::Serif},          {"Tms Rmn", Family::Serif},    {"Times New Roman", Family::Serif},
-    {"Courier", Family::Mono},            {"Courier New", Family::Mono},
+    {"MS Sans Serif", Family::Sans}, {"Helv", Family::Sans},        {"Arial", Family::Sans},
+    {"MS Serif", Family::Serif},     {"Tms Rmn", Family::Serif},    {"Times New Roman", Family::Serif},
+    {"Courier", Family::Mono},       {"Courier New", Family::Mono},
 };
 
 const char* FamilyFile(Family family) {
@@ -210,7 +210,8 @@ FontFace::FontFace(FaceFile* file, const char* name, int pixels, bool bold, bool
     metrics_.tmDescent = ScaleUp(-face->descender, pixels, em);
     metrics_.tmHeight = metrics_.tmAscent + metrics_.tmDescent;
     metrics_.tmInternalLeading = metrics_.tmHeight - pixels;
-    metrics_.tmExternalLeading = std::max(0, Scale(face->height - (face->ascender - face->descender), pixels, em));
+    metrics_.tmExternalLeading =
+        std::max(0, Scale(face->height - (face->ascender - face->descender), pixels, em));
     metrics_.tmMaxCharWidth = ScaleUp(face->max_advance_width, pixels, em) + (overstrike ? 1 : 0);
     metrics_.tmPitchAndFamily = FT_IS_FIXED_WIDTH(face) ? FIXED_PITCH : VARIABLE_PITCH;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
@@ -220,8 +221,9 @@ FontFace::FontFace(FaceFile* file, const char* name, int pixels, bool bold, bool
         ++metrics_.tmAveCharWidth;
     }
     lineThickness_ = std::max(1, Scale(face->underline_thickness, pixels, em));
-    underlineRow_ = std::min(metrics_.tmHeight - lineThickness_,
-                             metrics_.tmAscent + std::max(1, Scale(-face->underline_position, pixels, em)) - 1);
+    underlineRow_ =
+        std::min(metrics_.tmHeight - lineThickness_,
+                 metrics_.tmAscent + std::max(1, Scale(-face->underline_position, pixels, em)) - 1);
     const int strike = os2 ? os2->yStrikeoutPosition : face->ascender / 3;
     strikeRow_ = std::clamp(metrics_.tmAscent - Scale(strike, pixels, em), 0, metrics_.tmHeight - 1);
 }
@@ -242,7 +244,8 @@ const Glyph& FontFace::GlyphOf(BYTE character) const {
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels_));
     FT_Matrix shear{0x10000, italic_ ? kItalicShear : 0, 0, 0x10000};
     FT_Set_Transform(face, &shear, nullptr);
-    if (FT_Load_Char(face, FromCodePage(character), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
+    if (FT_Load_Char(face, FromCodePage(character),
+                     FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
         return *slot;
     }
     const FT_GlyphSlot glyph = face->glyph;
@@ -254,7 +257,9 @@ const Glyph& FontFace::GlyphOf(BYTE character) const {
     const int top = metrics_.tmAscent - glyph->bitmap_top;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        const auto inked = [&](unsigned column) { return column < bitmap.width && (bits[column >> 3] >> (7 - (column & 7)) & 1); };
+        const auto inked = [&](unsigned column) {
+            return column < bitmap.width && (bits[column >> 3] >> (7 - (column & 7)) & 1);
+        };
         for (unsigned column = 0; column < bitmap.width;) {
             if (!inked(column)) {
                 ++column;
@@ -265,9 +270,10 @@ const Glyph& FontFace::GlyphOf(BYTE character) const {
                 ++column;
             }
             // Struck twice: every run one pixel longer, as the second strike lands one pixel right.
-            slot->spans.push_back({static_cast<short>(top + static_cast<int>(row)),
-                                   static_cast<short>(glyph->bitmap_left + static_cast<int>(start)),
-                                   static_cast<short>(glyph->bitmap_left + static_cast<int>(column) + (overstrike_ ? 1 : 0))});
+            slot->spans.push_back(
+                {static_cast<short>(top + static_cast<int>(row)),
+                 static_cast<short>(glyph->bitmap_left + static_cast<int>(start)),
+                 static_cast<short>(glyph->bitmap_left + static_cast<int>(column) + (overstrike_ ? 1 : 0))});
         }
     }
     return *slot;
@@ -300,11 +306,11 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
     return font ? FromObject<HFONT>(AddObject({FontObject{*font}})) : HFONT{};
 }
 
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily, const char* faceName) {
-    LOGFONT font{height,     width,     escapement,   orientation,   weight,        italic, underline,
-                 strikeOut, charSet,   outPrecision, clipPrecision, quality,       pitchAndFamily, {}};
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily, const char* faceName) {
+    LOGFONT font{height,    width,   escapement,   orientation,   weight,  italic,         underline,
+                 strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
     if (faceName) {
         std::strncpy(font.lfFaceName, faceName, LF_FACESIZE - 1);
     }

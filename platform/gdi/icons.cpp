@@ -32,18 +32,20 @@ bool DrawIcon(HDC dc, int x, int y, HICON icon) {
         return true;
     }
     const POINT at = target->ToCanvas(POINT{x, y});
-    const RECT area = Intersection(RectAt(at.x, at.y, object->color.width, object->color.height), target->canvas.Bounds());
+    const RECT area =
+        Intersection(RectAt(at.x, at.y, object->color.width, object->color.height), target->canvas.Bounds());
     std::vector<Pixel> colors;
     ForEachClipped(target->clip, area, [&](const RECT& part) {
         const int n = Width(part);
         colors.resize(static_cast<std::size_t>(n));
         for (int row = part.top; row < part.bottom; ++row) {
-            const std::size_t first = static_cast<std::size_t>(row - at.y) * object->color.width + (part.left - at.x);
+            const std::size_t first =
+                static_cast<std::size_t>(row - at.y) * object->color.width + (part.left - at.x);
             Pixel* destination = target->canvas.Row(row) + part.left;
             ApplyRop(0x88, destination, object->mask.pixels.data() + first, nullptr, n); // SRCAND
             std::transform(object->color.pixels.begin() + static_cast<std::ptrdiff_t>(first),
-                           object->color.pixels.begin() + static_cast<std::ptrdiff_t>(first) + n, colors.begin(),
-                           [&](Pixel pixel) { return target->canvas.Fit(pixel); });
+                           object->color.pixels.begin() + static_cast<std::ptrdiff_t>(first) + n,
+                           colors.begin(), [&](Pixel pixel) { return target->canvas.Fit(pixel); });
             ApplyRop(0x66, destination, colors.data(), nullptr, n); // SRCINVERT
         }
     });

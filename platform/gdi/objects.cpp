@@ -44,7 +44,8 @@ void MakeStockObjects(Gdi& gdi) {
 
 bool IsStock(HGDIOBJ object) {
     const Gdi& gdi = TheGdi();
-    return std::ranges::find(gdi.stock, object) != std::end(gdi.stock) || object == ToObject(gdi.defaultBitmap);
+    return std::ranges::find(gdi.stock, object) != std::end(gdi.stock) ||
+           object == ToObject(gdi.defaultBitmap);
 }
 
 const char* KindName(ObjectKind kind) {
@@ -68,7 +69,8 @@ HGDIOBJ SelectBitmap(HDC dc, Dc& record, HBITMAP bitmap, BitmapObject& object) {
     if (record.window || (!shared && object.selectedInto && object.selectedInto != dc)) {
         return {};
     }
-    if (auto* old = FindObject<BitmapObject>(record.state.bitmap); old && record.state.bitmap != gdi.defaultBitmap) {
+    if (auto* old = FindObject<BitmapObject>(record.state.bitmap);
+        old && record.state.bitmap != gdi.defaultBitmap) {
         old->selectedInto = {};
     }
     if (!shared) {
@@ -115,7 +117,8 @@ HGDIOBJ AddObject(GdiObject object) {
 }
 
 void HoldObjects(const DcState& state, int delta) {
-    for (const HGDIOBJ handle : {ToObject(state.pen), ToObject(state.brush), ToObject(state.font), ToObject(state.bitmap)}) {
+    for (const HGDIOBJ handle :
+         {ToObject(state.pen), ToObject(state.brush), ToObject(state.font), ToObject(state.bitmap)}) {
         if (GdiObject* object = TheGdi().objects.Find(handle)) {
             object->selections += delta;
         }

@@ -119,7 +119,8 @@ struct Target {
 
     const DcState& State() const { return dc->state; }
     POINT ToCanvas(POINT logical) const {
-        return {logical.x + dc->state.viewportOrg.x + origin.x, logical.y + dc->state.viewportOrg.y + origin.y};
+        return {logical.x + dc->state.viewportOrg.x + origin.x,
+                logical.y + dc->state.viewportOrg.y + origin.y};
     }
     RECT ToCanvas(const RECT& logical) const {
         const POINT shift = ToCanvas(POINT{});

@@ -25,7 +25,8 @@ RECT LogicalToDevice(const Dc& record, int left, int top, int right, int bottom)
 } // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    const RECT rect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    const RECT rect{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                    std::max(top, bottom)};
     return FromObject<HRGN>(AddObject({RegionObject{Region(rect)}}));
 }
 

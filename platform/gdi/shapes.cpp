@@ -29,7 +29,8 @@ std::span<const int> DashesOf(int style) {
 }
 
 void Plot(const Target& target, int x, int y, BYTE rop, Pixel pixel) {
-    if (x >= 0 && y >= 0 && x < target.canvas.width && y < target.canvas.height && target.clip.Contains({x, y})) {
+    if (x >= 0 && y >= 0 && x < target.canvas.width && y < target.canvas.height &&
+        target.clip.Contains({x, y})) {
         ApplyRop(rop, target.canvas.Row(y) + x, nullptr, &pixel, 1);
     }
 }
@@ -263,7 +264,9 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         return true;
     }
     if (!ink->dashes.empty()) {
-        const POINT corners[] = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1},
+        const POINT corners[] = {{box.left, box.top},
+                                 {box.right - 1, box.top},
+                                 {box.right - 1, box.bottom - 1},
                                  {box.left, box.bottom - 1}};
         for (int i = 0; i < 4; ++i) {
             Stroke(*target, *ink, corners[i], corners[(i + 1) % 4]);

@@ -107,7 +107,8 @@ int PaintLine(HDC dc, POINT at, std::string_view text, const LineLook& look) {
     const POINT cell = target->ToCanvas(at);
     const DcState& state = target->State();
     if (state.bkMode == OPAQUE) {
-        FillArea(target->canvas, clip, RectAt(cell.x, cell.y, width, face.Height()), target->Fit(state.bkColor));
+        FillArea(target->canvas, clip, RectAt(cell.x, cell.y, width, face.Height()),
+                 target->Fit(state.bkColor));
     }
     const Pixel ink = target->Fit(state.textColor);
     const auto rule = [&](int left, int right, int row) {
@@ -126,7 +127,8 @@ int PaintLine(HDC dc, POINT at, std::string_view text, const LineLook& look) {
         const int step = look.dx ? look.dx[i] : glyph.advance;
         if (left < reach.right && left + step + face.Height() > reach.left) { // italics lean right
             for (const GlyphSpan& span : glyph.spans) {
-                FillArea(target->canvas, clip, {left + span.left, cell.y + span.y, left + span.right, cell.y + span.y + 1}, ink);
+                FillArea(target->canvas, clip,
+                         {left + span.left, cell.y + span.y, left + span.right, cell.y + span.y + 1}, ink);
             }
         }
         if (i < look.underlined.size() && look.underlined[i]) {
@@ -157,7 +159,8 @@ bool ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char
     const FontFace& face = FaceOfDc(dc);
     if (rect && (options & ETO_OPAQUE)) {
         if (const std::optional<Target> target = TargetOf(dc)) {
-            FillArea(target->canvas, target->clip, target->ToCanvas(*rect), target->Fit(record->state.bkColor));
+            FillArea(target->canvas, target->clip, target->ToCanvas(*rect),
+                     target->Fit(record->state.bkColor));
         }
     }
     LineLook look;

@@ -23,9 +23,9 @@ int LineWidth(const FontFace& face, std::string_view text, const TabStops* tabs,
 
 struct LineLook {
     const TabStops* tabs = nullptr;
-    const int* dx = nullptr;             // widths to step by, one for each character
+    const int* dx = nullptr;          // widths to step by, one for each character
     std::span<const BYTE> underlined; // non-zero for the characters that a prefix underlines
-    std::optional<RECT> clip;            // logical
+    std::optional<RECT> clip;         // logical
 };
 
 // One line with its cell's top left at the logical point at; answers the width. In OPAQUE mode the
