@@ -95,7 +95,8 @@ namespace desktop {
 bool GetCaret(HWND topLevel, RECT* rect) {
     const Caret& caret = TheCaret();
     Window* owner = Find(caret.owner);
-    if (owner == nullptr || caret.hidden > 0 || !IsWindowVisible(caret.owner) || TopLevelOf(owner)->handle != topLevel) {
+    if (owner == nullptr || caret.hidden > 0 || !IsWindowVisible(caret.owner) ||
+        TopLevelOf(owner)->handle != topLevel) {
         return false;
     }
     const POINT origin = ClientOriginOnSurface(*owner);

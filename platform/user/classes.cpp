@@ -42,7 +42,8 @@ auto Position(const char* name) {
 
 bool Register(const WNDCLASS& info, bool standard) {
     if (info.lpszClassName == nullptr || *info.lpszClassName == '\0' || info.lpfnWndProc == nullptr ||
-        info.cbWndExtra < 0 || info.cbClsExtra < 0 || Position(info.lpszClassName) != Classes().classes.end()) {
+        info.cbWndExtra < 0 || info.cbClsExtra < 0 ||
+        Position(info.lpszClassName) != Classes().classes.end()) {
         return false;
     }
     auto entry = std::make_shared<WindowClass>();
@@ -146,13 +147,20 @@ WORD GetClassWord(HWND window, int index) {
     }
     const WNDCLASS& info = Info(*found);
     switch (index) {
-    case GCW_HBRBACKGROUND: return info.hbrBackground.value;
-    case GCW_HCURSOR: return info.hCursor.value;
-    case GCW_HICON: return info.hIcon.value;
-    case GCW_CBWNDEXTRA: return static_cast<WORD>(info.cbWndExtra);
-    case GCW_CBCLSEXTRA: return static_cast<WORD>(info.cbClsExtra);
-    case GCW_STYLE: return info.style;
-    default: return 0;
+    case GCW_HBRBACKGROUND:
+        return info.hbrBackground.value;
+    case GCW_HCURSOR:
+        return info.hCursor.value;
+    case GCW_HICON:
+        return info.hIcon.value;
+    case GCW_CBWNDEXTRA:
+        return static_cast<WORD>(info.cbWndExtra);
+    case GCW_CBCLSEXTRA:
+        return static_cast<WORD>(info.cbClsExtra);
+    case GCW_STYLE:
+        return info.style;
+    default:
+        return 0;
     }
 }
 
@@ -164,11 +172,20 @@ WORD SetClassWord(HWND window, int index, WORD value) {
     WNDCLASS& info = Info(*found);
     const WORD old = GetClassWord(window, index);
     switch (index) {
-    case GCW_HBRBACKGROUND: info.hbrBackground = HBRUSH{value}; break;
-    case GCW_HCURSOR: info.hCursor = HCURSOR{value}; break;
-    case GCW_HICON: info.hIcon = HICON{value}; break;
-    case GCW_STYLE: info.style = value; break;
-    default: return 0; // sizes are fixed once windows exist
+    case GCW_HBRBACKGROUND:
+        info.hbrBackground = HBRUSH{value};
+        break;
+    case GCW_HCURSOR:
+        info.hCursor = HCURSOR{value};
+        break;
+    case GCW_HICON:
+        info.hIcon = HICON{value};
+        break;
+    case GCW_STYLE:
+        info.style = value;
+        break;
+    default:
+        return 0; // sizes are fixed once windows exist
     }
     return old;
 }

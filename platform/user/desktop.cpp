@@ -46,13 +46,17 @@ WPARAM MouseKeys() {
 UINT ClientMessage(MouseAction action, Button button, HWND target) {
     const bool left = button == Button::Left;
     switch (action) {
-    case MouseAction::Move: return WM_MOUSEMOVE;
-    case MouseAction::Up: return left ? WM_LBUTTONUP : WM_RBUTTONUP;
-    case MouseAction::Down: return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+    case MouseAction::Move:
+        return WM_MOUSEMOVE;
+    case MouseAction::Up:
+        return left ? WM_LBUTTONUP : WM_RBUTTONUP;
+    case MouseAction::Down:
+        return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
     case MouseAction::DoubleDown: {
         const Window* window = Find(target);
         const bool doubles = window != nullptr && (window->windowClass->info.style & CS_DBLCLKS);
-        return doubles ? (left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK) : (left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN);
+        return doubles ? (left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK)
+                       : (left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN);
     }
     }
     return WM_NULL;

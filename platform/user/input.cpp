@@ -1,6 +1,6 @@
 // Focus, capture and the keyboard's state; the characters of a US keyboard.
-#include "platform/user/state.h"
 #include "platform/user/keyboard.h"
+#include "platform/user/state.h"
 
 #include <array>
 
@@ -28,9 +28,9 @@ struct Punctuation {
 };
 
 constexpr Punctuation kPunctuation[] = {
-    {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'},  {0xBE, '.', '>'},
-    {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'},
-    {0xDE, '\'', '"'},
+    {0xBA, ';', ':'},  {0xBB, '=', '+'}, {0xBC, ',', '<'},  {0xBD, '-', '_'},
+    {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'},  {0xDB, '[', '{'},
+    {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'},
 };
 
 bool IsAncestorOrSelf(HWND ancestor, HWND window) {
@@ -83,14 +83,22 @@ int CharacterOf(WORD key, bool shift, bool control) {
     }
     if (control) {
         switch (key) {
-        case VK_RETURN: return '\n';
-        case VK_BACK: return 0x7F;
-        case VK_ESCAPE: return 27;
-        case VK_SPACE: return ' ';
-        case 0xDB: return 27;
-        case 0xDC: return 28;
-        case 0xDD: return 29;
-        default: return -1;
+        case VK_RETURN:
+            return '\n';
+        case VK_BACK:
+            return 0x7F;
+        case VK_ESCAPE:
+            return 27;
+        case VK_SPACE:
+            return ' ';
+        case 0xDB:
+            return 27;
+        case 0xDC:
+            return 28;
+        case 0xDD:
+            return 29;
+        default:
+            return -1;
         }
     }
     if (key >= '0' && key <= '9') {
@@ -100,17 +108,28 @@ int CharacterOf(WORD key, bool shift, bool control) {
         return '0' + (key - VK_NUMPAD0);
     }
     switch (key) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    default: break;
+    case VK_SPACE:
+        return ' ';
+    case VK_RETURN:
+        return 13;
+    case VK_ESCAPE:
+        return 27;
+    case VK_BACK:
+        return 8;
+    case VK_TAB:
+        return 9;
+    case VK_MULTIPLY:
+        return '*';
+    case VK_ADD:
+        return '+';
+    case VK_SUBTRACT:
+        return '-';
+    case VK_DECIMAL:
+        return '.';
+    case VK_DIVIDE:
+        return '/';
+    default:
+        break;
     }
     for (const Punctuation& each : kPunctuation) {
         if (each.key == key) {
@@ -180,14 +199,22 @@ SHORT VkKeyScan(char c) {
         return static_cast<SHORT>(byte);
     }
     switch (byte) {
-    case ' ': return VK_SPACE;
-    case 8: return VK_BACK;
-    case 9: return VK_TAB;
-    case 13: return VK_RETURN;
-    case 27: return VK_ESCAPE;
-    case 10: return static_cast<SHORT>(kControl | VK_RETURN);
-    case '*': return static_cast<SHORT>(kShift | '8');
-    default: break;
+    case ' ':
+        return VK_SPACE;
+    case 8:
+        return VK_BACK;
+    case 9:
+        return VK_TAB;
+    case 13:
+        return VK_RETURN;
+    case 27:
+        return VK_ESCAPE;
+    case 10:
+        return static_cast<SHORT>(kControl | VK_RETURN);
+    case '*':
+        return static_cast<SHORT>(kShift | '8');
+    default:
+        break;
     }
     if (byte >= 1 && byte <= 26) {
         return static_cast<SHORT>(kControl | (byte - 1 + 'A'));

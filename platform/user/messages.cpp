@@ -127,24 +127,32 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_NCHITTEST: return NonClientHitTest(*window, MAKEPOINT(lParam));
-    case WM_NCPAINT: PaintNonClient(handle); return 0;
-    case WM_NCLBUTTONDOWN: NonClientButtonDown(handle, static_cast<SHORT>(wParam), MAKEPOINT(lParam)); return 0;
+    case WM_NCHITTEST:
+        return NonClientHitTest(*window, MAKEPOINT(lParam));
+    case WM_NCPAINT:
+        PaintNonClient(handle);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        NonClientButtonDown(handle, static_cast<SHORT>(wParam), MAKEPOINT(lParam));
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(handle, &paint);
         EndPaint(handle, &paint);
         return 0;
     }
-    case WM_ERASEBKGND: return EraseBackground(handle, HDC{wParam});
+    case WM_ERASEBKGND:
+        return EraseBackground(handle, HDC{wParam});
     case WM_SETTEXT:
         window->text = lParam != 0 ? FromLParam<const char>(lParam) : "";
         if (window->style & WS_CAPTION) {
             RedrawWindow(handle, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
         }
         return 1;
-    case WM_GETTEXT: return CopyText(*window, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(window->text.size());
+    case WM_GETTEXT:
+        return CopyText(*window, wParam, FromLParam<char>(lParam));
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(window->text.size());
     case WM_SETCURSOR: {
         // A child's parent decides first; then the class cursor in the client area, the arrow elsewhere.
         if ((window->style & WS_CHILD) && window->parent &&
@@ -185,7 +193,9 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
             ReleaseCapture();
         }
         return 0;
-    case WM_CLOSE: DestroyWindow(handle); return 0;
+    case WM_CLOSE:
+        DestroyWindow(handle);
+        return 0;
     case WM_CTLCOLOR: {
         const HDC dc{wParam};
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
@@ -197,6 +207,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
             return SendMessage(window->parent, message, wParam, lParam);
         }
         return 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }

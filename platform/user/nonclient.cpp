@@ -44,8 +44,8 @@ BarLayout Layout(const Window& window, int bar) {
     layout.vertical = bar == SB_VERT;
     const RECT area = BarRect(window, bar);
     const int length = Along(area, layout.vertical);
-    const int arrow = std::min(layout.vertical ? GetSystemMetrics(SM_CYVSCROLL) : GetSystemMetrics(SM_CXHSCROLL),
-                               length / 2);
+    const int arrow = std::min(
+        layout.vertical ? GetSystemMetrics(SM_CYVSCROLL) : GetSystemMetrics(SM_CXHSCROLL), length / 2);
     const ScrollBar& state = window.bars[bar];
     const int thumbSize = layout.vertical ? GetSystemMetrics(SM_CYVTHUMB) : GetSystemMetrics(SM_CXHTHUMB);
     const int trackLength = length - 2 * arrow;
@@ -159,11 +159,16 @@ UINT ScrollMessage(int bar) {
 
 WPARAM CodeOf(Part part) {
     switch (part) {
-    case Part::LineUp: return SB_LINEUP;
-    case Part::PageUp: return SB_PAGEUP;
-    case Part::PageDown: return SB_PAGEDOWN;
-    case Part::LineDown: return SB_LINEDOWN;
-    default: return SB_ENDSCROLL;
+    case Part::LineUp:
+        return SB_LINEUP;
+    case Part::PageUp:
+        return SB_PAGEUP;
+    case Part::PageDown:
+        return SB_PAGEDOWN;
+    case Part::LineDown:
+        return SB_LINEDOWN;
+    default:
+        return SB_ENDSCROLL;
     }
 }
 
@@ -200,7 +205,8 @@ int ThumbPositionAt(const Window& window, int bar, POINT point, POINT grab) {
         return state.position;
     }
     const int moved = layout.vertical ? point.y - grab.y : point.x - grab.x;
-    const int start = (layout.vertical ? layout.thumb.top - layout.track.top : layout.thumb.left - layout.track.left);
+    const int start =
+        (layout.vertical ? layout.thumb.top - layout.track.top : layout.thumb.left - layout.track.left);
     const int at = std::clamp(start + moved, 0, span);
     return state.minimum + (at * (state.maximum - state.minimum) + span / 2) / span;
 }

@@ -48,7 +48,8 @@ DcTarget TargetOf(const OpenDc& open) {
     Window* top = TopLevelOf(const_cast<Window*>(window));
     DcTarget target;
     target.surface = top->surface.get();
-    target.origin = open.kind == DcKind::Whole ? WindowOriginOnSurface(*window) : ClientOriginOnSurface(*window);
+    target.origin =
+        open.kind == DcKind::Whole ? WindowOriginOnSurface(*window) : ClientOriginOnSurface(*window);
     target.visible = VisibleRegion(*window, open.kind);
     if (open.kind == DcKind::Paint) {
         Region area = open.paintArea;
@@ -72,7 +73,8 @@ HDC Open(HWND window, DcKind kind, Region paintArea = {}) {
 
 bool Close(HDC dc) {
     auto& dcs = OpenDcs();
-    const auto found = std::find_if(dcs.begin(), dcs.end(), [dc](const OpenDc& open) { return open.dc == dc; });
+    const auto found =
+        std::find_if(dcs.begin(), dcs.end(), [dc](const OpenDc& open) { return open.dc == dc; });
     if (found == dcs.end()) {
         return false;
     }
@@ -296,8 +298,8 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     ++window->paintSerial;
     if (Window* parent = Find(window->parent)) {
         Region inParent(area);
-        AskFramesNear(*parent,
-                      inParent.Translate(window->rect.left + window->client.left, window->rect.top + window->client.top));
+        AskFramesNear(*parent, inParent.Translate(window->rect.left + window->client.left,
+                                                  window->rect.top + window->client.top));
     }
     AskFramesNear(*window, area);
     *paint = {};

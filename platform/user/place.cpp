@@ -32,7 +32,8 @@ std::size_t StackIndex(const Window& window) {
         return 0;
     }
     const auto& siblings = parent->children;
-    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), window.handle) - siblings.begin());
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), window.handle) -
+                                    siblings.begin());
 }
 
 } // namespace
@@ -110,7 +111,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     if ((window = Find(handle)) == nullptr) {
         return true;
     }
-    const bool clientMoved = moved || window->client.left != oldClient.left || window->client.top != oldClient.top;
+    const bool clientMoved =
+        moved || window->client.left != oldClient.left || window->client.top != oldClient.top;
     if (clientMoved) {
         SendMessage(handle, WM_MOVE, 0,
                     MAKELONG(window->rect.left + window->client.left, window->rect.top + window->client.top));
@@ -123,7 +125,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
 }
 
 bool MoveWindow(HWND window, int x, int y, int cx, int cy, bool repaint) {
-    if (!SetWindowPos(window, {}, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW))) {
+    if (!SetWindowPos(window, {}, x, y, cx, cy,
+                      SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW))) {
         return false;
     }
     if (repaint && IsWindowVisible(window)) {

@@ -1,6 +1,6 @@
 // The outside world: the bell, message boxes and the clipboard, through the program's Shell.
-#include "platform/kernel.h"
 #include "platform/user/shell.h"
+#include "platform/kernel.h"
 #include "platform/user/state.h"
 
 #include <cstring>
@@ -95,8 +95,8 @@ int MessageBox(HWND, const char* text, const char* caption, UINT type) {
     }
     ReleaseCapture(); // the box takes the mouse
     ++world.modal;
-    const int answer = world.shell.messageBox(caption != nullptr ? caption : "Error", text != nullptr ? text : "",
-                                              type);
+    const int answer =
+        world.shell.messageBox(caption != nullptr ? caption : "Error", text != nullptr ? text : "", type);
     --world.modal;
     return answer;
 }

@@ -85,8 +85,8 @@ void InvalidateWhole(HWND window);
 void RetargetOpenDCs();
 void CloseDCsOf(HWND window);
 bool NeedsPaint(const Window& window);
-void PaintNow(HWND window); // WM_NCPAINT and WM_PAINT as due
-bool PaintAll();           // answers whether anything was painted
+void PaintNow(HWND window);              // WM_NCPAINT and WM_PAINT as due
+bool PaintAll();                         // answers whether anything was painted
 std::vector<HWND> TakeTouchedSurfaces(); // top-level windows drawn on since the last call
 
 // Messages.
@@ -119,7 +119,7 @@ void KillTimersOf(HWND window);
 void ResetTimers();
 DWORD Now();
 void SetNow(DWORD now);
-bool PostDueTimers();  // answers whether any was posted
+bool PostDueTimers();   // answers whether any was posted
 long TimeToNextTimer(); // -1 without timers
 
 // The caret.
@@ -128,6 +128,5 @@ void CaretOwnerGoing(HWND window);
 // Classes.
 std::shared_ptr<WindowClass> FindClass(const char* name);
 void ResetClasses();
-
 
 } // namespace user

@@ -1,8 +1,8 @@
 // System colours, metrics and cursors.
 #include "platform/desktop.h"
 #include "platform/kernel.h"
-#include "platform/user/state.h"
 #include "platform/user/shell.h"
+#include "platform/user/state.h"
 
 #include <array>
 #include <cstring>
@@ -65,10 +65,17 @@ Cursor Draw(std::initializer_list<std::string_view> rows) {
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
             std::uint32_t& pixel = cursor.argb[static_cast<std::size_t>(y * cursor.width + x)];
             switch (row[static_cast<std::size_t>(x)]) {
-            case '+': cursor.hotSpot = {x, y}; [[fallthrough]];
-            case 'X': pixel = kOpaqueBlack; break;
-            case 'o': pixel = kOpaqueWhite; break;
-            default: break;
+            case '+':
+                cursor.hotSpot = {x, y};
+                [[fallthrough]];
+            case 'X':
+                pixel = kOpaqueBlack;
+                break;
+            case 'o':
+                pixel = kOpaqueWhite;
+                break;
+            default:
+                break;
             }
         }
         ++y;
@@ -88,8 +95,8 @@ Cursor SystemPicture(std::uintptr_t id) {
         return Draw({".....X.....", ".....X.....", ".....X.....", ".....X.....", ".....X.....", "XXXXX+XXXXX",
                      ".....X.....", ".....X.....", ".....X.....", ".....X.....", ".....X....."});
     case 32516: // up arrow
-        return Draw({"....+....", "...XoX...", "..XoooX..", ".XoooooX.", "XXXoooXXX", "..XoooX..", "..XoooX..",
-                     "..XoooX..", "..XoooX..", "..XXXXX.."});
+        return Draw({"....+....", "...XoX...", "..XoooX..", ".XoooooX.", "XXXoooXXX", "..XoooX..",
+                     "..XoooX..", "..XoooX..", "..XoooX..", "..XXXXX.."});
     case 32640: // four-way size
         return Draw({".....X.....", "....XoX....", "...XoooX...", ".....o.....", ".X...o...X.", "XooooXooooX",
                      ".X...o...X.", ".....o.....", "...XoooX...", "....XoX....", ".....X....."});
@@ -164,12 +171,14 @@ bool Decode(std::span<const BYTE> bytes, Cursor* out) {
     for (int y = 0; y < height; ++y) {
         const std::size_t row = static_cast<std::size_t>(height - 1 - y); // bottom up
         for (int x = 0; x < width; ++x) {
-            const bool clear = (dib[mask + row * andStride + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
+            const bool clear =
+                (dib[mask + row * andStride + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
             const std::size_t at = colors + row * xorStride;
             std::uint32_t rgb = 0;
             if (bits <= 8) {
                 const std::size_t bit = static_cast<std::size_t>(x * bits);
-                const int index = (dib[at + bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & ((1 << bits) - 1);
+                const int index =
+                    (dib[at + bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & ((1 << bits) - 1);
                 const std::size_t entry = table + static_cast<std::size_t>(std::min(index, used - 1)) * 4;
                 rgb = std::uint32_t{dib[entry + 2]} << 16 | std::uint32_t{dib[entry + 1]} << 8 | dib[entry];
             } else {
@@ -226,26 +235,35 @@ COLORREF GetSysColor(int index) {
 
 int GetSystemMetrics(int index) {
     switch (index) {
-    case SM_CXSCREEN: return ScreenSize().cx;
-    case SM_CYSCREEN: return ScreenSize().cy;
+    case SM_CXSCREEN:
+        return ScreenSize().cx;
+    case SM_CYSCREEN:
+        return ScreenSize().cy;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return 17;
-    case SM_CYCAPTION: return 20;
+    case SM_CXHTHUMB:
+        return 17;
+    case SM_CYCAPTION:
+        return 20;
     case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
+    case SM_CYBORDER:
+        return 1;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 4;
+    case SM_CYDLGFRAME:
+        return 4;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
+    case SM_CYCURSOR:
+        return 32;
     case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK: return 4;
-    default: return 0;
+    case SM_CYDOUBLECLK:
+        return 4;
+    default:
+        return 0;
     }
 }
 

@@ -309,11 +309,16 @@ HWND GetWindow(HWND handle, UINT relation) {
     const auto& siblings = parent->children;
     const auto at = std::find(siblings.begin(), siblings.end(), handle);
     switch (relation) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return at + 1 < siblings.end() ? *(at + 1) : HWND{};
-    case GW_HWNDPREV: return at > siblings.begin() ? *(at - 1) : HWND{};
-    default: return {};
+    case GW_HWNDFIRST:
+        return siblings.front();
+    case GW_HWNDLAST:
+        return siblings.back();
+    case GW_HWNDNEXT:
+        return at + 1 < siblings.end() ? *(at + 1) : HWND{};
+    case GW_HWNDPREV:
+        return at > siblings.begin() ? *(at - 1) : HWND{};
+    default:
+        return {};
     }
 }
 
@@ -345,10 +350,14 @@ WORD GetWindowWord(HWND window, int offset) {
         return 0;
     }
     switch (offset) {
-    case GWW_HINSTANCE: return found->instance.value;
-    case GWW_HWNDPARENT: return found->parent.value;
-    case GWW_ID: return found->id;
-    default: return ReadWords<WORD>(window, offset);
+    case GWW_HINSTANCE:
+        return found->instance.value;
+    case GWW_HWNDPARENT:
+        return found->parent.value;
+    case GWW_ID:
+        return found->id;
+    default:
+        return ReadWords<WORD>(window, offset);
     }
 }
 
@@ -372,10 +381,14 @@ LONG GetWindowLong(HWND window, int offset) {
         return 0;
     }
     switch (offset) {
-    case GWL_STYLE: return static_cast<LONG>(found->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(found->exStyle);
-    case GWL_WNDPROC: return 0; // a pointer does not fit: GetWindowProc
-    default: return ReadWords<LONG>(window, offset);
+    case GWL_STYLE:
+        return static_cast<LONG>(found->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(found->exStyle);
+    case GWL_WNDPROC:
+        return 0; // a pointer does not fit: GetWindowProc
+    default:
+        return ReadWords<LONG>(window, offset);
     }
 }
 
@@ -392,9 +405,12 @@ LONG SetWindowLong(HWND window, int offset, LONG value) {
         found->style = (static_cast<DWORD>(value) & ~kept) | (old & kept);
         return static_cast<LONG>(old);
     }
-    case GWL_EXSTYLE: return static_cast<LONG>(std::exchange(found->exStyle, static_cast<DWORD>(value)));
-    case GWL_WNDPROC: return 0;
-    default: return WriteWords<LONG>(window, offset, value);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(std::exchange(found->exStyle, static_cast<DWORD>(value)));
+    case GWL_WNDPROC:
+        return 0;
+    default:
+        return WriteWords<LONG>(window, offset, value);
     }
 }
 
@@ -424,8 +440,8 @@ int GetWindowText(HWND window, char* buffer, int size) {
         return 0;
     }
     buffer[0] = '\0';
-    return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)),
-                                        ToLParam(buffer)));
+    return static_cast<int>(
+        SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)), ToLParam(buffer)));
 }
 
 int GetWindowTextLength(HWND window) {

@@ -24,13 +24,13 @@ struct State {
     std::vector<std::string> log;
     std::map<WORD, std::string> names;
     std::map<WORD, Handler> handlers;
-    std::vector<UINT> logged{WM_CREATE,    WM_DESTROY,     WM_NCCREATE,   WM_NCDESTROY,   WM_NCCALCSIZE,
-                             WM_SHOWWINDOW, WM_PARENTNOTIFY, WM_PAINT,      WM_NCPAINT,     WM_ERASEBKGND,
-                             WM_SETFOCUS,   WM_KILLFOCUS,   WM_CANCELMODE, WM_KEYDOWN,     WM_KEYUP,
-                             WM_CHAR,       WM_SYSKEYDOWN,  WM_SYSKEYUP,   WM_SYSCHAR,     WM_LBUTTONDOWN,
-                             WM_LBUTTONUP,  WM_LBUTTONDBLCLK, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_TIMER,
-                             WM_VSCROLL,    WM_SIZE,        WM_MOVE,       WM_USER,        WM_ENABLE,
-                             WM_QUERYDROPOBJECT, WM_DROPFILES, WM_MOUSEMOVE};
+    std::vector<UINT> logged{
+        WM_CREATE,          WM_DESTROY,     WM_NCCREATE,  WM_NCDESTROY,     WM_NCCALCSIZE, WM_SHOWWINDOW,
+        WM_PARENTNOTIFY,    WM_PAINT,       WM_NCPAINT,   WM_ERASEBKGND,    WM_SETFOCUS,   WM_KILLFOCUS,
+        WM_CANCELMODE,      WM_KEYDOWN,     WM_KEYUP,     WM_CHAR,          WM_SYSKEYDOWN, WM_SYSKEYUP,
+        WM_SYSCHAR,         WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_SETCURSOR,  WM_MOUSEACTIVATE,
+        WM_TIMER,           WM_VSCROLL,     WM_SIZE,      WM_MOVE,          WM_USER,       WM_ENABLE,
+        WM_QUERYDROPOBJECT, WM_DROPFILES,   WM_MOUSEMOVE};
 };
 
 inline State& The() {
@@ -142,13 +142,13 @@ protected:
         ASSERT_TRUE(RegisterClass(info));
     }
 
-    static HWND Make(const char* className, const std::string& name, DWORD style, int x, int y, int cx, int cy,
-                     HWND parent, WORD id = 0) {
+    static HWND Make(const char* className, const std::string& name, DWORD style, int x, int y, int cx,
+                     int cy, HWND parent, WORD id = 0) {
         // The name is known before the first message arrives: a handle is the next free one.
         probe::State& state = probe::The();
         state.names[0] = name;
-        const HWND window =
-            CreateWindow(className, name.c_str(), style | (parent ? WS_CHILD : 0), x, y, cx, cy, parent, id, {}, nullptr);
+        const HWND window = CreateWindow(className, name.c_str(), style | (parent ? WS_CHILD : 0), x, y, cx,
+                                         cy, parent, id, {}, nullptr);
         state.names.erase(0);
         if (window) {
             state.names[window.value] = name;
@@ -161,7 +161,9 @@ protected:
         return Make(className, name, style, x, y, cx, cy, form);
     }
 
-    static void On(HWND window, probe::Handler handler) { probe::The().handlers[window.value] = std::move(handler); }
+    static void On(HWND window, probe::Handler handler) {
+        probe::The().handlers[window.value] = std::move(handler);
+    }
 
     static std::vector<std::string> TakeLog() { return std::exchange(probe::The().log, {}); }
 

@@ -111,8 +111,8 @@ TEST_F(UserTest, AKeyArrivesAsDownCharacterUpAndAltMakesSystemKeys) {
     EXPECT_LT(GetKeyState(VK_MENU), 0);
     Press({'X'});
     desktop::KeyUp(VK_MENU);
-    EXPECT_EQ(TakeLog(), (Log{"edit WM_SYSKEYDOWN", "edit WM_SYSKEYDOWN", "edit WM_SYSCHAR", "edit WM_SYSKEYUP",
-                              "edit WM_SYSKEYUP"}));
+    EXPECT_EQ(TakeLog(), (Log{"edit WM_SYSKEYDOWN", "edit WM_SYSKEYDOWN", "edit WM_SYSCHAR",
+                              "edit WM_SYSKEYUP", "edit WM_SYSKEYUP"}));
     EXPECT_GE(GetKeyState(VK_MENU), 0);
 }
 
@@ -134,9 +134,9 @@ TEST_F(UserTest, TheKeyFilterSeesKeysFirstAndMaySwallowThem) {
 
 TEST_F(UserTest, VkKeyScanNamesTheKeyAndShiftOfACharacter) {
     const std::pair<char, SHORT> cases[] = {
-        {'a', 'A'},          {'A', 0x100 | 'A'}, {'5', '5'},         {'%', 0x100 | '5'}, {' ', VK_SPACE},
-        {'\r', VK_RETURN},   {'\b', VK_BACK},    {'\t', VK_TAB},     {27, VK_ESCAPE},    {'?', 0x100 | 0xBF},
-        {3, 0x200 | 'C'},    {'\n', 0x200 | VK_RETURN},              {'\xA4', -1},
+        {'a', 'A'},        {'A', 0x100 | 'A'},        {'5', '5'},     {'%', 0x100 | '5'}, {' ', VK_SPACE},
+        {'\r', VK_RETURN}, {'\b', VK_BACK},           {'\t', VK_TAB}, {27, VK_ESCAPE},    {'?', 0x100 | 0xBF},
+        {3, 0x200 | 'C'},  {'\n', 0x200 | VK_RETURN}, {'\xA4', -1},
     };
     for (const auto& [character, expected] : cases) {
         EXPECT_EQ(VkKeyScan(character), expected) << int(character);
@@ -149,9 +149,10 @@ TEST_F(UserTest, APressIsAskedAboutFirstAndDoubleClicksNeedTheClassStyle) {
     TakeLog();
     desktop::Mouse(form, {10, 10}, desktop::MouseAction::Down);
     desktop::Mouse(form, {10, 10}, desktop::MouseAction::Up);
-    EXPECT_EQ(TakeLog({WM_MOUSEACTIVATE, WM_SETCURSOR, WM_LBUTTONDOWN, WM_LBUTTONUP}),
-              (Log{"plain WM_MOUSEACTIVATE", "form WM_MOUSEACTIVATE", "plain WM_SETCURSOR", "form WM_SETCURSOR",
-                   "plain WM_LBUTTONDOWN", "plain WM_SETCURSOR", "form WM_SETCURSOR", "plain WM_LBUTTONUP"}));
+    EXPECT_EQ(
+        TakeLog({WM_MOUSEACTIVATE, WM_SETCURSOR, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+        (Log{"plain WM_MOUSEACTIVATE", "form WM_MOUSEACTIVATE", "plain WM_SETCURSOR", "form WM_SETCURSOR",
+             "plain WM_LBUTTONDOWN", "plain WM_SETCURSOR", "form WM_SETCURSOR", "plain WM_LBUTTONUP"}));
     desktop::Mouse(form, {10, 10}, desktop::MouseAction::DoubleDown);
     desktop::Mouse(form, {70, 10}, desktop::MouseAction::DoubleDown);
     desktop::Mouse(form, {70, 10}, desktop::MouseAction::Down);
@@ -187,8 +188,12 @@ TEST_F(UserTest, DropsGoToTheFirstWindowThatTakesThemTransparentOrNot) {
     std::vector<std::string> received;
     On(target, [&](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT* answer) {
         switch (message) {
-        case WM_NCHITTEST: *answer = HTTRANSPARENT; return true;
-        case WM_QUERYDROPOBJECT: *answer = 1; return true;
+        case WM_NCHITTEST:
+            *answer = HTTRANSPARENT;
+            return true;
+        case WM_QUERYDROPOBJECT:
+            *answer = 1;
+            return true;
         case WM_DROPFILES: {
             const HDROP drop{wParam};
             const DropData* data = FindDrop(drop);
@@ -199,7 +204,8 @@ TEST_F(UserTest, DropsGoToTheFirstWindowThatTakesThemTransparentOrNot) {
             FreeDrop(drop);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     });
     const std::string files[] = {"C:\\A.TXT", "C:\\B.TXT"};
@@ -282,11 +288,16 @@ TEST_F(UserTest, CursorsArePicturesForTheProgram) {
 
 TEST_F(UserTest, SystemColoursAndMetricsAreThoseOfWindows31OnVga) {
     const std::pair<int, COLORREF> colors[] = {
-        {COLOR_BTNFACE, RGB(0xC0, 0xC0, 0xC0)},     {COLOR_BTNSHADOW, RGB(0x80, 0x80, 0x80)},
-        {COLOR_BTNHIGHLIGHT, RGB(0xFF, 0xFF, 0xFF)}, {COLOR_WINDOW, RGB(0xFF, 0xFF, 0xFF)},
-        {COLOR_WINDOWTEXT, 0},                       {COLOR_WINDOWFRAME, 0},
-        {COLOR_GRAYTEXT, RGB(0x80, 0x80, 0x80)},     {COLOR_HIGHLIGHT, RGB(0, 0, 0x80)},
-        {COLOR_HIGHLIGHTTEXT, RGB(0xFF, 0xFF, 0xFF)}, {COLOR_BTNTEXT, 0},
+        {COLOR_BTNFACE, RGB(0xC0, 0xC0, 0xC0)},
+        {COLOR_BTNSHADOW, RGB(0x80, 0x80, 0x80)},
+        {COLOR_BTNHIGHLIGHT, RGB(0xFF, 0xFF, 0xFF)},
+        {COLOR_WINDOW, RGB(0xFF, 0xFF, 0xFF)},
+        {COLOR_WINDOWTEXT, 0},
+        {COLOR_WINDOWFRAME, 0},
+        {COLOR_GRAYTEXT, RGB(0x80, 0x80, 0x80)},
+        {COLOR_HIGHLIGHT, RGB(0, 0, 0x80)},
+        {COLOR_HIGHLIGHTTEXT, RGB(0xFF, 0xFF, 0xFF)},
+        {COLOR_BTNTEXT, 0},
     };
     for (const auto& [index, color] : colors) {
         EXPECT_EQ(GetSysColor(index), color) << index;
