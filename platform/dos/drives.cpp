@@ -106,6 +106,19 @@ bool Components(const Drive& drive, std::string_view rest, std::vector<std::stri
     return true;
 }
 
+// Whether a new name would meet a host entry that DOS does not show, such as a dangling link (which
+// would create a file wherever it points) or a pipe.
+bool IsTakenOnHost(const std::filesystem::path& directory, std::string_view name) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (EqualIgnoringAsciiCase(it->path().filename().string(), name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Drive* FindDrive(int index) {
@@ -166,9 +179,8 @@ bool ResolveDosPath(const char* dosPath, HostPath* resolved) {
         }
     } else {
         const std::filesystem::path parent = std::filesystem::canonical(found.host.parent_path(), error);
-        struct stat any {};
-        if (error || !IsInside(*drive, parent) || lstat(found.host.c_str(), &any) == 0) {
-            return false; // a dangling link would create a file wherever it points
+        if (error || !IsInside(*drive, parent) || IsTakenOnHost(parent, found.host.filename().string())) {
+            return false;
         }
     }
     *resolved = std::move(found);
