@@ -88,7 +88,8 @@ LONG OpFireEvent(HCTL handle, WORD position, void* params) {
         default: {
             const HLSTR string = reinterpret_cast<const HlstrArg*>(&slotOf(i))->hlstr;
             std::string text;
-            if (std::string* bytes = host->eventStrings.Find(string); bytes != nullptr && ValueAsText(arguments[i], &text)) {
+            if (std::string* bytes = host->eventStrings.Find(string);
+                bytes != nullptr && ValueAsText(arguments[i], &text)) {
                 *bytes = text;
             }
             break;
@@ -167,7 +168,8 @@ int OpGetMode() {
 }
 
 HLSTR OpCreateHlstr(const void* bytes, WORD length) {
-    return current->eventStrings.Add(bytes == nullptr ? std::string() : std::string(static_cast<const char*>(bytes), length));
+    return current->eventStrings.Add(bytes == nullptr ? std::string()
+                                                      : std::string(static_cast<const char*>(bytes), length));
 }
 
 void OpDestroyHlstr(HLSTR string) {
@@ -198,25 +200,44 @@ FARPROC Entry(F function) {
 
 FARPROC Dispatch(int operation) {
     switch (static_cast<HostOp>(operation)) {
-    case HostOp::RegisterModel: return Entry(OpRegisterModel);
-    case HostOp::DerefControl: return Entry(OpDerefControl);
-    case HostOp::DefControlProc: return Entry(OpDefControlProc);
-    case HostOp::FireEvent: return Entry(OpFireEvent);
-    case HostOp::SetControlProperty: return Entry(OpSetControlProperty);
-    case HostOp::GetControlProperty: return Entry(OpGetControlProperty);
-    case HostOp::CreateHsz: return Entry(OpCreateHsz);
-    case HostOp::DestroyHsz: return Entry(OpDestroyHsz);
-    case HostOp::DerefHsz: return Entry(OpDerefHsz);
-    case HostOp::LockHsz: return Entry(OpLockHsz);
-    case HostOp::UnlockHsz: return Entry(OpUnlockHsz);
-    case HostOp::RecreateControlHwnd: return Entry(OpRecreateControlHwnd);
-    case HostOp::SuperControlProc: return Entry(OpSuperControlProc);
-    case HostOp::GetMode: return Entry(OpGetMode);
-    case HostOp::CreateHlstr: return Entry(OpCreateHlstr);
-    case HostOp::DestroyHlstr: return Entry(OpDestroyHlstr);
-    case HostOp::GetHwndControl: return Entry(OpGetHwndControl);
-    case HostOp::FreePic: return Entry(OpFreePic);
-    case HostOp::GetPic: return Entry(OpGetPic);
+    case HostOp::RegisterModel:
+        return Entry(OpRegisterModel);
+    case HostOp::DerefControl:
+        return Entry(OpDerefControl);
+    case HostOp::DefControlProc:
+        return Entry(OpDefControlProc);
+    case HostOp::FireEvent:
+        return Entry(OpFireEvent);
+    case HostOp::SetControlProperty:
+        return Entry(OpSetControlProperty);
+    case HostOp::GetControlProperty:
+        return Entry(OpGetControlProperty);
+    case HostOp::CreateHsz:
+        return Entry(OpCreateHsz);
+    case HostOp::DestroyHsz:
+        return Entry(OpDestroyHsz);
+    case HostOp::DerefHsz:
+        return Entry(OpDerefHsz);
+    case HostOp::LockHsz:
+        return Entry(OpLockHsz);
+    case HostOp::UnlockHsz:
+        return Entry(OpUnlockHsz);
+    case HostOp::RecreateControlHwnd:
+        return Entry(OpRecreateControlHwnd);
+    case HostOp::SuperControlProc:
+        return Entry(OpSuperControlProc);
+    case HostOp::GetMode:
+        return Entry(OpGetMode);
+    case HostOp::CreateHlstr:
+        return Entry(OpCreateHlstr);
+    case HostOp::DestroyHlstr:
+        return Entry(OpDestroyHlstr);
+    case HostOp::GetHwndControl:
+        return Entry(OpGetHwndControl);
+    case HostOp::FreePic:
+        return Entry(OpFreePic);
+    case HostOp::GetPic:
+        return Entry(OpGetPic);
     }
     return nullptr;
 }
@@ -249,7 +270,8 @@ LONG OpRecreateControlHwnd(HCTL handle) {
     if (ControlOf(current, handle) != control || !control->window) {
         return 1;
     }
-    SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     if ((style & WS_VISIBLE) != 0) {
         ShowWindow(window, SW_SHOWNA);
     }
@@ -315,12 +337,14 @@ void Churn(Host::State* host) {
 namespace {
 
 std::uint32_t ReadLe32(const std::vector<BYTE>& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
 } // namespace
 
-HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std::string& source, Failure* failure) {
+HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std::string& source,
+                 Failure* failure) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto fail = [&](const std::string& what) {

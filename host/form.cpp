@@ -51,8 +51,9 @@ std::string Trim(std::string_view text) {
 
 bool IsName(std::string_view text) {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; });
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+           });
 }
 
 class FormReader {
@@ -185,7 +186,8 @@ bool IsPreHwnd(const ControlImpl* control, const std::string& property) {
 
 bool IsStandard(const ControlImpl* control, const std::string& property) {
     const int position = detail::FindProperty(control, property);
-    return position >= 0 && detail::PropertiesOf(control)[static_cast<std::size_t>(position)].property == nullptr;
+    return position >= 0 &&
+           detail::PropertiesOf(control)[static_cast<std::size_t>(position)].property == nullptr;
 }
 
 bool IsPlace(const std::string& property) {
@@ -209,18 +211,27 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, std::string* ba
             continue;
         }
         std::int64_t number = 0;
-        if (value.value.kind == Value::Kind::Text || !ValueAsInteger(value.value, &number) || number < -32768 ||
-            number > 32767 || (number < 0 && (value.property[0] == 'W' || value.property[0] == 'H' ||
-                                              value.property[0] == 'w' || value.property[0] == 'h'))) {
+        if (value.value.kind == Value::Kind::Text || !ValueAsInteger(value.value, &number) ||
+            number < -32768 || number > 32767 ||
+            (number < 0 && (value.property[0] == 'W' || value.property[0] == 'H' ||
+                            value.property[0] == 'w' || value.property[0] == 'h'))) {
             *bad = value.property + ": " + value.value.Print() + " is not a place or size";
             continue;
         }
         const int n = static_cast<int>(number);
         switch (AnsiUpperChar(value.property[0])) {
-        case 'L': x = n; break;
-        case 'T': y = n; break;
-        case 'W': cx = n; break;
-        default: cy = n; break;
+        case 'L':
+            x = n;
+            break;
+        case 'T':
+            y = n;
+            break;
+        case 'W':
+            cx = n;
+            break;
+        default:
+            cy = n;
+            break;
         }
     }
     return RectAt(x, y, cx, cy);
@@ -286,9 +297,9 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
                 return fail(&value, why);
             }
         }
-        control->window = CreateWindow(detail::ContainerClass(Kind::Frame), "", WS_CHILD | WS_CLIPSIBLINGS,
-                                       rect.left, rect.top, Width(rect), Height(rect), parent, control->id,
-                                       HINSTANCE{}, nullptr);
+        control->window =
+            CreateWindow(detail::ContainerClass(Kind::Frame), "", WS_CHILD | WS_CLIPSIBLINGS, rect.left,
+                         rect.top, Width(rect), Height(rect), parent, control->id, HINSTANCE{}, nullptr);
         if (!control->window) {
             return fail(nullptr, {"", name + ": cannot create the frame"});
         }
@@ -303,8 +314,9 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     detail::ApplyFont(control);
     // Standard values the host keeps, and those wanted before the window exists.
     for (const Assignment& value : values) {
-        const bool early = IsStandard(control, value.property) ? !IsPlace(value.property) && !IsText(value.property)
-                                                               : IsPreHwnd(control, value.property);
+        const bool early = IsStandard(control, value.property)
+                               ? !IsPlace(value.property) && !IsText(value.property)
+                               : IsPreHwnd(control, value.property);
         Failure why;
         if (early && !control->Set(value.property, value.index, value.value, &why)) {
             return fail(&value, why);
@@ -441,8 +453,9 @@ Form* Host::NewForm(const std::string& name, int width, int height) {
     self->name = name;
     self->caption = name;
     detail::SetUpStandard(self);
-    self->window = CreateWindow(detail::ContainerClass(Kind::Form), name.c_str(), WS_OVERLAPPED | WS_CLIPCHILDREN,
-                                0, 0, width, height, HWND{}, 0, HINSTANCE{}, nullptr);
+    self->window =
+        CreateWindow(detail::ContainerClass(Kind::Form), name.c_str(), WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
+                     width, height, HWND{}, 0, HINSTANCE{}, nullptr);
     state_->windows[self->window.value] = self;
     self->parentWindow = HWND{};
     state_->forms.push_back(std::move(form));
@@ -525,7 +538,8 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         const HWND parent = holder == &root ? self->window : built.at(holder)->window;
         Library* library = node->className == "Frame" ? nullptr : LibraryOfClass(node->className, &why);
         if (made->Find(node->name) != nullptr) {
-            return abandon({where + ":" + std::to_string(node->line), "another control is named " + node->name});
+            return abandon(
+                {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }
         ControlImpl* control = Build(state_.get(), made, library, node->className, node->name, parent,
                                      node->values, kNewControl, where, &why);
@@ -619,8 +633,8 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         }
     }
     const std::size_t first = form->controls.size();
-    ControlImpl* control = Build(host, form, library, std::string(className), name, form->self->window, {}, rect,
-                                 "", failure);
+    ControlImpl* control =
+        Build(host, form, library, std::string(className), name, form->self->window, {}, rect, "", failure);
     if (control == nullptr) {
         detail::DestroyControl(form->controls.back().get());
         form->controls.pop_back();

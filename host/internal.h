@@ -32,8 +32,8 @@ struct LibraryImpl : Library {
     const MODEL* model = nullptr;
     std::vector<Entry> properties;
     std::vector<Entry> events;
-    std::string windowClass;        // "Thunder" and the class name
-    WNDPROC parentProc = nullptr;   // the superclassed class's procedure, or null
+    std::string windowClass;      // "Thunder" and the class name
+    WNDPROC parentProc = nullptr; // the superclassed class's procedure, or null
     VBTERMCC_PROC terminate = nullptr;
     using WEP_PROC = int (*)(int);
     WEP_PROC exit = nullptr;
@@ -53,7 +53,7 @@ struct ControlImpl : Control {
     std::unique_ptr<BYTE[]> record;
     std::size_t recordSize = 0;
     bool alive = true;
-    bool loading = false;     // saved values go to the control with window 0
+    bool loading = false; // saved values go to the control with window 0
     bool recreating = false;
 
     // Standard properties the host keeps.
@@ -113,8 +113,8 @@ struct host::Host::State {
     HandleTable<HPIC, detail::PictureEntry> pictures{"picture"};
     Tally libraryLoads{"library load"};
     std::map<WORD, detail::ControlImpl*> windows;
-    detail::ControlImpl* creating = nullptr;        // bound to the first window message it gets
-    detail::LibraryImpl* registering = nullptr;      // the library inside VBINITCC
+    detail::ControlImpl* creating = nullptr;    // bound to the first window message it gets
+    detail::LibraryImpl* registering = nullptr; // the library inside VBINITCC
     std::string registrationFault;
     bool swallowTab = false;
     bool swallowMnemonic = false;

@@ -17,15 +17,15 @@ using detail::Entry;
 using detail::LibraryImpl;
 
 constexpr std::array<const char*, 29> kStandardPropertyNames = {
-    "CtlName",   "Index",      "hWnd",          "BackColor",     "ForeColor", "Left",     "Top",
-    "Width",     "Height",     "Enabled",       "Visible",       "MousePointer", "Caption", "FontName",
-    "FontBold",  "FontItalic", "FontStrikethru", "FontUnderline", "FontSize",  "TabIndex", "Parent",
-    "DragMode",  "DragIcon",   "BorderStyle",   "TabStop",       "Tag",       nullptr,    "Text",
-    "BorderStyle"};
+    "CtlName",  "Index",    "hWnd",     "BackColor",  "ForeColor",      "Left",
+    "Top",      "Width",    "Height",   "Enabled",    "Visible",        "MousePointer",
+    "Caption",  "FontName", "FontBold", "FontItalic", "FontStrikethru", "FontUnderline",
+    "FontSize", "TabIndex", "Parent",   "DragMode",   "DragIcon",       "BorderStyle",
+    "TabStop",  "Tag",      nullptr,    "Text",       "BorderStyle"};
 
 constexpr std::array<const char*, 12> kStandardEventNames = {
-    "Click",   "DblClick", "DragDrop", "DragOver",  "GotFocus",  "KeyDown",
-    "KeyPress", "KeyUp",   "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
+    "Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",
+    "KeyPress", "KeyUp",    "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
 
 std::string Hex(DWORD value) {
     char buffer[16];
@@ -73,15 +73,22 @@ int EnumCount(const char* list) {
 
 std::size_t FieldSize(DWORD type) {
     switch (type) {
-    case DT_HSZ: return sizeof(HSZ);
+    case DT_HSZ:
+        return sizeof(HSZ);
     case DT_SHORT:
-    case DT_BOOL: return 2;
+    case DT_BOOL:
+        return 2;
     case DT_LONG:
-    case DT_COLOR: return 4;
-    case DT_ENUM: return 1;
-    case DT_REAL: return sizeof(float);
-    case DT_PICTURE: return sizeof(HPIC);
-    default: return 0;
+    case DT_COLOR:
+        return 4;
+    case DT_ENUM:
+        return 1;
+    case DT_REAL:
+        return sizeof(float);
+    case DT_PICTURE:
+        return sizeof(HPIC);
+    default:
+        return 0;
     }
 }
 
@@ -104,8 +111,8 @@ bool CheckProperty(const MODEL& model, const PROPINFO& info, std::string* fault)
         return Malformed(fault, "property " + name + " lies outside the instance record");
     }
     if (type == DT_ENUM && (info.enumList == nullptr || EnumCount(info.enumList) != info.enumMax + 1)) {
-        return Malformed(fault, "enumeration " + name + " does not list its " + std::to_string(info.enumMax + 1) +
-                                    " values");
+        return Malformed(fault, "enumeration " + name + " does not list its " +
+                                    std::to_string(info.enumMax + 1) + " values");
     }
     return true;
 }
@@ -293,8 +300,10 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
     const auto info = Export<VBGETMODELINFO_PROC>(handle, "VBGETMODELINFO");
     library->terminate = Export<VBTERMCC_PROC>(handle, "VBTERMCC");
     library->exit = Export<LibraryImpl::WEP_PROC>(handle, "WEP");
-    for (const auto& [name, found] : {std::pair{"VBINITCC", init != nullptr}, {"VBGETMODELINFO", info != nullptr},
-                                      {"VBTERMCC", library->terminate != nullptr}, {"WEP", library->exit != nullptr}}) {
+    for (const auto& [name, found] : {std::pair{"VBINITCC", init != nullptr},
+                                      {"VBGETMODELINFO", info != nullptr},
+                                      {"VBTERMCC", library->terminate != nullptr},
+                                      {"WEP", library->exit != nullptr}}) {
         if (!found) {
             library->terminate = nullptr;
             library->exit = nullptr;
@@ -320,7 +329,8 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
 
     // The control procedure must be one of the library's own exports.
     Dl_info symbol{};
-    if (dladdr(reinterpret_cast<void*>(library->model->ctlProc), &symbol) == 0 || symbol.dli_sname == nullptr ||
+    if (dladdr(reinterpret_cast<void*>(library->model->ctlProc), &symbol) == 0 ||
+        symbol.dli_sname == nullptr ||
         dlsym(handle, symbol.dli_sname) != reinterpret_cast<void*>(library->model->ctlProc)) {
         library->model = nullptr;
         return unload("the control procedure is not exported");
@@ -436,7 +446,8 @@ std::vector<std::string> Library::Describe() const {
         if ((info.fl & DT_TYPE_MASK) == DT_ENUM) {
             line += " values=";
             bool first = true;
-            for (const char* text = info.enumList; *text != '\0'; text += std::char_traits<char>::length(text) + 1) {
+            for (const char* text = info.enumList; *text != '\0';
+                 text += std::char_traits<char>::length(text) + 1) {
                 line += (first ? "" : ", ") + Quoted(text);
                 first = false;
             }

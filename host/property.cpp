@@ -13,36 +13,46 @@ namespace {
 
 struct StandardType {
     DWORD type;
-    bool readOnly;    // never written
-    bool designOnly;  // written at design time only
+    bool readOnly;   // never written
+    bool designOnly; // written at design time only
     bool saved;
     int enumMax;
 };
 
 StandardType StandardTypeOf(int code) {
     switch (code) {
-    case STDPROP_CTLNAME: return {DT_HSZ, false, true, false, 0};
+    case STDPROP_CTLNAME:
+        return {DT_HSZ, false, true, false, 0};
     case STDPROP_INDEX:
     case STDPROP_HWND:
-    case STDPROP_PARENT: return {DT_SHORT, true, false, false, 0};
+    case STDPROP_PARENT:
+        return {DT_SHORT, true, false, false, 0};
     case STDPROP_BACKCOLOR:
-    case STDPROP_FORECOLOR: return {DT_COLOR, false, false, true, 0};
+    case STDPROP_FORECOLOR:
+        return {DT_COLOR, false, false, true, 0};
     case STDPROP_LEFT:
     case STDPROP_TOP:
     case STDPROP_WIDTH:
     case STDPROP_HEIGHT:
-    case STDPROP_TABINDEX: return {DT_SHORT, false, false, true, 0};
-    case STDPROP_MOUSEPOINTER: return {DT_ENUM, false, false, true, 12};
+    case STDPROP_TABINDEX:
+        return {DT_SHORT, false, false, true, 0};
+    case STDPROP_MOUSEPOINTER:
+        return {DT_ENUM, false, false, true, 12};
     case STDPROP_DRAGMODE:
     case STDPROP_BORDERSTYLEOFF:
-    case STDPROP_BORDERSTYLEON: return {DT_ENUM, false, false, true, 1};
+    case STDPROP_BORDERSTYLEON:
+        return {DT_ENUM, false, false, true, 1};
     case STDPROP_CAPTION:
     case STDPROP_TEXT:
     case STDPROP_FONTNAME:
-    case STDPROP_TAG: return {DT_HSZ, false, false, true, 0};
-    case STDPROP_FONTSIZE: return {DT_REAL, false, false, true, 0};
-    case STDPROP_DRAGICON: return {DT_PICTURE, false, false, true, 0};
-    default: return {DT_BOOL, false, false, true, 0}; // Enabled, Visible, the font styles, TabStop
+    case STDPROP_TAG:
+        return {DT_HSZ, false, false, true, 0};
+    case STDPROP_FONTSIZE:
+        return {DT_REAL, false, false, true, 0};
+    case STDPROP_DRAGICON:
+        return {DT_PICTURE, false, false, true, 0};
+    default:
+        return {DT_BOOL, false, false, true, 0}; // Enabled, Visible, the font styles, TabStop
     }
 }
 
@@ -50,14 +60,14 @@ constexpr Entry Standard(int code) {
     return Entry{code, nullptr, nullptr};
 }
 
-const std::vector<Entry> kFormProperties = {
-    Standard(STDPROP_CTLNAME), Standard(STDPROP_HWND),      Standard(STDPROP_CAPTION),
-    Standard(STDPROP_WIDTH),   Standard(STDPROP_HEIGHT),    Standard(STDPROP_BACKCOLOR)};
+const std::vector<Entry> kFormProperties = {Standard(STDPROP_CTLNAME), Standard(STDPROP_HWND),
+                                            Standard(STDPROP_CAPTION), Standard(STDPROP_WIDTH),
+                                            Standard(STDPROP_HEIGHT),  Standard(STDPROP_BACKCOLOR)};
 
-const std::vector<Entry> kFrameProperties = {
-    Standard(STDPROP_CTLNAME), Standard(STDPROP_HWND),    Standard(STDPROP_LEFT),
-    Standard(STDPROP_TOP),     Standard(STDPROP_WIDTH),   Standard(STDPROP_HEIGHT),
-    Standard(STDPROP_VISIBLE), Standard(STDPROP_BACKCOLOR)};
+const std::vector<Entry> kFrameProperties = {Standard(STDPROP_CTLNAME), Standard(STDPROP_HWND),
+                                             Standard(STDPROP_LEFT),    Standard(STDPROP_TOP),
+                                             Standard(STDPROP_WIDTH),   Standard(STDPROP_HEIGHT),
+                                             Standard(STDPROP_VISIBLE), Standard(STDPROP_BACKCOLOR)};
 
 bool Fail(Failure* failure, const ControlImpl* control, const Entry& entry, const std::string& what) {
     if (failure != nullptr) {
@@ -69,11 +79,14 @@ bool Fail(Failure* failure, const ControlImpl* control, const Entry& entry, cons
 
 std::size_t FieldWidth(DWORD type) {
     switch (type) {
-    case DT_ENUM: return 1;
+    case DT_ENUM:
+        return 1;
     case DT_SHORT:
     case DT_BOOL:
-    case DT_PICTURE: return 2;
-    default: return 4;
+    case DT_PICTURE:
+        return 2;
+    default:
+        return 4;
     }
 }
 
@@ -206,10 +219,22 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         control->fontName = text;
         ApplyFont(control);
         return true;
-    case STDPROP_FONTBOLD: control->fontBold = raw != 0; ApplyFont(control); return true;
-    case STDPROP_FONTITALIC: control->fontItalic = raw != 0; ApplyFont(control); return true;
-    case STDPROP_FONTSTRIKE: control->fontStrike = raw != 0; ApplyFont(control); return true;
-    case STDPROP_FONTUNDER: control->fontUnder = raw != 0; ApplyFont(control); return true;
+    case STDPROP_FONTBOLD:
+        control->fontBold = raw != 0;
+        ApplyFont(control);
+        return true;
+    case STDPROP_FONTITALIC:
+        control->fontItalic = raw != 0;
+        ApplyFont(control);
+        return true;
+    case STDPROP_FONTSTRIKE:
+        control->fontStrike = raw != 0;
+        ApplyFont(control);
+        return true;
+    case STDPROP_FONTUNDER:
+        control->fontUnder = raw != 0;
+        ApplyFont(control);
+        return true;
     case STDPROP_FONTSIZE: {
         const float size = BitsFloat(raw);
         if (!(size > 0 && size <= 2160)) {
@@ -243,11 +268,23 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         }
         Tell(control, position, raw);
         return true;
-    case STDPROP_MOUSEPOINTER: control->mousePointer = static_cast<int>(raw); Tell(control, position, raw); return true;
-    case STDPROP_DRAGMODE: control->dragMode = static_cast<int>(raw); Tell(control, position, raw); return true;
+    case STDPROP_MOUSEPOINTER:
+        control->mousePointer = static_cast<int>(raw);
+        Tell(control, position, raw);
+        return true;
+    case STDPROP_DRAGMODE:
+        control->dragMode = static_cast<int>(raw);
+        Tell(control, position, raw);
+        return true;
     case STDPROP_BORDERSTYLEOFF:
-    case STDPROP_BORDERSTYLEON: control->borderStyle = static_cast<int>(raw); Tell(control, position, raw); return true;
-    case STDPROP_TAG: control->tag = text; Tell(control, position, raw); return true;
+    case STDPROP_BORDERSTYLEON:
+        control->borderStyle = static_cast<int>(raw);
+        Tell(control, position, raw);
+        return true;
+    case STDPROP_TAG:
+        control->tag = text;
+        Tell(control, position, raw);
+        return true;
     case STDPROP_DRAGICON: {
         const HPIC old = control->dragIcon;
         control->dragIcon = HPIC{static_cast<WORD>(raw)};
@@ -267,23 +304,41 @@ void GetStandard(ControlImpl* control, int code, void* receiver) {
         std::memcpy(receiver, &string, sizeof string);
     };
     switch (code) {
-    case STDPROP_CTLNAME: hsz(control->name); return;
-    case STDPROP_INDEX: WriteLong(receiver, 0); return;
-    case STDPROP_HWND: WriteLong(receiver, control->window.value); return;
-    case STDPROP_PARENT: WriteLong(receiver, control->form->self->window.value); return;
-    case STDPROP_BACKCOLOR: WriteLong(receiver, static_cast<LONG>(control->backColor)); return;
-    case STDPROP_FORECOLOR: WriteLong(receiver, static_cast<LONG>(control->foreColor)); return;
+    case STDPROP_CTLNAME:
+        hsz(control->name);
+        return;
+    case STDPROP_INDEX:
+        WriteLong(receiver, 0);
+        return;
+    case STDPROP_HWND:
+        WriteLong(receiver, control->window.value);
+        return;
+    case STDPROP_PARENT:
+        WriteLong(receiver, control->form->self->window.value);
+        return;
+    case STDPROP_BACKCOLOR:
+        WriteLong(receiver, static_cast<LONG>(control->backColor));
+        return;
+    case STDPROP_FORECOLOR:
+        WriteLong(receiver, static_cast<LONG>(control->foreColor));
+        return;
     case STDPROP_LEFT:
     case STDPROP_TOP:
     case STDPROP_WIDTH:
     case STDPROP_HEIGHT: {
         const RECT rect = control->window ? PlaceOf(control) : RECT{};
-        WriteLong(receiver, code == STDPROP_LEFT ? rect.left : code == STDPROP_TOP ? rect.top
-                            : code == STDPROP_WIDTH ? Width(rect) : Height(rect));
+        WriteLong(receiver, code == STDPROP_LEFT    ? rect.left
+                            : code == STDPROP_TOP   ? rect.top
+                            : code == STDPROP_WIDTH ? Width(rect)
+                                                    : Height(rect));
         return;
     }
-    case STDPROP_ENABLED: WriteLong(receiver, control->enabled ? -1 : 0); return;
-    case STDPROP_VISIBLE: WriteLong(receiver, control->visible ? -1 : 0); return;
+    case STDPROP_ENABLED:
+        WriteLong(receiver, control->enabled ? -1 : 0);
+        return;
+    case STDPROP_VISIBLE:
+        WriteLong(receiver, control->visible ? -1 : 0);
+        return;
     case STDPROP_CAPTION:
     case STDPROP_TEXT: {
         if (control->kind != Kind::Custom || !control->window) {
@@ -292,26 +347,54 @@ void GetStandard(ControlImpl* control, int code, void* receiver) {
         }
         const auto length = static_cast<int>(SendMessage(control->window, WM_GETTEXTLENGTH, 0, 0));
         std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-        const auto got = SendMessage(control->window, WM_GETTEXT, static_cast<WPARAM>(text.size()), ToLParam(text.data()));
+        const auto got =
+            SendMessage(control->window, WM_GETTEXT, static_cast<WPARAM>(text.size()), ToLParam(text.data()));
         text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(got, 0, length)));
         hsz(text);
         return;
     }
-    case STDPROP_FONTNAME: hsz(control->fontName); return;
-    case STDPROP_FONTBOLD: WriteLong(receiver, control->fontBold ? -1 : 0); return;
-    case STDPROP_FONTITALIC: WriteLong(receiver, control->fontItalic ? -1 : 0); return;
-    case STDPROP_FONTSTRIKE: WriteLong(receiver, control->fontStrike ? -1 : 0); return;
-    case STDPROP_FONTUNDER: WriteLong(receiver, control->fontUnder ? -1 : 0); return;
-    case STDPROP_FONTSIZE: WriteLong(receiver, FloatBits(static_cast<float>(control->fontSize))); return;
-    case STDPROP_TABINDEX: WriteLong(receiver, control->tabIndex); return;
-    case STDPROP_TABSTOP: WriteLong(receiver, control->tabStop ? -1 : 0); return;
-    case STDPROP_MOUSEPOINTER: WriteLong(receiver, control->mousePointer); return;
-    case STDPROP_DRAGMODE: WriteLong(receiver, control->dragMode); return;
+    case STDPROP_FONTNAME:
+        hsz(control->fontName);
+        return;
+    case STDPROP_FONTBOLD:
+        WriteLong(receiver, control->fontBold ? -1 : 0);
+        return;
+    case STDPROP_FONTITALIC:
+        WriteLong(receiver, control->fontItalic ? -1 : 0);
+        return;
+    case STDPROP_FONTSTRIKE:
+        WriteLong(receiver, control->fontStrike ? -1 : 0);
+        return;
+    case STDPROP_FONTUNDER:
+        WriteLong(receiver, control->fontUnder ? -1 : 0);
+        return;
+    case STDPROP_FONTSIZE:
+        WriteLong(receiver, FloatBits(static_cast<float>(control->fontSize)));
+        return;
+    case STDPROP_TABINDEX:
+        WriteLong(receiver, control->tabIndex);
+        return;
+    case STDPROP_TABSTOP:
+        WriteLong(receiver, control->tabStop ? -1 : 0);
+        return;
+    case STDPROP_MOUSEPOINTER:
+        WriteLong(receiver, control->mousePointer);
+        return;
+    case STDPROP_DRAGMODE:
+        WriteLong(receiver, control->dragMode);
+        return;
     case STDPROP_BORDERSTYLEOFF:
-    case STDPROP_BORDERSTYLEON: WriteLong(receiver, control->borderStyle); return;
-    case STDPROP_TAG: hsz(control->tag); return;
-    case STDPROP_DRAGICON: WriteLong(receiver, control->dragIcon.value); return;
-    default: return;
+    case STDPROP_BORDERSTYLEON:
+        WriteLong(receiver, control->borderStyle);
+        return;
+    case STDPROP_TAG:
+        hsz(control->tag);
+        return;
+    case STDPROP_DRAGICON:
+        WriteLong(receiver, control->dragIcon.value);
+        return;
+    default:
+        return;
     }
 }
 
@@ -329,12 +412,16 @@ bool ReadField(ControlImpl* control, const PROPINFO& info, void* receiver) {
         return true;
     }
     case DT_SHORT:
-    case DT_BOOL: WriteLong(receiver, ReadAt<SHORT>(record, info.offsetData)); return true;
+    case DT_BOOL:
+        WriteLong(receiver, ReadAt<SHORT>(record, info.offsetData));
+        return true;
     case DT_ENUM:
     case DT_PICTURE:
         std::memcpy(receiver, record + info.offsetData, FieldWidth(type));
         return true;
-    default: std::memcpy(receiver, record + info.offsetData, 4); return true;
+    default:
+        std::memcpy(receiver, record + info.offsetData, 4);
+        return true;
     }
 }
 
@@ -342,9 +429,12 @@ bool ReadField(ControlImpl* control, const PROPINFO& info, void* receiver) {
 
 const std::vector<Entry>& PropertiesOf(const ControlImpl* control) {
     switch (control->kind) {
-    case Kind::Form: return kFormProperties;
-    case Kind::Frame: return kFrameProperties;
-    case Kind::Custom: break;
+    case Kind::Form:
+        return kFormProperties;
+    case Kind::Frame:
+        return kFrameProperties;
+    case Kind::Custom:
+        break;
     }
     return control->library->properties;
 }
@@ -365,7 +455,8 @@ int FindProperty(const ControlImpl* control, std::string_view name) {
 }
 
 DWORD TypeOf(const Entry& entry) {
-    return entry.property != nullptr ? entry.property->fl & DT_TYPE_MASK : StandardTypeOf(entry.standardCode).type;
+    return entry.property != nullptr ? entry.property->fl & DT_TYPE_MASK
+                                     : StandardTypeOf(entry.standardCode).type;
 }
 
 bool IsSaved(const Entry& entry) {
@@ -376,7 +467,8 @@ bool IsSaved(const Entry& entry) {
 }
 
 COLORREF ResolveColour(COLORREF colour) {
-    return (colour & 0xFF000000) == 0x80000000 ? GetSysColor(static_cast<int>(colour & 0xFF)) : colour & 0xFFFFFF;
+    return (colour & 0xFF000000) == 0x80000000 ? GetSysColor(static_cast<int>(colour & 0xFF))
+                                               : colour & 0xFFFFFF;
 }
 
 void ApplyFont(ControlImpl* control) {
@@ -418,7 +510,8 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
     const auto refused = [&]() { return Fail(failure, control, entry, "the control refused the value"); };
     if ((info.fl & PF_fPropArray) != 0) {
         DATASTRUCT data{raw, static_cast<WORD>(index)};
-        return SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) == 0 || refused();
+        return SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) == 0 ||
+               refused();
     }
     if ((info.fl & (PF_fSetData | PF_fSetMsg)) == 0) {
         return Fail(failure, control, entry, "cannot be set");
@@ -440,10 +533,16 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
             ReleasePicture(host, old);
             break;
         }
-        case DT_ENUM: WriteAt(record, info.offsetData, static_cast<BYTE>(raw)); break;
+        case DT_ENUM:
+            WriteAt(record, info.offsetData, static_cast<BYTE>(raw));
+            break;
         case DT_SHORT:
-        case DT_BOOL: WriteAt(record, info.offsetData, static_cast<SHORT>(raw)); break;
-        default: WriteAt(record, info.offsetData, static_cast<LONG>(raw)); break;
+        case DT_BOOL:
+            WriteAt(record, info.offsetData, static_cast<SHORT>(raw));
+            break;
+        default:
+            WriteAt(record, info.offsetData, static_cast<LONG>(raw));
+            break;
         }
     }
     if ((info.fl & PF_fSetMsg) != 0 &&
@@ -502,7 +601,8 @@ using detail::Entry;
 
 namespace {
 
-bool Refuse(Failure* failure, const ControlImpl* control, std::string_view property, const std::string& what) {
+bool Refuse(Failure* failure, const ControlImpl* control, std::string_view property,
+            const std::string& what) {
     if (failure != nullptr) {
         *failure = {"", control->name + "." + std::string(property) + ": " + what};
     }
@@ -526,13 +626,15 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
     if (entry.property != nullptr) {
         const DWORD forbidden = writing ? PF_fNoRuntimeW : PF_fNoRuntimeR;
         if (running && (entry.property->fl & forbidden) != 0) {
-            Refuse(failure, control, property, writing ? "cannot be set at run time" : "cannot be read at run time");
+            Refuse(failure, control, property,
+                   writing ? "cannot be set at run time" : "cannot be read at run time");
             return -1;
         }
     } else if (writing) {
         const detail::StandardType standard = detail::StandardTypeOf(entry.standardCode);
         if (standard.readOnly || (standard.designOnly && running)) {
-            Refuse(failure, control, property, running && !standard.readOnly ? "cannot be set at run time" : "is read-only");
+            Refuse(failure, control, property,
+                   running && !standard.readOnly ? "cannot be set at run time" : "is read-only");
             return -1;
         }
     }
@@ -562,17 +664,29 @@ bool Control::Get(std::string_view property, int index, Value* value, Failure* f
         detail::DropHsz(detail::Current(), string);
         return true;
     }
-    case DT_SHORT: *value = Value::Number(static_cast<SHORT>(bits)); return true;
-    case DT_BOOL: *value = Value::Boolean(static_cast<SHORT>(bits) != 0); return true;
-    case DT_COLOR: *value = Value::Colour(static_cast<DWORD>(bits)); return true;
-    case DT_ENUM: *value = Value::Number(static_cast<BYTE>(bits)); return true;
-    case DT_REAL: *value = Value::Real(detail::FloatValue(detail::BitsFloat(bits))); return true;
+    case DT_SHORT:
+        *value = Value::Number(static_cast<SHORT>(bits));
+        return true;
+    case DT_BOOL:
+        *value = Value::Boolean(static_cast<SHORT>(bits) != 0);
+        return true;
+    case DT_COLOR:
+        *value = Value::Colour(static_cast<DWORD>(bits));
+        return true;
+    case DT_ENUM:
+        *value = Value::Number(static_cast<BYTE>(bits));
+        return true;
+    case DT_REAL:
+        *value = Value::Real(detail::FloatValue(detail::BitsFloat(bits)));
+        return true;
     case DT_PICTURE: {
         const detail::PictureEntry* picture = detail::Current()->pictures.Find(HPIC{static_cast<WORD>(bits)});
         *value = Value::Text(picture == nullptr ? "" : picture->source);
         return true;
     }
-    default: *value = Value::Number(bits); return true;
+    default:
+        *value = Value::Number(bits);
+        return true;
     }
 }
 
@@ -597,7 +711,8 @@ bool Control::Set(std::string_view property, int index, const Value& value, Fail
         }
         if (entry.standardCode == STDPROP_CTLNAME) {
             const bool identifier = !text.empty() && IsCharAlpha(text[0]) &&
-                                    std::all_of(text.begin(), text.end(), [](char c) { return IsCharAlphaNumeric(c) || c == '_'; });
+                                    std::all_of(text.begin(), text.end(),
+                                                [](char c) { return IsCharAlphaNumeric(c) || c == '_'; });
             if (!identifier || text.size() > 40) {
                 return outside(value.Print() + " is not a name");
             }
@@ -660,7 +775,8 @@ bool Control::Set(std::string_view property, int index, const Value& value, Fail
                                              : detail::StandardTypeOf(entry.standardCode).enumMax;
         }
         if (number < low || number > high) {
-            return outside(value.Print() + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+            return outside(value.Print() + " is outside " + std::to_string(low) + " to " +
+                           std::to_string(high));
         }
         raw = static_cast<LPARAM>(type == DT_COLOR ? static_cast<LONG>(static_cast<DWORD>(number)) : number);
         break;
@@ -676,9 +792,12 @@ const std::string& Control::Name() const {
 std::string Control::ClassName() const {
     const auto* control = static_cast<const ControlImpl*>(this);
     switch (control->kind) {
-    case detail::Kind::Form: return "Form";
-    case detail::Kind::Frame: return "Frame";
-    case detail::Kind::Custom: break;
+    case detail::Kind::Form:
+        return "Form";
+    case detail::Kind::Frame:
+        return "Frame";
+    case detail::Kind::Custom:
+        break;
     }
     return control->library->model->className;
 }
@@ -714,7 +833,8 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
     }
     if (control->kind != detail::Kind::Custom) {
         if (code == METH_REFRESH) {
-            RedrawWindow(control->window, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            RedrawWindow(control->window, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             return true;
         }
         return Refuse(failure, control, method, "no such method");

@@ -236,7 +236,8 @@ private:
         if (!AtEnd() && text_[at_] == '&') {
             ++at_; // the Long suffix
         }
-        *value = Value::Colour(static_cast<DWORD>(std::stoul(std::string(text_.substr(start, count)), nullptr, 16)));
+        *value = Value::Colour(
+            static_cast<DWORD>(std::stoul(std::string(text_.substr(start, count)), nullptr, 16)));
         return true;
     }
 
@@ -413,9 +414,10 @@ bool ValueAsInteger(const Value& value, std::int64_t* number) {
     case Value::Kind::Real: {
         constexpr double kLimit = 9.2e18;
         const double r = std::nearbyint(value.real);
-        *number = std::isnan(r) ? 0 : r >= kLimit ? static_cast<std::int64_t>(kLimit)
-                                  : r <= -kLimit  ? -static_cast<std::int64_t>(kLimit)
-                                                  : static_cast<std::int64_t>(r);
+        *number = std::isnan(r)  ? 0
+                  : r >= kLimit  ? static_cast<std::int64_t>(kLimit)
+                  : r <= -kLimit ? -static_cast<std::int64_t>(kLimit)
+                                 : static_cast<std::int64_t>(r);
         return true;
     }
     case Value::Kind::Text:

@@ -16,10 +16,13 @@ constexpr const char* kFrameClass = "ThunderFrame";
 // The control that a notification names, or null.
 ControlImpl* NotifyingControl(Host::State* host, HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND: return ControlOfWindow(host, HWND{LOWORD(lParam)});
-    case WM_CTLCOLOR: return ControlOfWindow(host, HWND{LOWORD(lParam)});
+    case WM_COMMAND:
+        return ControlOfWindow(host, HWND{LOWORD(lParam)});
+    case WM_CTLCOLOR:
+        return ControlOfWindow(host, HWND{LOWORD(lParam)});
     case WM_VSCROLL:
-    case WM_HSCROLL: return ControlOfWindow(host, HWND{HIWORD(lParam)});
+    case WM_HSCROLL:
+        return ControlOfWindow(host, HWND{HIWORD(lParam)});
     case WM_DRAWITEM: {
         const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
         return item == nullptr ? nullptr : ControlOfWindow(host, item->hwndItem);
@@ -40,13 +43,15 @@ ControlImpl* NotifyingControl(Host::State* host, HWND parent, UINT message, WPAR
         }
         return nullptr;
     }
-    default: (void)wParam; return nullptr;
+    default:
+        (void)wParam;
+        return nullptr;
     }
 }
 
 bool IsNotification(UINT message) {
-    return message == WM_COMMAND || message == WM_CTLCOLOR || message == WM_VSCROLL || message == WM_HSCROLL ||
-           message == WM_DRAWITEM || message == WM_MEASUREITEM;
+    return message == WM_COMMAND || message == WM_CTLCOLOR || message == WM_VSCROLL ||
+           message == WM_HSCROLL || message == WM_DRAWITEM || message == WM_MEASUREITEM;
 }
 
 void PaintBackground(HWND window, HDC dc, COLORREF colour) {
@@ -102,7 +107,8 @@ LRESULT PassOn(ControlImpl* control, HWND window, UINT message, WPARAM wParam, L
 // A control of the form at or above this window: the focus may be a child of a control.
 ControlImpl* OwningControl(Host::State* host, HWND window) {
     for (HWND at = window; at; at = GetParent(at)) {
-        if (ControlImpl* control = ControlOfWindow(host, at); control != nullptr && control->kind == Kind::Custom) {
+        if (ControlImpl* control = ControlOfWindow(host, at);
+            control != nullptr && control->kind == Kind::Custom) {
             return control;
         }
     }
@@ -110,8 +116,9 @@ ControlImpl* OwningControl(Host::State* host, HWND window) {
 }
 
 bool CanTakeFocus(const ControlImpl* control) {
-    return control->kind == Kind::Custom && control->window && (control->library->model->fl & MODEL_fFocusOk) != 0 &&
-           control->tabStop && IsWindowVisible(control->window) && IsWindowEnabled(control->window);
+    return control->kind == Kind::Custom && control->window &&
+           (control->library->model->fl & MODEL_fFocusOk) != 0 && control->tabStop &&
+           IsWindowVisible(control->window) && IsWindowEnabled(control->window);
 }
 
 // The caption's mnemonic: the character after a single "&".
@@ -129,7 +136,8 @@ char MnemonicOf(const std::string& caption) {
 
 std::string CaptionOf(ControlImpl* control) {
     Value caption;
-    return control->Get("Caption", &caption, nullptr) && caption.kind == Value::Kind::Text ? caption.text : "";
+    return control->Get("Caption", &caption, nullptr) && caption.kind == Value::Kind::Text ? caption.text
+                                                                                           : "";
 }
 
 bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
@@ -162,7 +170,7 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
         if (order.size() > 1 && at != order.end()) {
             const std::size_t index = static_cast<std::size_t>(at - order.begin());
             const std::size_t next = GetKeyState(VK_SHIFT) < 0 ? (index + order.size() - 1) % order.size()
-                                                                : (index + 1) % order.size();
+                                                               : (index + 1) % order.size();
             SetFocus(order[next]->window);
         }
         host->swallowTab = true;
@@ -303,11 +311,16 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
     case VBM_LOADED:
     case VBM_SETPROPERTY:
     case VBM_PROPERTYPROMPT:
-    case VBM_MNEMONIC: return 0;
-    case VBM_METHOD: return 1; // not offered
-    case VBM_GETPROPERTY: return DefaultGetProperty(control, wParam, lParam);
-    case VBN_CTLCOLOR: return DefWindowProc(control->parentWindow, WM_CTLCOLOR, wParam, lParam);
-    default: break;
+    case VBM_MNEMONIC:
+        return 0;
+    case VBM_METHOD:
+        return 1; // not offered
+    case VBM_GETPROPERTY:
+        return DefaultGetProperty(control, wParam, lParam);
+    case VBN_CTLCOLOR:
+        return DefWindowProc(control->parentWindow, WM_CTLCOLOR, wParam, lParam);
+    default:
+        break;
     }
     if (message >= VBN_BASE && message < VBN_BASE + WM_USER) {
         return 0;
@@ -324,13 +337,14 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE: {
-        const int code = message == WM_MOUSEMOVE ? STDEVENT_MOUSEMOVE
+        const int code = message == WM_MOUSEMOVE                                    ? STDEVENT_MOUSEMOVE
                          : (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) ? STDEVENT_MOUSEDOWN
                                                                                     : STDEVENT_MOUSEUP;
-        const int button = message == WM_MOUSEMOVE ? ButtonsOf(wParam)
+        const int button = message == WM_MOUSEMOVE                                  ? ButtonsOf(wParam)
                            : (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) ? 1
-                                                                                   : 2;
-        arguments = {Value::Number(button), Value::Number(ShiftState()), Value::Number(point.x), Value::Number(point.y)};
+                                                                                    : 2;
+        arguments = {Value::Number(button), Value::Number(ShiftState()), Value::Number(point.x),
+                     Value::Number(point.y)};
         if (!RaiseStandard(control, code, &arguments)) {
             return 0;
         }
@@ -372,11 +386,13 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
     case WM_KILLFOCUS: {
         const LRESULT answer = PassOn(control, window, message, wParam, lParam);
         if (ControlOf(host, handle) == control) {
-            RaiseStandard(control, message == WM_SETFOCUS ? STDEVENT_GOTFOCUS : STDEVENT_LOSTFOCUS, &arguments);
+            RaiseStandard(control, message == WM_SETFOCUS ? STDEVENT_GOTFOCUS : STDEVENT_LOSTFOCUS,
+                          &arguments);
         }
         return answer;
     }
-    default: break;
+    default:
+        break;
     }
     if (ControlOf(host, handle) != control || !IsWindow(window)) {
         return 0;
