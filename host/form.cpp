@@ -559,15 +559,52 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
 
 void Host::CloseForm(Form* form) {
     auto* impl = static_cast<FormImpl*>(form);
+    if (impl->closing) {
+        return;
+    }
+    if (state_->depth == 0) {
+        detail::CloseNow(state_.get(), impl);
+        return;
+    }
+    // A control is at work: it keeps its record until it returns.
+    impl->closing = true;
+    for (const auto& control : impl->controls) {
+        control->alive = false;
+    }
+    if (impl->self->window) {
+        ShowWindow(impl->self->window, SW_HIDE);
+    }
+    state_->closing.push_back(impl);
+}
+
+namespace detail {
+
+Busy::~Busy() {
+    if (--host_->depth == 0 && !host_->closing.empty()) {
+        const std::vector<FormImpl*> forms = std::move(host_->closing);
+        host_->closing.clear();
+        ++host_->depth;
+        for (FormImpl* form : forms) {
+            CloseNow(host_, form);
+        }
+        --host_->depth;
+    }
+}
+
+void CloseNow(Host::State* state, FormImpl* impl) {
+    const Busy busy(state);
+    impl->closing = true;
     for (auto control = impl->controls.rbegin(); control != impl->controls.rend(); ++control) {
         detail::DestroyControl(control->get());
     }
     if (impl->self->window) {
-        state_->windows.erase(impl->self->window.value);
+        state->windows.erase(impl->self->window.value);
         DestroyWindow(impl->self->window);
     }
-    std::erase_if(state_->forms, [&](const auto& owned) { return owned.get() == impl; });
+    std::erase_if(state->forms, [&](const auto& owned) { return owned.get() == impl; });
 }
+
+} // namespace detail
 
 const std::string& Form::Name() const {
     return static_cast<const FormImpl*>(this)->name;

@@ -87,6 +87,7 @@ struct FormImpl : Form {
     std::unique_ptr<ControlImpl> self;
     std::vector<std::unique_ptr<ControlImpl>> controls;
     bool loaded = false;
+    bool closing = false;
 };
 
 struct HszEntry {
@@ -116,6 +117,9 @@ struct host::Host::State {
     detail::ControlImpl* creating = nullptr;    // bound to the first window message it gets
     detail::LibraryImpl* registering = nullptr; // the library inside VBINITCC
     std::string registrationFault;
+    // Host callbacks under way; a form closed inside one is closed when the last returns.
+    int depth = 0;
+    std::vector<detail::FormImpl*> closing;
     bool swallowTab = false;
     bool swallowMnemonic = false;
 };
@@ -171,6 +175,19 @@ HWND CreateControlWindow(ControlImpl* control, DWORD style, RECT rect);
 void DestroyControl(ControlImpl* control);
 std::vector<ControlImpl*> TabOrder(FormImpl* form);
 void InstallKeyFilter(Host::State* host);
+
+// Held while the host or a control works: a form closed meanwhile is closed once nothing is under way.
+class Busy {
+public:
+    explicit Busy(Host::State* host) : host_(host) { ++host_->depth; }
+    ~Busy();
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Host::State* host_;
+};
+void CloseNow(Host::State* host, FormImpl* form);
 void FocusFirst(FormImpl* form);
 const char* ContainerClass(Kind kind);
 

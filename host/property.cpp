@@ -516,23 +516,21 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
     if ((info.fl & (PF_fSetData | PF_fSetMsg)) == 0) {
         return Fail(failure, control, entry, "cannot be set");
     }
-    if ((info.fl & PF_fSetData) != 0) {
-        Host::State* host = Current();
+    // Stored first, then told; a value the control refuses is taken back.
+    Host::State* host = Current();
+    const bool stores = (info.fl & PF_fSetData) != 0;
+    BYTE old[4] = {};
+    const std::size_t width = FieldWidth(type);
+    if (stores) {
         BYTE* record = Record(control);
+        std::memcpy(old, record + info.offsetData, width);
         switch (type) {
-        case DT_HSZ: {
-            const HSZ old = ReadAt<HSZ>(record, info.offsetData);
-            const HSZ fresh = NewHsz(host, FromLParam<const char>(raw));
-            WriteAt(Record(control), info.offsetData, fresh);
-            DropHsz(host, old);
+        case DT_HSZ:
+            WriteAt(record, info.offsetData, NewHsz(host, FromLParam<const char>(raw)));
             break;
-        }
-        case DT_PICTURE: {
-            const HPIC old = ReadAt<HPIC>(record, info.offsetData);
+        case DT_PICTURE:
             WriteAt(record, info.offsetData, HPIC{static_cast<WORD>(raw)});
-            ReleasePicture(host, old);
             break;
-        }
         case DT_ENUM:
             WriteAt(record, info.offsetData, static_cast<BYTE>(raw));
             break;
@@ -545,8 +543,27 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
             break;
         }
     }
-    if ((info.fl & PF_fSetMsg) != 0 &&
-        SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), raw) != 0) {
+    const bool accepted = (info.fl & PF_fSetMsg) == 0 ||
+                          SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), raw) == 0;
+    if (stores && ControlOf(host, control->handle) == control) {
+        BYTE* record = Record(control);
+        BYTE replaced[4] = {};
+        std::memcpy(replaced, accepted ? old : record + info.offsetData, width);
+        if (!accepted) {
+            std::memcpy(record + info.offsetData, old, width);
+        }
+        // What the field no longer holds is released: the old value, or the refused one.
+        if (type == DT_HSZ) {
+            HSZ gone;
+            std::memcpy(&gone, replaced, sizeof gone);
+            DropHsz(host, gone);
+        } else if (type == DT_PICTURE && accepted) {
+            HPIC gone;
+            std::memcpy(&gone, replaced, sizeof gone);
+            ReleasePicture(host, gone);
+        }
+    }
+    if (!accepted) {
         return refused();
     }
     return true;
@@ -645,6 +662,7 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
 
 bool Control::Get(std::string_view property, int index, Value* value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
+    const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, false, failure);
     if (position < 0) {
         return false;
@@ -692,6 +710,7 @@ bool Control::Get(std::string_view property, int index, Value* value, Failure* f
 
 bool Control::Set(std::string_view property, int index, const Value& value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
+    const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, true, failure);
     if (position < 0) {
         return false;
@@ -820,6 +839,7 @@ void Control::On(std::string_view event, std::function<void(Event&)> handler) {
 
 bool Control::Call(std::string_view method, std::span<const Value> arguments, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
+    const detail::Busy busy(detail::Current());
     WPARAM code = 0;
     const std::string name(method);
     if (lstrcmpi(name.c_str(), "AddItem") == 0) {

@@ -267,6 +267,7 @@ LRESULT SendToControl(ControlImpl* control, UINT message, WPARAM wParam, LPARAM 
     if (control->window && !control->loading) {
         return SendMessage(control->window, message, wParam, lParam);
     }
+    const Busy busy(Current());
     Churn(Current());
     return control->library->model->ctlProc(control->handle, HWND{}, message, wParam, lParam);
 }
@@ -283,6 +284,7 @@ LRESULT ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return DefWindowProc(window, message, wParam, lParam);
     }
     const HCTL handle = control->handle;
+    const Busy busy(host);
     Churn(host);
     const LRESULT answer = control->library->model->ctlProc(handle, window, message, wParam, lParam);
     const bool alive = ControlOf(host, handle) == control;
