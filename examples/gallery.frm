@@ -1,0 +1,5 @@
+Begin Form Gallery
+   Caption = "Quillory"
+   Width = 480
+   Height = 320
+End
