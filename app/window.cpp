@@ -546,6 +546,14 @@ bool OpenDisplay(std::string* error) {
         *error = SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drawing nowhere: a window that nobody could see or close.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_Quit();
+        *error = "no display";
+        return false;
+    }
     return true;
 }
 
