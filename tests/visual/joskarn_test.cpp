@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +118,43 @@ protected:
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<host::Host> host_;
 };
+
+TEST_F(Note, RegistersItsModel) {
+    host::Failure failure;
+    const host::Library* library = Start(host::Mode::Design).Load("JOSKARN", &failure);
+    ASSERT_NE(library, nullptr) << failure.Message();
+    const std::vector<std::string> expected = {
+        "class QyNote",
+        "parent-class \"\"",
+        "model-flags 0x20",
+        "class-style 0x80",
+        "window-style 0x6000000",
+        "record-size 14",
+        "default-property 7",
+        "default-event 0",
+        "value-property 7",
+        "property 0 CtlName standard",
+        "property 1 Index standard",
+        "property 2 Left standard",
+        "property 3 Top standard",
+        "property 4 Width standard",
+        "property 5 Height standard",
+        "property 6 Parent standard",
+        "property 7 Caption standard",
+        "property 8 FontName standard",
+        "property 9 FontBold standard",
+        "property 10 FontItalic standard",
+        "property 11 FontSize standard",
+        "property 12 ForeColor standard",
+        "property 13 BackColor standard",
+        "property 14 hWnd standard",
+        "property 15 Help type=5 flags=0x112200 offset=6 default=0",
+        "property 16 vbxAbout... type=5 flags=0x112200 offset=10 default=0",
+        "property 17 FontStrikethru standard",
+        "property 18 FontUnderline standard",
+    };
+    EXPECT_EQ(library->Describe(), expected);
+}
 
 TEST_F(Note, ANewNoteIsYellowWithDarkBlueTextAndNoCaption) {
     host::Control* note = PlaceNote();
