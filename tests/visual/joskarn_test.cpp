@@ -40,11 +40,12 @@ std::string ReadFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-// Each test opens its own host and ends with nothing alive in the ground.
+// Each test opens its own host with the note's library loaded. Closing its forms must leave the ground as
+// it was before them, and ending the host must leave nothing alive.
 class Note : public ::testing::Test {
 protected:
     void TearDown() override {
-        host_.reset();
+        Finish();
         EXPECT_TRUE(LiveObjects().empty()) << LiveObjects().front();
         EXPECT_TRUE(TakeMisuses().empty());
         std::filesystem::remove_all(folder_);
@@ -52,9 +53,37 @@ protected:
 
     // One host at a time: the ground has one dispatcher.
     host::Host& Start(host::Mode mode) {
-        host_.reset();
+        Finish();
         host_ = std::make_unique<host::Host>(host::Options{.mode = mode, .moveRecords = true});
+        host::Failure failure;
+        EXPECT_NE(host_->Load("JOSKARN", &failure), nullptr) << failure.Message();
+        withoutForms_ = LiveObjects();
         return *host_;
+    }
+
+    void Finish() {
+        if (host_ == nullptr) {
+            return;
+        }
+        for (host::Form* form : forms_) {
+            host_->CloseForm(form);
+        }
+        forms_.clear();
+        desktop::Settle();
+        EXPECT_EQ(LiveObjects(), withoutForms_);
+        EXPECT_TRUE(TakeMisuses().empty());
+        host_.reset();
+    }
+
+    host::Form* Open(const std::filesystem::path& file) {
+        host::Failure failure;
+        host::Form* form = host_->OpenForm(file, &failure);
+        EXPECT_NE(form, nullptr) << failure.Message();
+        if (form != nullptr) {
+            forms_.push_back(form);
+        }
+        desktop::Settle();
+        return form;
     }
 
     std::filesystem::path File(const std::string& name, const std::string& text = {}) {
@@ -67,11 +96,8 @@ protected:
     }
 
     host::Form* OpenBoard(host::Mode mode, const std::string& text = kBoard) {
-        host::Failure failure;
-        host::Form* form = Start(mode).OpenForm(File("board.frm", text), &failure);
-        EXPECT_NE(form, nullptr) << failure.Message();
-        desktop::Settle();
-        return form;
+        Start(mode);
+        return Open(File("board.frm", text));
     }
 
     static host::Value Get(host::Control* control, const char* property) {
@@ -104,11 +130,10 @@ protected:
 
     // A design-time form with a new note on it.
     host::Control* PlaceNote() {
-        host::Host& host = Start(host::Mode::Design);
+        host::Form* form = Start(host::Mode::Design).NewForm("Board", 200, 120);
+        forms_.push_back(form);
         host::Failure failure;
-        EXPECT_NE(host.Load("JOSKARN", &failure), nullptr) << failure.Message();
-        host::Control* note =
-            host.NewForm("Board", 200, 120)->Place("QyNote", "Note1", {10, 20, 110, 70}, &failure);
+        host::Control* note = form->Place("QyNote", "Note1", {10, 20, 110, 70}, &failure);
         EXPECT_NE(note, nullptr) << failure.Message();
         desktop::Settle();
         return note;
@@ -117,11 +142,13 @@ protected:
     std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<host::Host> host_;
+    std::vector<host::Form*> forms_;
+    std::vector<std::string> withoutForms_;
 };
 
 TEST_F(Note, RegistersItsModel) {
     host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("JOSKARN", &failure);
+    const host::Library* library = Start(host::Mode::Design).Load("JOSKARN", &failure); // loaded once
     ASSERT_NE(library, nullptr) << failure.Message();
     const std::vector<std::string> expected = {
         "class QyNote",
@@ -174,7 +201,7 @@ TEST_F(Note, PlainColoursStayAtDesignAndRunTime) {
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(Get(note, "BackColor").number, RGB(0, 0, 0xFF));
         EXPECT_EQ(Get(note, "ForeColor").number, RGB(0, 0xFF, 0));
-        host_.reset();
+        Finish();
     }
 }
 
@@ -262,8 +289,9 @@ TEST_F(Note, SavesAndLoadsAgainToTheSameBytes) {
         Set(note, "Help", host::Value::Colour(7));
         ASSERT_TRUE(note->Parent()->Save(first, &failure)) << failure.Message();
     }
-    host::Form* form = Start(host::Mode::Design).OpenForm(first, &failure);
-    ASSERT_NE(form, nullptr) << failure.Message();
+    Start(host::Mode::Design);
+    host::Form* form = Open(first);
+    ASSERT_NE(form, nullptr);
     host::Control* note = form->Find("Note1");
     EXPECT_EQ(Get(note, "Caption").text, "Remember the milk");
     EXPECT_EQ(Get(note, "Help").number, 7);
