@@ -147,7 +147,7 @@ void DefaultColour(HCTL control, WORD property, COLORREF colour) {
 void OnCreated(HCTL control, HWND window) {
     const bool design = IsDesignTime();
     if (!design) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+        RemoveTabStop(window);
     }
     DefaultColour(control, kPropBackColor, kYellow);
     DefaultColour(control, kPropForeColor, kDarkBlue);
