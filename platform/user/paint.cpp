@@ -24,6 +24,11 @@ std::vector<OpenDc>& OpenDcs() {
     return dcs;
 }
 
+std::vector<HDC>& ScreenDcs() {
+    static std::vector<HDC> dcs;
+    return dcs;
+}
+
 // Top-level windows whose pixels a DC may have touched since the program last heard of it.
 std::vector<HWND>& Touched() {
     static std::vector<HWND> windows;
@@ -83,10 +88,10 @@ bool Close(HDC dc) {
 }
 
 // A parent that repaints near a child asks for the child's frame again.
-void AskFramesNear(const Window& parent, const Region& area) {
+void AskFramesNear(const Window& parent, const Region& area, HWND except = {}) {
     for (HWND child : parent.children) {
         Window* current = Find(child);
-        if (current == nullptr || !(current->style & WS_VISIBLE)) {
+        if (current == nullptr || child == except || !(current->style & WS_VISIBLE)) {
             continue;
         }
         Region near(Inset(current->rect, -kFrameReach, -kFrameReach));
@@ -298,8 +303,11 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     ++window->paintSerial;
     if (Window* parent = Find(window->parent)) {
         Region inParent(area);
-        AskFramesNear(*parent, inParent.Translate(window->rect.left + window->client.left,
-                                                  window->rect.top + window->client.top));
+        // Its siblings' frames may lie on what it is about to paint.
+        AskFramesNear(*parent,
+                      inParent.Translate(window->rect.left + window->client.left,
+                                         window->rect.top + window->client.top),
+                      handle);
     }
     AskFramesNear(*window, area);
     *paint = {};
@@ -367,7 +375,10 @@ bool RedrawWindow(HWND handle, const RECT* rect, UINT flags) {
 
 HDC GetDC(HWND window) {
     if (!window) {
-        return Open({}, DcKind::Client); // the screen: measures, draws nowhere
+        // The screen, for measuring: it draws on nothing that anyone sees.
+        const HDC screen = CreateCompatibleDC({});
+        ScreenDcs().push_back(screen);
+        return screen;
     }
     return Find(window) != nullptr ? Open(window, DcKind::Client) : HDC{};
 }
@@ -377,6 +388,9 @@ HDC GetWindowDC(HWND window) {
 }
 
 int ReleaseDC(HWND, HDC dc) {
+    if (std::erase(ScreenDcs(), dc) != 0) {
+        return DeleteDC(dc) ? 1 : 0;
+    }
     return Close(dc) ? 1 : 0;
 }
 

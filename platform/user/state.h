@@ -110,7 +110,6 @@ void PaintNonClient(HWND window);
 void NonClientButtonDown(HWND window, int hit, POINT screen);
 bool ScrollBarTracking(HWND window); // a bar of this window holds the mouse
 void ScrollBarMouse(POINT screen, UINT message);
-void ScrollBarTimer();
 void ResetScrollBars();
 constexpr UINT kScrollTimerId = 0xFFF0;
 

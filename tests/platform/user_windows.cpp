@@ -169,3 +169,26 @@ TEST_F(UserTest, CoordinatesFollowTheTree) {
     ScreenToClient(outer, &point);
     EXPECT_EQ(point, (POINT{5, 5}));
 }
+
+namespace {
+
+WNDCLASS MakeStandardProbe() {
+    WNDCLASS info;
+    info.lpfnWndProc = DefWindowProc;
+    info.lpszClassName = "StandardProbe";
+    return info;
+}
+
+} // namespace
+
+TEST_F(UserTest, StandardClassesComeBackAfterAResetAndAreNotCounted) {
+    static const bool added = AddStandardClass(MakeStandardProbe);
+    ASSERT_TRUE(added);
+    desktop::Reset(); // takes every class the tests registered along
+    EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
+    RegisterProbes();
+    form = Make("Probe", "form", WS_VISIBLE, 0, 0, 200, 100, {});
+    EXPECT_FALSE(UnregisterClass("standardprobe", {}));
+    const HWND child = Make("STANDARDPROBE", "child", WS_VISIBLE, 0, 0, 10, 10, form);
+    EXPECT_TRUE(child);
+}
