@@ -48,10 +48,10 @@ constexpr DWORD PF_fNoRuntimeR = 0x02000000;
 
 struct [[gnu::packed]] PROPINFO {
     const char* name;
-    DWORD fl;         // data type | flags
-    BYTE offsetData;  // the field's offset in the instance record
-    BYTE infoData;    // 0
-    LONG dataDefault; // the value of a newly placed control
+    DWORD fl;             // data type | flags
+    BYTE offsetData;      // the field's offset in the instance record
+    BYTE infoData;        // 0
+    LONG dataDefault;     // the value of a newly placed control
     const char* enumList; // DT_ENUM: "0 - None\0" "1 - Some\0" "\0"
     BYTE enumMax;
 };
@@ -110,16 +110,16 @@ enum StandardProperty : int {
 struct [[gnu::packed]] EVENTINFO {
     const char* name;
     WORD cParms;
-    WORD cwParms;           // 2 per parameter
-    const WORD* parmTypes;  // cParms codes, in declaration order; null without parameters
+    WORD cwParms;            // 2 per parameter
+    const WORD* parmTypes;   // cParms codes, in declaration order; null without parameters
     const char* parmProfile; // "ID as integer"; null without parameters
-    DWORD fl;               // 0
+    DWORD fl;                // 0
 };
 
 using PEVENTINFO = const EVENTINFO*;
 
-constexpr WORD ET_I2 = 1;  // Integer
-constexpr WORD ET_I4 = 2;  // Long
+constexpr WORD ET_I2 = 1;    // Integer
+constexpr WORD ET_I4 = 2;    // Long
 constexpr WORD ET_HLSTR = 6; // String
 
 enum StandardEvent : int {
@@ -149,16 +149,16 @@ constexpr DWORD MODEL_fLoadMsg = 0x20;
 using CTLPROC = LRESULT (*)(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 struct [[gnu::packed]] MODEL {
-    WORD usVersion;          // VB_VERSION
-    DWORD fl;                // model flags
-    CTLPROC ctlProc;         // the exported control procedure
-    WORD flWndStyle;         // class style (CS_)
-    DWORD flWndStyleEx;      // window style (WS_ and the class's own bits)
-    WORD cbCtlExtra;         // the instance record's size
-    WORD idBmpPalette;       // 8000: the toolbox pictures
-    const char* defaultName; // the default control name
-    const char* className;   // "QyNote"; the window class is "Thunder" and this
-    const char* parentClass; // a standard class to superclass, or null
+    WORD usVersion;              // VB_VERSION
+    DWORD fl;                    // model flags
+    CTLPROC ctlProc;             // the exported control procedure
+    WORD flWndStyle;             // class style (CS_)
+    DWORD flWndStyleEx;          // window style (WS_ and the class's own bits)
+    WORD cbCtlExtra;             // the instance record's size
+    WORD idBmpPalette;           // 8000: the toolbox pictures
+    const char* defaultName;     // the default control name
+    const char* className;       // "QyNote"; the window class is "Thunder" and this
+    const char* parentClass;     // a standard class to superclass, or null
     const PPROPINFO* properties; // ended by null
     const PEVENTINFO* events;    // ended by null
     BYTE nDefProp;
@@ -167,7 +167,7 @@ struct [[gnu::packed]] MODEL {
 };
 
 struct [[gnu::packed]] MODELINFO {
-    WORD usVersion;            // VB_VERSION
+    WORD usVersion;             // VB_VERSION
     const MODEL* const* models; // ended by null; one model in every library of the suite
 };
 
@@ -182,11 +182,11 @@ using VBTERMCC_PROC = void (*)();
 
 constexpr UINT VBM_CREATED = 0x1000;
 constexpr UINT VBM_LOADED = 0x1001;
-constexpr UINT VBM_GETPROPERTY = 0x1003;  // wParam the position; lParam the receiver or a DATASTRUCT
-constexpr UINT VBM_SETPROPERTY = 0x1005;  // wParam the position; lParam the value or a DATASTRUCT
+constexpr UINT VBM_GETPROPERTY = 0x1003; // wParam the position; lParam the receiver or a DATASTRUCT
+constexpr UINT VBM_SETPROPERTY = 0x1005; // wParam the position; lParam the value or a DATASTRUCT
 constexpr UINT VBM_PROPERTYPROMPT = 0x1009;
-constexpr UINT VBM_MNEMONIC = 0x100D;     // wParam the key
-constexpr UINT VBM_METHOD = 0x1011;       // wParam the method; lParam a MethodArgList
+constexpr UINT VBM_MNEMONIC = 0x100D; // wParam the key
+constexpr UINT VBM_METHOD = 0x1011;   // wParam the method; lParam a MethodArgList
 
 // A control window's notifications to its parent come back to the control as these.
 constexpr UINT VBN_BASE = 0x2000;
@@ -285,13 +285,14 @@ inline LONG VBFireEvent(HCTL control, WORD event, void* params) {
 }
 // value: a number or colour, or a text pointer for DT_HSZ. Answers 0 on success.
 inline LONG VBSetControlProperty(HCTL control, WORD property, LPARAM value) {
-    return vbapi_detail::Call<LONG (*)(HCTL, WORD, LPARAM)>(HostOp::SetControlProperty, control, property, value);
+    return vbapi_detail::Call<LONG (*)(HCTL, WORD, LPARAM)>(HostOp::SetControlProperty, control, property,
+                                                            value);
 }
 // receiver: at least 32 bits wide and zeroed by the host first; a DT_HSZ property answers an HSZ that
 // the caller owns. Answers 0 on success.
 inline LONG VBGetControlProperty(HCTL control, WORD property, void* receiver) {
     return vbapi_detail::Call<LONG (*)(HCTL, WORD, void*)>(HostOp::GetControlProperty, control, property,
-                                                             receiver);
+                                                           receiver);
 }
 // The new string belongs to the caller until it is destroyed or handed to the host.
 inline HSZ VBCreateHsz(HCTL owner, const char* text) {
@@ -316,8 +317,8 @@ inline LONG VBRecreateControlHwnd(HCTL control) {
     return vbapi_detail::Call<LONG (*)(HCTL)>(HostOp::RecreateControlHwnd, control);
 }
 inline LRESULT VBSuperControlProc(HCTL control, UINT message, WPARAM wParam, LPARAM lParam) {
-    return vbapi_detail::Call<LRESULT (*)(HCTL, UINT, WPARAM, LPARAM)>(HostOp::SuperControlProc, control, message,
-                                                                       wParam, lParam);
+    return vbapi_detail::Call<LRESULT (*)(HCTL, UINT, WPARAM, LPARAM)>(HostOp::SuperControlProc, control,
+                                                                       message, wParam, lParam);
 }
 inline int VBGetMode() {
     return vbapi_detail::Call<int (*)()>(HostOp::GetMode);

@@ -100,8 +100,9 @@ public:
     Form* NewForm(const std::string& name, int width, int height);
     void CloseForm(Form* form);
 
+    struct State; // the host's own records
+
 private:
-    struct State;
     std::unique_ptr<State> state_;
     friend class Form;
     friend class Control;
@@ -149,9 +150,13 @@ public:
 
     // A property by name, without regard to case; index for array properties, else -1.
     bool Get(std::string_view property, int index, Value* value, Failure* failure);
-    bool Get(std::string_view property, Value* value, Failure* failure) { return Get(property, -1, value, failure); }
+    bool Get(std::string_view property, Value* value, Failure* failure) {
+        return Get(property, -1, value, failure);
+    }
     bool Set(std::string_view property, int index, const Value& value, Failure* failure);
-    bool Set(std::string_view property, const Value& value, Failure* failure) { return Set(property, -1, value, failure); }
+    bool Set(std::string_view property, const Value& value, Failure* failure) {
+        return Set(property, -1, value, failure);
+    }
     // AddItem, RemoveItem, Refresh, with their arguments.
     bool Call(std::string_view method, std::span<const Value> arguments, Failure* failure);
 

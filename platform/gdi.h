@@ -251,9 +251,9 @@ struct LOGFONT {
 
 // "MS Sans Serif" and "Helv" are drawn with a sans face; "Courier" and "Courier New" with a fixed one.
 HFONT CreateFontIndirect(const LOGFONT* font);
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily, const char* faceName);
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily, const char* faceName);
 
 struct TEXTMETRIC {
     int tmHeight = 0;

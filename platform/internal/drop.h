@@ -8,7 +8,7 @@
 #include <vector>
 
 struct DropData {
-    POINT point; // client coordinates of the window the drop went to
+    POINT point;                    // client coordinates of the window the drop went to
     std::vector<std::string> files; // DOS paths, Windows-1252
 };
 

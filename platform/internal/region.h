@@ -73,7 +73,9 @@ public:
         return {boxes, static_cast<std::size_t>(count)};
     }
 
-    friend bool operator==(const Region& a, const Region& b) { return pixman_region32_equal(&a.region_, &b.region_); }
+    friend bool operator==(const Region& a, const Region& b) {
+        return pixman_region32_equal(&a.region_, &b.region_);
+    }
 
 private:
     mutable pixman_region32_t region_;

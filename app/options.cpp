@@ -1,0 +1,129 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+#ifndef QUILLORY_VERSION
+#error "the build gives the version"
+#endif
+
+namespace app {
+namespace {
+
+bool KindOf(const std::string& name, DriveKind* kind) {
+    static const std::pair<const char*, DriveKind> kKinds[] = {{"hard", DriveKind::Hard},
+                                                               {"floppy", DriveKind::Floppy},
+                                                               {"ram", DriveKind::Ram},
+                                                               {"cdrom", DriveKind::CdRom},
+                                                               {"network", DriveKind::Network}};
+    for (const auto& [known, value] : kKinds) {
+        if (name == known) {
+            *kind = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ParseDrive(const std::string& text, Drive* drive, std::string* error) {
+    const char letter = text.empty() ? 0 : text[0];
+    if (text.size() < 3 || text[1] != '=' ||
+        !((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) {
+        *error = "--drive wants L=DIR[:KIND], not \"" + text + "\"";
+        return false;
+    }
+    drive->letter = static_cast<char>(letter & ~0x20);
+    std::string folder = text.substr(2);
+    drive->kind = DriveKind::Hard;
+    // A folder's own name may hold a colon: only a known kind after the last one is a kind.
+    const std::size_t colon = folder.rfind(':');
+    if (colon != std::string::npos && KindOf(folder.substr(colon + 1), &drive->kind)) {
+        folder.resize(colon);
+    } else if (colon != std::string::npos && folder.find('/', colon) == std::string::npos &&
+               !std::filesystem::is_directory(folder)) {
+        *error =
+            "unknown drive kind \"" + folder.substr(colon + 1) + "\" (hard, floppy, ram, cdrom or network)";
+        return false;
+    }
+    if (folder.empty()) {
+        *error = "--drive " + std::string(1, drive->letter) + " names no folder";
+        return false;
+    }
+    drive->folder = folder;
+    return true;
+}
+
+std::filesystem::path DefaultDriveC() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (data != nullptr && *data == '/') {
+        base = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home != nullptr && *home != 0 ? home : "/") / ".local" / "share";
+    }
+    return base / "quillory" / "c";
+}
+
+int ParseOptions(int argc, const char* const* argv, Options* options) {
+    CLI::App program("Puts custom controls on a form and drives them.", "quillory");
+    program.set_version_flag("--version", "quillory " QUILLORY_VERSION);
+    program.require_subcommand(1);
+
+    CLI::App* run = program.add_subcommand("run", "Opens a form in a window, or headless");
+    run->add_option("FORM", options->form, "The form file")->required();
+    run->add_flag("--design", options->design, "At design time");
+    run->add_flag("--headless", options->headless, "No window; the clock moves only by wait");
+    std::string script;
+    run->add_option("--script", script, "Commands to run, one a line; - for standard input");
+    std::vector<std::string> drives;
+    run->add_option("--drive", drives,
+                    "A folder as a DOS drive: L=DIR[:KIND], KIND hard, floppy, ram, cdrom or network")
+        ->type_name("L=DIR[:KIND]")
+        ->allow_extra_args(false);
+    std::string version = "3.10";
+    run->add_option("--windows-version", version, "What GetVersion reports")
+        ->check(CLI::IsMember({"3.10", "3.95"}));
+
+    CLI::App* describe = program.add_subcommand("describe", "Prints a library's model, one fact a line");
+    describe->add_option("LIBRARY", options->library, "A library's name or path")->required();
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return program.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return program.exit(help);
+    } catch (const CLI::CallForVersion& help) {
+        return program.exit(help);
+    } catch (const CLI::ParseError& error) {
+        program.exit(error);
+        return kUsageError;
+    }
+
+    if (describe->parsed()) {
+        options->action = Options::Action::Describe;
+        return -1;
+    }
+    options->action = Options::Action::Run;
+    if (!script.empty()) {
+        options->script = script;
+    }
+    options->windowsMinor = version == "3.95" ? 95 : 10;
+    for (const std::string& text : drives) {
+        Drive drive;
+        std::string error;
+        if (!ParseDrive(text, &drive, &error)) {
+            std::cerr << "quillory: " << error << "\n";
+            return kUsageError;
+        }
+        options->drives.push_back(std::move(drive));
+    }
+    return -1;
+}
+
+} // namespace app
