@@ -64,6 +64,7 @@ HWND WindowUnder(HWND topLevel, POINT screen);
 Window* Find(HWND window);
 bool IsTopLevel(const Window& window);
 Window* TopLevelOf(Window* window);
+std::vector<HWND>& SiblingsOf(const Window& window); // a top-level window's are the other top-level ones
 
 // Geometry, all in integers. The surface of a top-level window is its client area.
 POINT ClientOriginOnScreen(const Window& window);

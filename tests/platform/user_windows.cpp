@@ -72,6 +72,16 @@ TEST_F(UserTest, SiblingsKeepZOrderTopmostFirst) {
     EXPECT_EQ(WindowFromPoint({45, 45}), a);
     EXPECT_EQ(ChildWindowFromPoint(form, {60, 60}), c);
     EXPECT_EQ(WindowFromPoint({150, 90}), form);
+
+    // Top-level windows are the desktop's children, the newest on top.
+    const HWND popup = Make("Probe", "popup", WS_VISIBLE, 140, 80, 20, 20, {});
+    EXPECT_EQ(GetTopWindow({}), popup);
+    EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), form);
+    EXPECT_EQ(WindowFromPoint({150, 90}), popup);
+    BringWindowToTop(form);
+    EXPECT_EQ(GetTopWindow({}), form);
+    EXPECT_EQ(WindowFromPoint({150, 90}), form);
+    DestroyWindow(popup);
 }
 
 TEST_F(UserTest, HitTestingSkipsTransparentHiddenAndDisabledWindows) {
