@@ -205,3 +205,21 @@ TEST_F(UserTest, ScrollWindowMovesPixelsAndInvalidatesTheRest) {
     desktop::Settle();
     EXPECT_EQ(Pixel(5, 5), kWhite);
 }
+
+TEST_F(UserTest, TheProgramHearsOfEveryFramebufferThatChanged) {
+    std::vector<std::pair<HWND, RECT>> changes;
+    desktop::Shell shell;
+    shell.framebufferChanged = [&changes](HWND top, const RECT& changed) {
+        changes.emplace_back(top, changed);
+    };
+    desktop::SetShell(shell);
+    desktop::Settle();
+    EXPECT_EQ(changes, (std::vector<std::pair<HWND, RECT>>{{form, RECT{0, 0, 200, 100}}}));
+    changes.clear();
+    desktop::Settle();
+    EXPECT_TRUE(changes.empty()); // nothing drawn, nothing to show
+    const HDC dc = GetDC(form);
+    ReleaseDC(form, dc);
+    desktop::Settle();
+    EXPECT_EQ(changes.size(), 1u);
+}
