@@ -45,6 +45,15 @@ Region VisibleChildrenCut(Region region, const Window& window) {
     return region;
 }
 
+// One pixel more all round.
+Region Grown(const Region& region) {
+    Region grown;
+    for (const pixman_box32_t& box : region.Boxes()) {
+        grown.Unite(RECT{box.x1 - 1, box.y1 - 1, box.x2 + 1, box.y2 + 1});
+    }
+    return grown;
+}
+
 DcTarget TargetOf(const OpenDc& open) {
     const Window* window = Find(open.window);
     if (window == nullptr) {
@@ -57,7 +66,8 @@ DcTarget TargetOf(const OpenDc& open) {
         open.kind == DcKind::Whole ? WindowOriginOnSurface(*window) : ClientOriginOnSurface(*window);
     target.visible = VisibleRegion(*window, open.kind);
     if (open.kind == DcKind::Paint) {
-        Region area = open.paintArea;
+        // A window that reaches its parent paints the edge lines just outside what was invalid too.
+        Region area = ReachesParent(*window) ? Grown(open.paintArea) : open.paintArea;
         const POINT origin = ClientOriginOnSurface(*window);
         target.visible.Intersect(area.Translate(origin.x, origin.y));
     }
@@ -88,15 +98,26 @@ bool Close(HDC dc) {
 }
 
 // A parent that repaints near a child asks for the child's frame again.
-void AskFramesNear(const Window& parent, const Region& area, HWND except = {}) {
-    for (HWND child : parent.children) {
+// What it drew on the parent outside its window is repainted too: a child that reaches its parent is
+// painted again when the parent paints next to it, but not when a sibling does, or neighbours would
+// take turns for ever.
+void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
+    const std::vector<HWND> children = parent.children;
+    for (HWND child : children) {
         Window* current = Find(child);
-        if (current == nullptr || child == except || !(current->style & WS_VISIBLE)) {
+        if (current == nullptr || child == sibling || !(current->style & WS_VISIBLE)) {
             continue;
         }
         Region near(Inset(current->rect, -kFrameReach, -kFrameReach));
-        if (!near.Intersect(area).Empty()) {
-            current->frame = true;
+        if (near.Intersect(area).Empty()) {
+            continue;
+        }
+        current->frame = true;
+        if (!sibling && ReachesParent(*current)) {
+            Region edge(Inset(current->rect, -1, -1));
+            if (!edge.Intersect(area).Subtract(current->rect).Empty()) {
+                InvalidateWhole(child);
+            }
         }
     }
 }
@@ -123,13 +144,18 @@ bool PaintTree(HWND handle) {
 
 } // namespace
 
+bool ReachesParent(const Window& window) {
+    // Only a window without a frame: a bordered one's overshoot must stay off the form.
+    return window.parent && (window.windowClass->info.style & CS_PARENTDC) &&
+           window.client == RectAt(0, 0, Width(window.rect), Height(window.rect));
+}
+
 Region VisibleRegion(const Window& window, DcKind kind) {
     if (!IsWindowVisible(window.handle)) {
         return {};
     }
     const Window* parent = Find(window.parent);
-    const bool parentDc =
-        kind != DcKind::Whole && parent != nullptr && (window.windowClass->info.style & CS_PARENTDC);
+    const bool parentDc = kind != DcKind::Whole && ReachesParent(window);
     const Window* current = &window;
     Region region(kind == DcKind::Whole ? WindowRectOnSurface(window) : ClientRectOnSurface(window));
     if (parentDc) {
