@@ -120,6 +120,9 @@ struct host::Host::State {
     // Host callbacks under way; a form closed inside one is closed when the last returns.
     int depth = 0;
     std::vector<detail::FormImpl*> closing;
+    // A control dragged in automatic drag mode, and the control it is over.
+    HCTL dragSource;
+    HCTL dragTarget;
     bool swallowTab = false;
     bool swallowMnemonic = false;
 };

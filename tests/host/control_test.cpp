@@ -271,6 +271,18 @@ TEST_F(HostTest, MouseMessagesRaiseStandardEvents) {
     desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Down);
     desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Up);
     EXPECT_THAT(events_, ::testing::Contains("event First.MouseDown(1, 0, 4, 3)"));
+
+    // In automatic drag mode the press starts a drag that ends where the button comes up.
+    Set(form->Find("First"), "DragMode", Value::Number(1));
+    Set(form->Find("Second"), "Enabled", Value::Boolean(true));
+    events_.clear();
+    desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Down);
+    desktop::Mouse(form->Window(), {12, 45}, desktop::MouseAction::Move);
+    desktop::Mouse(form->Window(), {13, 46}, desktop::MouseAction::Move);
+    desktop::Mouse(form->Window(), {13, 46}, desktop::MouseAction::Up);
+    EXPECT_THAT(events_, ElementsAre("event Second.DragOver(\"First\", 12, 5, 0)",
+                                     "event Second.DragOver(\"First\", 13, 6, 2)",
+                                     "event Second.DragDrop(\"First\", 13, 6)"));
     host_->CloseForm(form);
     TakeLog();
 }

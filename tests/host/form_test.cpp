@@ -39,6 +39,7 @@ constexpr const char* kSaved = R"(Begin Form Order
       Style = 4
       Help = &H00000000
       Tag = "t"
+      DragMode = 0
    End
    Begin Frame Page
       Left = 0
@@ -71,6 +72,7 @@ constexpr const char* kSaved = R"(Begin Form Order
          Style = 0
          Help = &H00000000
          Tag = ""
+         DragMode = 1
       End
    End
 End

@@ -43,7 +43,7 @@ TEST_F(HostTest, DescribesTheRegisteredModel) {
     const host::Library* library = host.Load("SAMPLE", &failure);
     ASSERT_NE(library, nullptr) << failure.Message();
     const std::vector<std::string> lines = library->Describe();
-    ASSERT_EQ(lines.size(), 9u + 26u + 4u);
+    ASSERT_EQ(lines.size(), 9u + 27u + 6u);
     EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 9),
                 ElementsAre("class QySample", "parent-class \"\"", "model-flags 0x26", "class-style 0x8",
                             "window-style 0x40000000", "record-size 47", "default-property 5",
@@ -52,10 +52,12 @@ TEST_F(HostTest, DescribesTheRegisteredModel) {
     EXPECT_EQ(lines[9 + 14], "property 14 Count type=2 flags=0x12600 offset=4 default=0");
     EXPECT_EQ(lines[9 + 18], "property 18 Mode type=6 flags=0x12200 offset=16 default=1 values=\"0 - Off\", "
                              "\"1 - On\", \"2 - Auto\"");
-    EXPECT_THAT(std::vector(lines.end() - 4, lines.end()),
+    EXPECT_EQ(lines[9 + 26], "property 26 DragMode standard");
+    EXPECT_THAT(std::vector(lines.end() - 6, lines.end()),
                 ElementsAre("event 0 Changed profile=\"Count As Integer, Text As String\"",
                             "event 1 KeyPress standard", "event 2 MouseDown standard",
-                            "event 3 GotFocus standard"));
+                            "event 3 GotFocus standard", "event 4 DragOver standard",
+                            "event 5 DragDrop standard"));
 }
 
 TEST_F(HostTest, SuperclassesTheStandardClass) {

@@ -95,6 +95,7 @@ const PPROPINFO properties[] = {PPROPINFO_STD(STDPROP_CTLNAME),
                                 &secret,
                                 &help,
                                 PPROPINFO_STD(STDPROP_TAG),
+                                PPROPINFO_STD(STDPROP_DRAGMODE),
                                 nullptr};
 constexpr WPARAM kCount = 14;
 constexpr WPARAM kStyle = 21;
@@ -102,8 +103,13 @@ constexpr WPARAM kItems = 22;
 
 const WORD changedTypes[] = {ET_I2, ET_HLSTR};
 EVENTINFO changed{"Changed", 2, 4, changedTypes, "Count As Integer, Text As String", 0};
-const PEVENTINFO events[] = {&changed, PEVENTINFO_STD(STDEVENT_KEYPRESS), PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
-                             PEVENTINFO_STD(STDEVENT_GOTFOCUS), nullptr};
+const PEVENTINFO events[] = {&changed,
+                             PEVENTINFO_STD(STDEVENT_KEYPRESS),
+                             PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+                             PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+                             PEVENTINFO_STD(STDEVENT_DRAGOVER),
+                             PEVENTINFO_STD(STDEVENT_DRAGDROP),
+                             nullptr};
 
 SAMPLE_EXPORT LRESULT SAMPLECTLPROC(HCTL, HWND, UINT, WPARAM, LPARAM);
 
