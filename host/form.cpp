@@ -548,6 +548,11 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         }
         built[node] = control;
     }
+    // Saved tab indexes, made a sequence again: ties go by the file's order.
+    const std::vector<ControlImpl*> tabOrder = detail::TabOrder(made);
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        tabOrder[i]->tabIndex = static_cast<int>(i);
+    }
     Finish(state_.get(), made, 0);
     made->loaded = true;
     ShowWindow(self->window, SW_SHOW);

@@ -248,6 +248,10 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         if (raw < 0) {
             return Fail(failure, control, entry, "must not be negative");
         }
+        if (control->loading) {
+            control->tabIndex = static_cast<int>(raw); // ordered once the form is loaded
+            return true;
+        }
         // The others close up behind the control and make room where it goes.
         std::vector<ControlImpl*> order = TabOrder(control->form);
         std::erase(order, control);
