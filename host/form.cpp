@@ -427,8 +427,9 @@ Host::Host(Options options) : state_(std::make_unique<State>()) {
 }
 
 Host::~Host() {
+    state_->closing.clear();
     while (!state_->forms.empty()) {
-        CloseForm(state_->forms.back().get());
+        detail::CloseNow(state_.get(), state_->forms.back().get());
     }
     while (!state_->libraries.empty()) {
         detail::UnloadLibrary(state_.get(), state_->libraries.back().get());

@@ -191,12 +191,16 @@ TEST_F(HostTest, AHandlerMayCloseTheForm) {
     host::Form* form = Open(kTwoSamples);
     ASSERT_NE(form, nullptr);
     int calls = 0;
-    form->Find("First")->On("Changed", [&](host::Event&) { ++calls, host_->CloseForm(form); });
+    form->Find("First")->On("Changed", [&](host::Event&) {
+        ++calls;
+        host_->CloseForm(form);
+    });
     form->Find("First")->On("Changed", [&](host::Event&) { ++calls; });
     const Value text = Value::Text("x");
     host::Failure failure;
     form->Find("First")->Call("AddItem", std::span(&text, 1), &failure);
     EXPECT_EQ(calls, 1);
+    EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty()); // closed once the control had returned
     TakeLog();
 }
 
