@@ -391,6 +391,61 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     return true;
 }
 
+// What a newly placed control of the class would save, made once at design time on a hidden form.
+const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* host, Library* library) {
+    const std::string key = library->Model().className;
+    if (const auto found = host->newValues.find(key); found != host->newValues.end()) {
+        return found->second;
+    }
+    std::vector<std::pair<std::string, Value>> values;
+    const Mode mode = host->options.mode;
+    host->options.mode = Mode::Design;
+    FormImpl scratch;
+    scratch.self = std::make_unique<ControlImpl>();
+    ControlImpl* self = scratch.self.get();
+    self->kind = Kind::Form;
+    self->form = &scratch;
+    detail::SetUpStandard(self);
+    self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED, 0, 0, kNewFormWidth,
+                                kNewFormHeight, HWND{}, 0, HINSTANCE{}, nullptr);
+    host->windows[self->window.value] = self;
+    Failure failure;
+    if (ControlImpl* control =
+            Build(host, &scratch, library, key, key, self->window, {}, kNewControl, "", &failure)) {
+        Finish(host, &scratch, 0);
+        for (const Entry& entry : detail::PropertiesOf(control)) {
+            Value value;
+            const std::string name = detail::PropertyName(entry);
+            if (detail::IsSaved(entry) && !IsPlace(name) && control->Get(name, &value, nullptr)) {
+                values.emplace_back(name, value);
+            }
+        }
+    }
+    detail::CloseNow(host, &scratch);
+    host->options.mode = mode;
+    return host->newValues.emplace(key, std::move(values)).first->second;
+}
+
+// At run time a control is built from every value it would save: what the file leaves out is the
+// new control's. (At design time the control makes its own defaults as it is created.)
+std::vector<Assignment> WithNewValues(Host::State* host, Library* library, const Node& node) {
+    if (host->options.mode != Mode::Run || library == nullptr) {
+        return node.values;
+    }
+    std::vector<Assignment> values;
+    for (const auto& [name, value] : NewControlValues(host, library)) {
+        const bool given =
+            std::any_of(node.values.begin(), node.values.end(), [&](const Assignment& assignment) {
+                return lstrcmpi(assignment.property.c_str(), name.c_str()) == 0;
+            });
+        if (!given) {
+            values.push_back({name, -1, value, node.line});
+        }
+    }
+    values.insert(values.end(), node.values.begin(), node.values.end());
+    return values;
+}
+
 void WriteControl(const ControlImpl* control, const FormImpl* form, int depth, std::string* out, bool* ok,
                   Failure* failure) {
     auto* mutableControl = const_cast<ControlImpl*>(control);
@@ -435,9 +490,12 @@ Host::~Host() {
         detail::UnloadLibrary(state_.get(), state_->libraries.back().get());
         state_->libraries.pop_back();
     }
-    detail::UnregisterHostClasses();
-    detail::InstallKeyFilter(nullptr);
-    detail::SetCurrent(nullptr);
+    // Only one host serves the libraries at a time: the last one made.
+    if (detail::Current() == state_.get()) {
+        detail::UnregisterHostClasses();
+        detail::InstallKeyFilter(nullptr);
+        detail::SetCurrent(nullptr);
+    }
 }
 
 Mode Host::GetMode() const {
@@ -542,8 +600,9 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
             return abandon(
                 {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }
-        ControlImpl* control = Build(state_.get(), made, library, node->className, node->name, parent,
-                                     node->values, kNewControl, where, &why);
+        const std::vector<Assignment> values = WithNewValues(state_.get(), library, *node);
+        ControlImpl* control = Build(state_.get(), made, library, node->className, node->name, parent, values,
+                                     kNewControl, where, &why);
         if (control == nullptr) {
             return abandon(why);
         }

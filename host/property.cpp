@@ -646,7 +646,8 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
     }
     if (entry.property != nullptr) {
         const DWORD forbidden = writing ? PF_fNoRuntimeW : PF_fNoRuntimeR;
-        if (running && (entry.property->fl & forbidden) != 0) {
+        // Saved values are loaded whatever the mode.
+        if (running && (entry.property->fl & forbidden) != 0 && !(writing && control->loading)) {
             Refuse(failure, control, property,
                    writing ? "cannot be set at run time" : "cannot be read at run time");
             return -1;

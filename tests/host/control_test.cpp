@@ -25,6 +25,8 @@ End
 
 TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
     Start(host::Mode::Run);
+    host_->CloseForm(Open("Begin Form F\n   Begin QySample Warm\n   End\nEnd\n"));
+    TakeLog(); // what a new control saves is made once, at design time
     host::Form* form = Open(kTwoSamples);
     ASSERT_NE(form, nullptr);
     // Pre-window values come without a window, saved ones are in the record by VBM_CREATED, every
@@ -32,8 +34,10 @@ TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
     EXPECT_THAT(TakeLog(),
                 ElementsAre("VBM_SETPROPERTY 21 without window", "WM_NCCREATE style=4 count=0",
                             "VBN_COMMAND 1", "VBM_SETPROPERTY 14 without window", "WM_SETFONT",
-                            "WM_SETTEXT &Go", "WM_NCCREATE style=0 count=0", "VBN_COMMAND 1", "WM_SETFONT",
-                            "WM_ENABLE 0", "VBM_CREATED count=3 visible=0 siblings=2",
+                            "WM_SETTEXT &Go", "VBM_SETPROPERTY 21 without window",
+                            "WM_NCCREATE style=0 count=0", "VBN_COMMAND 1",
+                            "VBM_SETPROPERTY 14 without window", "WM_SETFONT", "WM_SETTEXT ", "WM_ENABLE 0",
+                            "VBM_CREATED count=3 visible=0 siblings=2",
                             "VBM_CREATED count=0 visible=0 siblings=2", "VBM_LOADED", "VBM_LOADED"));
     host::Control* first = form->Find("first");
     EXPECT_EQ(GetDlgCtrlID(first->Window()), 1);

@@ -40,6 +40,7 @@ protected:
         options.moveRecords = moveRecords;
         options.libraryPath = {SAMPLE_FOLDER};
         options.onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); };
+        host_.reset();
         host_ = std::make_unique<host::Host>(std::move(options));
         return *host_;
     }

@@ -40,6 +40,7 @@ constexpr const char* kSaved = R"(Begin Form Order
       Help = &H00000000
       Tag = "t"
       DragMode = 0
+      Seeded = 7
    End
    Begin Frame Page
       Left = 0
@@ -73,6 +74,7 @@ constexpr const char* kSaved = R"(Begin Form Order
          Help = &H00000000
          Tag = ""
          DragMode = 1
+         Seeded = 5
       End
    End
 End
@@ -111,17 +113,21 @@ TEST_F(HostTest, LoadThenSaveGivesTheSameBytes) {
 }
 
 TEST_F(HostTest, LeftOutPropertiesKeepTheNewControlsValues) {
-    Start(host::Mode::Design);
-    host::Form* form = Open("Begin Form F\n   Begin QySample A\n      Count = 2\n   End\nEnd\n");
-    ASSERT_NE(form, nullptr);
-    host::Control* control = form->Find("A");
-    EXPECT_EQ(Get(control, "Count"), Value::Number(2));
-    EXPECT_EQ(Get(control, "Total"), Value::Number(0));
-    EXPECT_EQ(Get(control, "ForeColor"), Value::Colour(0x80000008));
-    EXPECT_EQ(Get(control, "FontSize"), Value::Real(8.25));
-    EXPECT_EQ(Get(form->Self(), "Width"), Value::Number(400));
-    host_->CloseForm(form);
-    TakeLog();
+    for (const host::Mode mode : {host::Mode::Design, host::Mode::Run}) {
+        Start(mode);
+        host::Form* form = Open("Begin Form F\n   Begin QySample A\n      Count = 2\n   End\nEnd\n");
+        ASSERT_NE(form, nullptr);
+        host::Control* control = form->Find("A");
+        EXPECT_EQ(Get(control, "Count"), Value::Number(2));
+        EXPECT_EQ(Get(control, "Seeded"), Value::Number(5)); // made when the control is new
+        EXPECT_EQ(Get(control, "Total"), Value::Number(0));
+        EXPECT_EQ(Get(control, "ForeColor"), Value::Colour(0x80000008));
+        EXPECT_EQ(Get(control, "FontSize"), Value::Real(8.25));
+        EXPECT_EQ(Get(form->Self(), "Width"), Value::Number(400));
+        host_->CloseForm(form);
+        EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty());
+        TakeLog();
+    }
 }
 
 TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {

@@ -43,10 +43,10 @@ TEST_F(HostTest, DescribesTheRegisteredModel) {
     const host::Library* library = host.Load("SAMPLE", &failure);
     ASSERT_NE(library, nullptr) << failure.Message();
     const std::vector<std::string> lines = library->Describe();
-    ASSERT_EQ(lines.size(), 9u + 27u + 6u);
+    ASSERT_EQ(lines.size(), 9u + 28u + 6u);
     EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 9),
                 ElementsAre("class QySample", "parent-class \"\"", "model-flags 0x26", "class-style 0x8",
-                            "window-style 0x40000000", "record-size 47", "default-property 5",
+                            "window-style 0x40000000", "record-size 49", "default-property 5",
                             "default-event 0", "value-property 14"));
     EXPECT_EQ(lines[9], "property 0 CtlName standard");
     EXPECT_EQ(lines[9 + 14], "property 14 Count type=2 flags=0x12600 offset=4 default=0");

@@ -26,6 +26,7 @@ struct [[gnu::packed]] SampleData {
     SHORT items[4];
     HSZ caption;
     WORD font;
+    SHORT seeded;
 };
 
 constexpr DWORD kStored = PF_fSetData | PF_fGetData | PF_fSaveData;
@@ -67,6 +68,9 @@ PROPINFO secret{"Secret",
                 0,
                 nullptr,
                 0};
+// Given its default when a control is placed, as controls recognise a new one: by a field still 0.
+PROPINFO seeded{"Seeded", DT_SHORT | kStored | PF_fNoRuntimeW, offsetof(SampleData, seeded), 0, 0, nullptr,
+                0};
 PROPINFO help{"Help", DT_COLOR | kStored | PF_fPropertyPrompt, offsetof(SampleData, help), 0, 0, nullptr, 0};
 
 const PPROPINFO properties[] = {PPROPINFO_STD(STDPROP_CTLNAME),
@@ -96,10 +100,12 @@ const PPROPINFO properties[] = {PPROPINFO_STD(STDPROP_CTLNAME),
                                 &help,
                                 PPROPINFO_STD(STDPROP_TAG),
                                 PPROPINFO_STD(STDPROP_DRAGMODE),
+                                &seeded,
                                 nullptr};
 constexpr WPARAM kCount = 14;
 constexpr WPARAM kStyle = 21;
 constexpr WPARAM kItems = 22;
+constexpr WORD kSeeded = 27;
 
 const WORD changedTypes[] = {ET_I2, ET_HLSTR};
 EVENTINFO changed{"Changed", 2, 4, changedTypes, "Count As Integer, Text As String", 0};
@@ -263,6 +269,9 @@ SAMPLE_EXPORT LRESULT SAMPLECTLPROC(HCTL control, HWND window, UINT message, WPA
         for (HWND child = GetWindow(GetParent(window), GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
             ++siblings;
+        }
+        if (VBGetMode() == MODE_DESIGN && Data(control)->seeded == 0) {
+            VBSetControlProperty(control, kSeeded, 5);
         }
         Log("VBM_CREATED count=" + std::to_string(Data(control)->count) +
             " visible=" + std::to_string(IsWindowVisible(window)) + " siblings=" + std::to_string(siblings));
