@@ -190,6 +190,17 @@ TEST_F(HostTest, EventsReachHandlersWhichMayChangeArguments) {
     TakeLog();
 }
 
+TEST_F(HostTest, ARecordPointerKeptAcrossAHostCallIsCaught) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    const Value text = Value::Text("stale");
+    host::Failure failure;
+    EXPECT_DEATH(form->Find("First")->Call("AddItem", std::span(&text, 1), &failure), "heap-use-after-free");
+    host_->CloseForm(form);
+    TakeLog();
+}
+
 TEST_F(HostTest, AHandlerMayCloseTheForm) {
     Start(host::Mode::Run);
     host::Form* form = Open(kTwoSamples);

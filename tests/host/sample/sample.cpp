@@ -320,9 +320,13 @@ SAMPLE_EXPORT LRESULT SAMPLECTLPROC(HCTL control, HWND window, UINT message, WPA
             static_assert(sizeof arg == sizeof(void*));
             __builtin_memcpy(&block[0], &arg, sizeof arg);
             block[1] = &number;
-            const void* before = VBDerefControl(control);
+            SampleData* before = Data(control);
+            const bool stale = std::string(text) == "stale";
             VBFireEvent(control, 0, block);
-            Log(std::string("moved=") + (before != VBDerefControl(control) ? "yes" : "no"));
+            if (stale) {
+                before->count = number; // the fault the host is there to catch: a pointer kept too long
+            }
+            Log(std::string("moved=") + (before != Data(control) ? "yes" : "no"));
             Data(control)->count = number;
             VBDestroyHlstr(string);
             return 0;
