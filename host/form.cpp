@@ -80,7 +80,8 @@ public:
                 words >> className >> name;
                 std::getline(words, rest);
                 rest = Trim(rest);
-                if (!IsName(className) || !IsName(name) || (!rest.empty() && rest[0] != '\'')) {
+                if (!IsName(className) || !IsName(name) || name.find('.') != std::string::npos ||
+                    (!rest.empty() && rest[0] != '\'')) {
                     return Fail("Begin needs a class and a name");
                 }
                 Node* node = nullptr;
@@ -257,9 +258,9 @@ namespace {
 
 // Builds a control: the record, the values that come before the window, the window with the saved values
 // stored after WM_NCCREATE, the font and text. VBM_CREATED is the caller's, once every window exists.
-ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const std::string& className,
-                   const std::string& name, HWND parent, const std::vector<Assignment>& values, RECT rect,
-                   const std::string& where, Failure* failure) {
+ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const std::string& name, HWND parent,
+                   const std::vector<Assignment>& values, RECT rect, const std::string& where,
+                   Failure* failure) {
     auto owned = std::make_unique<ControlImpl>();
     ControlImpl* control = owned.get();
     control->form = form;
@@ -271,7 +272,6 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     control->library = static_cast<detail::LibraryImpl*>(library);
     detail::SetUpStandard(control);
     form->controls.push_back(std::move(owned));
-    (void)className;
 
     const auto fail = [&](const Assignment* value, const Failure& why) {
         if (failure != nullptr) {
@@ -411,7 +411,7 @@ const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* 
     host->windows[self->window.value] = self;
     Failure failure;
     if (ControlImpl* control =
-            Build(host, &scratch, library, key, key, self->window, {}, kNewControl, "", &failure)) {
+            Build(host, &scratch, library, key, self->window, {}, kNewControl, "", &failure)) {
         Finish(host, &scratch, 0);
         for (const Entry& entry : detail::PropertiesOf(control)) {
             Value value;
@@ -451,8 +451,7 @@ void WriteControl(const ControlImpl* control, const FormImpl* form, int depth, s
     auto* mutableControl = const_cast<ControlImpl*>(control);
     const std::vector<Entry>& entries = detail::PropertiesOf(control);
     for (const Entry& entry : entries) {
-        if (!detail::IsSaved(entry) || (entry.property == nullptr && entry.standardCode == STDPROP_TABINDEX &&
-                                        control->kind != Kind::Custom)) {
+        if (!detail::IsSaved(entry)) {
             continue;
         }
         Value value;
@@ -601,8 +600,8 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
                 {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }
         const std::vector<Assignment> values = WithNewValues(state_.get(), library, *node);
-        ControlImpl* control = Build(state_.get(), made, library, node->className, node->name, parent, values,
-                                     kNewControl, where, &why);
+        ControlImpl* control =
+            Build(state_.get(), made, library, node->name, parent, values, kNewControl, where, &why);
         if (control == nullptr) {
             return abandon(why);
         }
@@ -735,8 +734,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         }
     }
     const std::size_t first = form->controls.size();
-    ControlImpl* control =
-        Build(host, form, library, std::string(className), name, form->self->window, {}, rect, "", failure);
+    ControlImpl* control = Build(host, form, library, name, form->self->window, {}, rect, "", failure);
     if (control == nullptr) {
         detail::DestroyControl(form->controls.back().get());
         form->controls.pop_back();
