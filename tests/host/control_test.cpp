@@ -219,6 +219,18 @@ TEST_F(HostTest, AHandlerMayCloseTheForm) {
     TakeLog();
 }
 
+TEST_F(HostTest, NotificationsToTheParentComeBackToTheControl) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    TakeLog();
+    SendMessage(form->Find("Second")->Window(), WM_USER + 1, 0, 0);
+    EXPECT_THAT(TakeLog(), ElementsAre("VBN_CTLCOLOR 2", "VBN_DRAWITEM 4", "answer 1", "VBN_MEASUREITEM",
+                                       "height 17", "VBN_VSCROLL 1 3", "VBN_HSCROLL 2 9"));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
 TEST_F(HostTest, RecreationKeepsPlaceIdentifierAndFocus) {
     Start(host::Mode::Run);
     host::Form* form = Open(kTwoSamples);

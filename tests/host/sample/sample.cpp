@@ -106,6 +106,7 @@ constexpr WPARAM kCount = 14;
 constexpr WPARAM kStyle = 21;
 constexpr WPARAM kItems = 22;
 constexpr WORD kSeeded = 27;
+constexpr UINT kNotifyAll = WM_USER + 1;
 
 const WORD changedTypes[] = {ET_I2, ET_HLSTR};
 EVENTINFO changed{"Changed", 2, 4, changedTypes, "Count As Integer, Text As String", 0};
@@ -344,6 +345,39 @@ SAMPLE_EXPORT LRESULT SAMPLECTLPROC(HCTL control, HWND window, UINT message, WPA
     case VBN_COMMAND:
         Log("VBN_COMMAND " + std::to_string(HIWORD(lParam)));
         return 0;
+    case VBN_CTLCOLOR:
+        Log("VBN_CTLCOLOR " + std::to_string(HIWORD(lParam)));
+        return 0;
+    case VBN_DRAWITEM:
+        Log("VBN_DRAWITEM " + std::to_string(FromLParam<DRAWITEMSTRUCT>(lParam)->itemID));
+        return 1;
+    case VBN_MEASUREITEM:
+        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight = 17;
+        Log("VBN_MEASUREITEM");
+        return 1;
+    case VBN_VSCROLL:
+    case VBN_HSCROLL:
+        Log(std::string(message == VBN_VSCROLL ? "VBN_VSCROLL " : "VBN_HSCROLL ") + std::to_string(wParam) +
+            " " + std::to_string(LOWORD(lParam)));
+        return 0;
+    case kNotifyAll: {
+        // Every kind of notification to the parent, as the standard classes send them.
+        const HWND parent = GetParent(window);
+        const auto id = static_cast<WPARAM>(GetDlgCtrlID(window));
+        SendMessage(parent, WM_CTLCOLOR, 0, MAKELONG(window.value, CTLCOLOR_LISTBOX));
+        DRAWITEMSTRUCT draw;
+        draw.CtlID = id;
+        draw.itemID = 4;
+        draw.hwndItem = window;
+        Log("answer " + std::to_string(SendMessage(parent, WM_DRAWITEM, id, ToLParam(&draw))));
+        MEASUREITEMSTRUCT measure;
+        measure.CtlID = id;
+        SendMessage(parent, WM_MEASUREITEM, id, ToLParam(&measure));
+        Log("height " + std::to_string(measure.itemHeight));
+        SendMessage(parent, WM_VSCROLL, SB_LINEDOWN, MAKELONG(3, window.value));
+        SendMessage(parent, WM_HSCROLL, SB_PAGEUP, MAKELONG(9, window.value));
+        return 0;
+    }
     default:
         break;
     }
