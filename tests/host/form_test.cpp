@@ -91,6 +91,19 @@ std::string Bitmap() {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
+// A 2 by 2 icon of one bit per pixel: directory, entry, then the image with its mask.
+std::string Icon() {
+    const unsigned char bytes[] = {
+        0,    0, 1, 0, 1,    0,                                                 // directory
+        2,    2, 2, 0, 1,    0,   1,   0, 64, 0, 0, 0, 22, 0, 0, 0,             // entry: 64 bytes at 22
+        40,   0, 0, 0, 2,    0,   0,   0, 4,  0, 0, 0, 1,  0, 1, 0, 0, 0, 0, 0, // twice the height
+        0,    0, 0, 0, 0,    0,   0,   0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0,
+        0,    0, 0, 0, 255,  255, 255, 0,  // black, white
+        0xC0, 0, 0, 0, 0x40, 0,   0,   0,  // colours
+        0x00, 0, 0, 0, 0x80, 0,   0,   0}; // mask
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 TEST_F(HostTest, LoadThenSaveGivesTheSameBytes) {
     Start(host::Mode::Design);
     Write("dot.bmp", Bitmap());
@@ -199,6 +212,10 @@ TEST_F(HostTest, PicturesAreHeldByTheirProperty) {
     EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive"));
     Set(control, "Image", Value::Text("dot.bmp"));
     EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive")); // the old one released
+    Write("dot.ico", Icon());
+    Set(control, "Image", Value::Text("dot.ico"));
+    EXPECT_EQ(Get(control, "Image"), Value::Text("dot.ico"));
+    EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive"));
     Set(control, "Image", Value::Text(""));
     EXPECT_THAT(LiveObjects(), ::testing::Not(::testing::Contains(HasSubstr("picture"))));
     EXPECT_EQ(Get(control, "Image"), Value::Text(""));
