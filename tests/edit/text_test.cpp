@@ -1,0 +1,87 @@
+#include "edit/engine/text.h"
+
+#include <gtest/gtest.h>
+
+namespace edit {
+namespace {
+
+TEST(EditText, BuildTypedTextReplacesTheSelection) {
+    EXPECT_EQ(BuildTypedText("12345", {1, 3}, '9'), "1945");
+    EXPECT_EQ(BuildTypedText("12345", {3, 1}, '9'), "1945"); // selected backwards
+    EXPECT_EQ(BuildTypedText("12345", {5, 5}, '9'), "123459");
+    EXPECT_EQ(BuildTypedText("", {0, 0}, '9'), "9");
+    EXPECT_EQ(BuildTypedText("12", {-4, 99}, '9'), "9"); // out of range clamps
+}
+
+TEST(EditText, FormatRealAlwaysWritesThePoint) {
+    struct Case {
+        double value;
+        int n;
+        const char* text;
+    };
+    for (const Case& c : {Case{2.5, 2, "2.50"}, Case{-0.5, 2, "-0.50"}, Case{0.05, 2, "0.05"},
+                          Case{0, 2, "0.00"}, Case{7, 0, "7."}, Case{0.3, 0, "0."}, Case{-0.004, 2, "-0.00"},
+                          Case{1e20, 1, "100000000000000000000.0"}}) {
+        EXPECT_EQ(FormatReal(c.value, c.n), c.text) << c.value << " with " << c.n;
+    }
+}
+
+TEST(EditText, RoundRealTakesHalvesUp) {
+    EXPECT_DOUBLE_EQ(RoundReal(2.36, 1), 2.4);
+    EXPECT_DOUBLE_EQ(RoundReal(-3.5, 0), -3);
+    EXPECT_DOUBLE_EQ(RoundReal(-2.5, 0), -2);
+    EXPECT_DOUBLE_EQ(RoundReal(3.6, 0), 4);
+    EXPECT_DOUBLE_EQ(RoundReal(1.5, 400), 1.5); // more decimals than a double has
+}
+
+TEST(EditText, ReplaceAllAndCounting) {
+    std::string text = "1.5";
+    ReplaceAll(text, ".", ",");
+    EXPECT_EQ(text, "1,5");
+    ReplaceAll(text, ",", ",");
+    EXPECT_EQ(text, "1,5");
+    text = "1.2.3";
+    ReplaceAll(text, ".", "");
+    EXPECT_EQ(text, "123");
+    ReplaceAll(text, "", "x");
+    EXPECT_EQ(text, "123");
+    text = "a.b";
+    ReplaceAll(text, ".", "..");
+    EXPECT_EQ(text, "a..b"); // no occurrence is replaced twice
+
+    EXPECT_EQ(CountOccurrences("1.2.3", "."), 2);
+    EXPECT_EQ(CountOccurrences("aaa", "aa"), 2);
+    EXPECT_EQ(CountOccurrences("aaa", ""), 0);
+}
+
+TEST(EditText, SeparatorsFromTheProfileTakeOneCharacter) {
+    const RegionalSeparators comma = SeparatorsFromProfile(".", ",", "/", ":");
+    EXPECT_EQ(comma.decimalChar, ',');
+    EXPECT_EQ(comma.decimalSep, ",");
+    const RegionalSeparators blank = SeparatorsFromProfile("", "", "-.", "");
+    EXPECT_EQ(blank.thousandChar, ' ');
+    EXPECT_EQ(blank.thousandSep, " ");
+    EXPECT_EQ(blank.decimalChar, '\0');
+    EXPECT_EQ(blank.decimalSep, "");
+    EXPECT_EQ(blank.dateSep, "-");
+}
+
+TEST(EditText, ReadersFollowTheCLibraryWithoutItsLocaleOrOverflow) {
+    EXPECT_DOUBLE_EQ(ReadReal(" -12.5x"), -12.5);
+    EXPECT_DOUBLE_EQ(ReadReal("+.5"), 0.5);
+    EXPECT_DOUBLE_EQ(ReadReal("1.2.3"), 1.2);
+    EXPECT_DOUBLE_EQ(ReadReal("x"), 0);
+    EXPECT_EQ(ReadInteger(" 09:30"), 9);
+    EXPECT_EQ(ReadInteger("-7a"), -7);
+    EXPECT_EQ(ReadInteger("99999999999999999999"), 2147483647);
+}
+
+TEST(EditText, WholeNumbersMeetTheRangeExactlyAndFractionsAsSingles) {
+    EXPECT_TRUE(InRange(99.99, 0, 99.99f));
+    EXPECT_FALSE(InRange(100, 0, 99.99f));
+    EXPECT_FALSE(InRange(16777217, 0, 16777216)); // as a 32-bit real it would be 16777216
+    EXPECT_TRUE(InRange(-5, -5, 5));
+}
+
+} // namespace
+} // namespace edit
