@@ -99,6 +99,21 @@ bool ToWindows1252(std::string_view utf8, std::string* out, std::string* error) 
     return true;
 }
 
+std::string ToWindows1252Replacing(std::string_view utf8, char replacement) {
+    std::string result;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t c = 0;
+        unsigned char byte = 0;
+        if (!Decode(utf8, &at, &c)) {
+            ++at;
+            result.push_back(replacement);
+        } else {
+            result.push_back(ByteOf(c, &byte) ? static_cast<char>(byte) : replacement);
+        }
+    }
+    return result;
+}
+
 std::string ToUtf8(std::string_view windows1252) {
     std::string result;
     result.reserve(windows1252.size());

@@ -1,3 +1,9 @@
+# Adding a control takes three things:
+#   - its file, which reads top to bottom as record, tables, handlers and the control procedure, and
+#     ends with its ControlLibrary (visual/joskarn.cpp is the example to copy);
+#   - its toolbox pictures 8000 and 8001, drawn in resources/<name>.pictures (see resources/tool/pictures.h);
+#   - one line in its folder's CMakeLists.txt: quillory_control(NAME file.cpp [engine.cpp...]).
+
 # Builds every deliverable; whatever loads controls depends on it.
 add_custom_target(controls)
 

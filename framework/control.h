@@ -8,12 +8,14 @@
 #pragma once
 
 #include "abi/vbapi.h"
+#include "framework/drawing.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/module.h"
 #include "platform/user.h"
 
 #include <span>
+#include <utility>
 
 // Unmangled and visible: the linker keeps these, and only these, in a control library.
 #define QUILLORY_EXPORT extern "C" [[gnu::visibility("default")]]
@@ -42,4 +44,58 @@ inline bool IsDesignTime() {
 template <class Record>
 Record* Deref(HCTL control) {
     return static_cast<Record*>(VBDerefControl(control));
+}
+
+// ---- What every model shares -----------------------------------------------------------------------
+
+// The toolbox pictures: this one raised, the next pressed.
+constexpr WORD kToolboxBitmap = 8000;
+
+// Help and "vbxAbout...": colours of every model that the host stores, saves and loads, and that no
+// control reads.
+constexpr DWORD kHostKeptColour = DT_COLOR | PF_fSetData | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt;
+
+constexpr PROPINFO HelpProperty(BYTE offset) {
+    return {"Help", kHostKeptColour, offset, 0, 0, nullptr, 0};
+}
+constexpr PROPINFO AboutProperty(BYTE offset) {
+    return {"vbxAbout...", kHostKeptColour, offset, 0, 0, nullptr, 0};
+}
+
+// A colour property read through the host, with a system colour turned into its colour.
+inline COLORREF ColorProperty(HCTL control, WORD property) {
+    LONG colour = 0;
+    VBGetControlProperty(control, property, &colour);
+    return ResolveColor(static_cast<COLORREF>(colour));
+}
+
+// Border3D: at run time, the sunken frame on the parent around the window.
+inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
+    if (border3D && !IsDesignTime()) {
+        Draw3DBorder(window);
+    }
+}
+
+// ---- Releasing what a record holds -----------------------------------------------------------------
+// Each clears its field first, so that a nested message finds nothing to release twice.
+
+template <class Record>
+void ReleaseHsz(HCTL control, HSZ Record::*field) {
+    if (const HSZ string = std::exchange(Deref<Record>(control)->*field, HSZ{})) {
+        VBDestroyHsz(string);
+    }
+}
+
+template <class Record>
+void ReleasePicture(HCTL control, HPIC Record::*field) {
+    if (const HPIC picture = std::exchange(Deref<Record>(control)->*field, HPIC{})) {
+        VBFreePic(picture);
+    }
+}
+
+template <class Record>
+void ReleaseBrush(HCTL control, HBRUSH Record::*field) {
+    if (const HBRUSH brush = std::exchange(Deref<Record>(control)->*field, HBRUSH{})) {
+        DeleteObject(brush);
+    }
 }

@@ -12,25 +12,6 @@ bool NewLook() {
     return major >= 4 || (major == 3 && minor >= 52);
 }
 
-void Draw3DBorder(HWND window) {
-    if (!window || !IsWindow(window) || !IsWindowVisible(window)) {
-        return;
-    }
-    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-    const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
-    RECT rect;
-    GetWindowRect(window, &rect);
-    const HWND parent = GetParent(window);
-    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    ScreenToClient(parent, &corners[0]);
-    ScreenToClient(parent, &corners[1]);
-    const WindowDC dc(parent);
-    if (dc) {
-        Paint3DFrame(dc.get(), {corners[0].x, corners[0].y, corners[1].x, corners[1].y}, light, dark,
-                     NewLook());
-    }
-}
-
 namespace {
 
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -181,9 +162,4 @@ void DrawTransparentBitmap(HDC dc, HBITMAP bitmap, int x, int y, int cx, int cy,
     BitBlt(mem.get(), 0, 0, w, h, source.get(), 0, 0, SRCPAINT);
     BitBlt(dc, x, y, w, h, mem.get(), 0, 0, SRCCOPY);
     BitBlt(source.get(), 0, 0, w, h, save.get(), 0, 0, SRCCOPY); // the caller's bitmap as it was
-}
-
-COLORREF ResolveColor(COLORREF colour) {
-    constexpr COLORREF kSystemColour = 0x80000000;
-    return (colour & 0xFF000000) == kSystemColour ? GetSysColor(colour & 0xFF) : colour;
 }

@@ -100,8 +100,9 @@ public:
     Form* NewForm(const std::string& name, int width, int height);
     void CloseForm(Form* form);
 
+    struct State; // the host's own records
+
 private:
-    struct State;
     std::unique_ptr<State> state_;
     friend class Form;
     friend class Control;

@@ -28,6 +28,16 @@ public:
         return index < slots_.size() ? slots_[index].object.get() : nullptr;
     }
 
+    // Visits every live object, in no particular order; f must not add or remove.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const Slot& slot : slots_) {
+            if (slot.object) {
+                f(*slot.object);
+            }
+        }
+    }
+
     // Removing 0 does nothing; removing a stale handle is a misuse.
     bool Remove(H handle) {
         if (Find(handle) == nullptr) {

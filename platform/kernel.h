@@ -54,6 +54,25 @@ void SetWindowsVersion(BYTE major, BYTE minor);
 // "C:\WINDOWS", without the trailing backslash; answers the length.
 int GetWindowsDirectory(char* buffer, int size);
 
+// ---- Profile files -------------------------------------------------------------------------------
+// WIN.INI and private profile files, by DOS path; a name without a directory is in the Windows
+// directory. Sections and keys match without case. Values lose their outer blanks and one pair of
+// quotes. A read copies at most size - 1 bytes, ends them, and answers how many it copied; a missing
+// file or key gives the default. With a null key, the section's keys are copied instead, each ended and
+// the whole ended once more.
+int GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size);
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                            int size, const char* fileName);
+// The value's leading digits; 0 for a value that does not begin with one, the default for no key.
+UINT GetProfileInt(const char* section, const char* key, int defaultValue);
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName);
+// Creates the file, the section and the key as needed; a null value removes the key, a null key the
+// section. Every other line stays as it was. Fails, writing nothing, for a read-only file and for
+// texts that would make other lines (a line break anywhere, "]" in a section, "=" in a key, a key
+// that begins with ";" or "[").
+bool WriteProfileString(const char* section, const char* key, const char* value);
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName);
+
 // ---- Libraries -----------------------------------------------------------------------------------
 // The platform's own libraries (such as "SHELL.DLL") loaded by name; a handle below 32 is an error.
 HINSTANCE LoadLibrary(const char* name);

@@ -1,7 +1,6 @@
 // The note: a design-time sticky note that shows its caption word-wrapped on a yellow field in dark
 // blue. In a running program it shrinks to nothing at the form's origin and draws nothing.
 #include "framework/control.h"
-#include "framework/drawing.h"
 #include "framework/owners.h"
 
 #include <cstddef>
@@ -23,10 +22,8 @@ static_assert(sizeof(NoteData) == 14);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kHostStoredColour = DT_COLOR | PF_fSetData | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt;
-
-const PROPINFO kHelp{"Help", kHostStoredColour, offsetof(NoteData, help), 0, 0, nullptr, 0};
-const PROPINFO kAbout{"vbxAbout...", kHostStoredColour, offsetof(NoteData, about), 0, 0, nullptr, 0};
+const PROPINFO kHelp = HelpProperty(offsetof(NoteData, help));
+const PROPINFO kAbout = AboutProperty(offsetof(NoteData, about));
 
 // Positions in the list below.
 enum NoteProperty : WORD {
@@ -36,25 +33,25 @@ enum NoteProperty : WORD {
 };
 
 const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),
-    PPROPINFO_STD(STDPROP_INDEX),
-    PPROPINFO_STD(STDPROP_LEFT),
-    PPROPINFO_STD(STDPROP_TOP),
-    PPROPINFO_STD(STDPROP_WIDTH),
-    PPROPINFO_STD(STDPROP_HEIGHT),
-    PPROPINFO_STD(STDPROP_PARENT),
-    PPROPINFO_STD(STDPROP_CAPTION),
-    PPROPINFO_STD(STDPROP_FONTNAME),
-    PPROPINFO_STD(STDPROP_FONTBOLD),
-    PPROPINFO_STD(STDPROP_FONTITALIC),
-    PPROPINFO_STD(STDPROP_FONTSIZE),
-    PPROPINFO_STD(STDPROP_FORECOLOR),
-    PPROPINFO_STD(STDPROP_BACKCOLOR),
-    PPROPINFO_STD(STDPROP_HWND),
-    &kHelp,
-    &kAbout,
-    PPROPINFO_STD(STDPROP_FONTSTRIKE),
-    PPROPINFO_STD(STDPROP_FONTUNDER),
+    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
+    PPROPINFO_STD(STDPROP_INDEX),      // 1
+    PPROPINFO_STD(STDPROP_LEFT),       // 2
+    PPROPINFO_STD(STDPROP_TOP),        // 3
+    PPROPINFO_STD(STDPROP_WIDTH),      // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
+    PPROPINFO_STD(STDPROP_PARENT),     // 6
+    PPROPINFO_STD(STDPROP_CAPTION),    // 7
+    PPROPINFO_STD(STDPROP_FONTNAME),   // 8
+    PPROPINFO_STD(STDPROP_FONTBOLD),   // 9
+    PPROPINFO_STD(STDPROP_FONTITALIC), // 10
+    PPROPINFO_STD(STDPROP_FONTSIZE),   // 11
+    PPROPINFO_STD(STDPROP_FORECOLOR),  // 12
+    PPROPINFO_STD(STDPROP_BACKCOLOR),  // 13
+    PPROPINFO_STD(STDPROP_HWND),       // 14
+    &kHelp,                            // 15
+    &kAbout,                           // 16
+    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 17
+    PPROPINFO_STD(STDPROP_FONTUNDER),  // 18
     nullptr,
 };
 
@@ -67,7 +64,7 @@ const MODEL kModel{
     .flWndStyle = CS_PARENTDC,
     .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
     .cbCtlExtra = sizeof(NoteData),
-    .idBmpPalette = 8000,
+    .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyNote",
     .className = "QyNote",
     .parentClass = nullptr,
@@ -83,16 +80,8 @@ constexpr COLORREF kDarkBlue = RGB(0x00, 0x00, 0x80);
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
-void DestroyCaption(HCTL control) {
-    NoteData* note = Deref<NoteData>(control);
-    if (const HSZ caption = note->caption) {
-        note->caption = {};
-        VBDestroyHsz(caption);
-    }
-}
-
 LRESULT OnSetText(HCTL control, HWND window, const char* text) {
-    DestroyCaption(control);
+    ReleaseHsz(control, &NoteData::caption);
     const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
     Deref<NoteData>(control)->caption = caption;
     if (window && IsDesignTime()) {
@@ -116,12 +105,6 @@ LRESULT CaptionLength(HCTL control) {
     return caption ? lstrlen(VBDerefHsz(caption)) : 0;
 }
 
-COLORREF ColourProperty(HCTL control, WORD property) {
-    LONG colour = 0;
-    VBGetControlProperty(control, property, &colour);
-    return ResolveColor(static_cast<COLORREF>(colour));
-}
-
 void PaintNote(HCTL control, HWND window, HDC dc) {
     if (!IsWindowVisible(window)) {
         return;
@@ -130,8 +113,8 @@ void PaintNote(HCTL control, HWND window, HDC dc) {
     GetClientRect(window, &client);
     const Selection font(dc, Deref<NoteData>(control)->font);
     SetBkMode(dc, TRANSPARENT);
-    const COLORREF fore = ColourProperty(control, kPropForeColor);
-    const COLORREF back = ColourProperty(control, kPropBackColor);
+    const COLORREF fore = ColorProperty(control, kPropForeColor);
+    const COLORREF back = ColorProperty(control, kPropBackColor);
     SetTextColor(dc, fore);
     SetBkColor(dc, back);
     {
@@ -194,7 +177,7 @@ QUILLORY_EXPORT LRESULT MININOTECTLPROC(HCTL control, HWND window, UINT message,
     case WM_GETFONT:
         return Deref<NoteData>(control)->font.value;
     case WM_NCDESTROY:
-        DestroyCaption(control);
+        ReleaseHsz(control, &NoteData::caption);
         break;
     case VBM_CREATED:
         OnCreated(control, window);

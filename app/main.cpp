@@ -1,0 +1,156 @@
+// quillory: puts custom controls on a form and drives them, in a window or headless.
+#include "app/options.h"
+#include "app/runner.h"
+#include "app/script.h"
+#include "app/shell.h"
+#include "app/text.h"
+#include "app/window.h"
+#include "host/host.h"
+#include "platform/desktop.h"
+#include "platform/dos.h"
+#include "platform/kernel.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+constexpr int kFailed = 1;
+
+// Standard output carries only the program's own lines, each flushed as it happens.
+void PrintLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return kFailed;
+}
+
+bool ReadScript(const std::string& name, app::Script* script, host::Failure* failure) {
+    std::string text;
+    if (name == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(name, std::ios::binary);
+        if (!in) {
+            *failure = {name, "cannot read the script"};
+            return false;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return app::ParseScript(name == "-" ? "<stdin>" : name, text, script, failure);
+}
+
+// The drives that the options name, and C: under the data folder unless one of them is C.
+bool MapDrives(const app::Options& options, std::string* error) {
+    bool haveC = false;
+    for (const app::Drive& drive : options.drives) {
+        std::string why;
+        if (!MapDrive(drive.letter, drive.folder, drive.kind, &why)) {
+            *error = "--drive " + std::string(1, drive.letter) + "=" + drive.folder.string() + ": " + why;
+            return false;
+        }
+        haveC = haveC || drive.letter == 'C';
+    }
+    if (!haveC) {
+        const std::filesystem::path folder = app::DefaultDriveC();
+        std::error_code failed;
+        std::filesystem::create_directories(folder, failed);
+        std::string why;
+        if (failed || !MapDrive('C', folder, DriveKind::Hard, &why)) {
+            *error = "cannot make drive C: in " + folder.string() + ": " + (failed ? failed.message() : why);
+            return false;
+        }
+    }
+    return true;
+}
+
+int Describe(const app::Options& options) {
+    host::Host host({});
+    host::Failure failure;
+    const host::Library* library = host.Load(options.library, &failure);
+    if (library == nullptr) {
+        return Fail(failure.Message());
+    }
+    for (const std::string& line : library->Describe()) {
+        PrintLine(app::ToUtf8(line));
+    }
+    return 0;
+}
+
+int Run(const app::Options& options) {
+    std::optional<app::Script> script;
+    host::Failure failure;
+    if (options.script) {
+        script.emplace();
+        if (!ReadScript(*options.script, &*script, &failure)) {
+            return Fail(failure.Message());
+        }
+    }
+    std::string error;
+    if (!MapDrives(options, &error)) {
+        std::fprintf(stderr, "quillory: %s\n", error.c_str());
+        return app::kUsageError;
+    }
+    if (!options.headless && !app::OpenDisplay(&error)) {
+        return Fail("quillory: no display to open a window on (" + error + "); --headless runs without one");
+    }
+    SetWindowsVersion(static_cast<BYTE>(options.windowsMajor), static_cast<BYTE>(options.windowsMinor));
+    desktop::SetShell(app::HeadlessShell(PrintLine));
+
+    const host::Mode mode = options.design ? host::Mode::Design : host::Mode::Run;
+    host::Host host({.mode = mode, .onEvent = [](const host::Event& event) { PrintLine(event.Print()); }});
+    host::Form* form = host.OpenForm(options.form, &failure);
+    if (form == nullptr) {
+        return Fail(failure.Message());
+    }
+    desktop::Settle();
+
+    std::optional<app::Runner> runner;
+    if (script) {
+        runner.emplace(form, mode, &*script, PrintLine);
+    }
+    bool ran = true;
+    if (options.headless) {
+        for (bool going = runner.has_value(); going;) {
+            switch (runner->Next()) {
+            case app::Runner::Step::Wait:
+                desktop::AdvanceClock(runner->Waiting());
+                break;
+            case app::Runner::Step::Ran:
+                break;
+            case app::Runner::Step::Done:
+            case app::Runner::Step::Failed:
+                going = false;
+                break;
+            }
+        }
+        ran = !runner || !runner->Failed();
+        if (!ran) {
+            Fail(runner->Failure().Message());
+        }
+    } else {
+        ran = app::RunInWindow(form, runner ? &*runner : nullptr, PrintLine);
+    }
+    host.CloseForm(form);
+    desktop::SetShell({});
+    return ran ? 0 : kFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (const int status = app::ParseOptions(argc, argv, &options); status >= 0) {
+        return status;
+    }
+    return options.action == app::Options::Action::Describe ? Describe(options) : Run(options);
+}

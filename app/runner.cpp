@@ -1,0 +1,351 @@
+#include "app/runner.h"
+
+#include "app/png.h"
+#include "app/screen.h"
+#include "app/text.h"
+#include "platform/desktop.h"
+#include "platform/user.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace app {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The shift state that VkKeyScan gives in its high byte.
+constexpr int kScanShift = 1;
+constexpr int kScanControl = 2;
+constexpr int kScanAlt = 4;
+
+} // namespace
+
+Runner::Runner(host::Form* form, host::Mode mode, const Script* script,
+               std::function<void(const std::string&)> print)
+    : form_(form), mode_(mode), script_(script), print_(std::move(print)) {}
+
+Runner::Step Runner::Next() {
+    if (failed_) {
+        return Step::Failed;
+    }
+    if (next_ == script_->commands.size()) {
+        return Step::Done;
+    }
+    const Command& command = script_->commands[next_++];
+    waiting_ = 0;
+    const bool ran = Run(command, command.line);
+    desktop::Settle();
+    if (!ran || failed_) {
+        failed_ = true;
+        return Step::Failed;
+    }
+    return command.verb == Verb::Wait ? Step::Wait : Step::Ran;
+}
+
+bool Runner::Fail(int line, const std::string& what) {
+    if (!failed_) {
+        failed_ = true;
+        failure_ = {script_->file + ":" + std::to_string(line), what};
+    }
+    return false;
+}
+
+bool Runner::Fail(int line, const host::Failure& failure) {
+    // A fault that names a place of its own (a picture, a form file) keeps it.
+    if (!failure.where.empty()) {
+        if (!failed_) {
+            failed_ = true;
+            failure_ = failure;
+        }
+        return false;
+    }
+    return Fail(line, failure.what);
+}
+
+// ---- Values ------------------------------------------------------------------------------------------
+
+bool Runner::Resolve(const Reference& reference, int line, host::Control** control) {
+    *control = form_->Find(reference.control);
+    if (*control == nullptr && SameName(reference.control, form_->Name())) {
+        *control = form_->Self();
+    }
+    return *control != nullptr || Fail(line, "no control \"" + ToUtf8(reference.control) + "\" on the form");
+}
+
+bool Runner::Index(const Reference& reference, int line, int* index) {
+    *index = -1;
+    return !reference.index || Integer(*reference.index, line, "an index", index);
+}
+
+bool Runner::Evaluate(const Expression& expression, int line, host::Value* value) {
+    std::string joined;
+    for (const Term& term : expression.terms) {
+        host::Value part;
+        if (const host::Value* constant = std::get_if<host::Value>(&term)) {
+            part = *constant;
+        } else {
+            const Reference& reference = std::get<Reference>(term);
+            host::Control* control = nullptr;
+            int index = -1;
+            host::Failure failure;
+            if (!Resolve(reference, line, &control) || !Index(reference, line, &index)) {
+                return false;
+            }
+            if (!control->Get(reference.member, index, &part, &failure)) {
+                return Fail(line, failure);
+            }
+        }
+        if (expression.terms.size() == 1) {
+            *value = std::move(part);
+            return true;
+        }
+        joined += TextOf(part);
+    }
+    *value = host::Value::Text(std::move(joined));
+    return true;
+}
+
+bool Runner::Integer(const Expression& expression, int line, const char* what, int* number) {
+    host::Value value;
+    if (!Evaluate(expression, line, &value)) {
+        return false;
+    }
+    double real = value.kind == host::Value::Kind::Real ? value.real : static_cast<double>(value.number);
+    if (value.kind == host::Value::Kind::Text || !std::isfinite(real) ||
+        real < std::numeric_limits<int>::min() || real > std::numeric_limits<int>::max()) {
+        return Fail(line, std::string("expected a whole number for ") + what);
+    }
+    *number = static_cast<int>(std::lround(real));
+    return true;
+}
+
+bool Runner::Text(const Expression& expression, int line, std::string* text) {
+    host::Value value;
+    if (!Evaluate(expression, line, &value)) {
+        return false;
+    }
+    *text = TextOf(value);
+    return true;
+}
+
+// ---- Input -------------------------------------------------------------------------------------------
+
+void Runner::Press(WORD key, bool shift, bool control, bool alt) {
+    const std::pair<bool, WORD> modifiers[] = {{control, VK_CONTROL}, {shift, VK_SHIFT}, {alt, VK_MENU}};
+    for (const auto& [held, code] : modifiers) {
+        if (held) {
+            desktop::KeyDown(code);
+        }
+    }
+    desktop::KeyDown(key);
+    desktop::KeyUp(key);
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) {
+        if (it->first) {
+            desktop::KeyUp(it->second);
+        }
+    }
+    desktop::Settle();
+}
+
+bool Runner::Pointer(const Command& command, int line) {
+    host::Control* control = nullptr;
+    int x = 0, y = 0;
+    if (!Resolve(command.target, line, &control) || !Integer(command.arguments[0], line, "x", &x) ||
+        !Integer(command.arguments[1], line, "y", &y)) {
+        return false;
+    }
+    // A control's point counts from its window's corner, the form's from its client area.
+    POINT screen{x, y};
+    if (control == form_->Self()) {
+        ClientToScreen(form_->Window(), &screen);
+    } else {
+        RECT rect;
+        GetWindowRect(control->Window(), &rect);
+        screen = {rect.left + x, rect.top + y};
+    }
+
+    if (command.verb == Verb::Drop) {
+        std::vector<std::string> files;
+        for (std::size_t i = 2; i < command.arguments.size(); ++i) {
+            std::string file;
+            if (!Text(command.arguments[i], line, &file)) {
+                return false;
+            }
+            files.push_back(std::move(file));
+        }
+        POINT client;
+        const HWND target = TopLevelAt(form_->Window(), screen, &client);
+        desktop::DropFiles(target, client, files);
+        return true;
+    }
+
+    using Action = desktop::MouseAction;
+    auto act = [&](Action action) {
+        PointAt(form_->Window(), screen, action);
+        desktop::Settle();
+    };
+    switch (command.gesture) {
+    case Gesture::Down:
+        act(Action::Down);
+        break;
+    case Gesture::Up:
+        act(Action::Up);
+        break;
+    case Gesture::Move:
+        act(Action::Move);
+        break;
+    case Gesture::Click:
+        act(Action::Down);
+        act(Action::Up);
+        break;
+    case Gesture::Double:
+        act(Action::Down);
+        act(Action::Up);
+        act(Action::DoubleDown);
+        act(Action::Up);
+        break;
+    }
+    return true;
+}
+
+// ---- Commands ----------------------------------------------------------------------------------------
+
+bool Runner::Run(const Command& command, int line) {
+    host::Failure failure;
+    host::Control* control = nullptr;
+    int index = -1;
+    switch (command.verb) {
+    case Verb::Set: {
+        host::Value value;
+        return Resolve(command.target, line, &control) && Index(command.target, line, &index) &&
+               Evaluate(command.arguments[0], line, &value) &&
+               (control->Set(command.target.member, index, value, &failure) || Fail(line, failure));
+    }
+    case Verb::Get: {
+        host::Value value;
+        if (!Resolve(command.target, line, &control) || !Index(command.target, line, &index)) {
+            return false;
+        }
+        if (!control->Get(command.target.member, index, &value, &failure)) {
+            return Fail(line, failure);
+        }
+        std::string name = ToUtf8(command.target.control + "." + command.target.member);
+        if (index >= 0 || command.target.index) {
+            name.append(1, '(').append(std::to_string(index)).append(1, ')');
+        }
+        print_(name + " = " + value.Print());
+        return true;
+    }
+    case Verb::Call: {
+        std::vector<host::Value> arguments(command.arguments.size());
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if (!Evaluate(command.arguments[i], line, &arguments[i])) {
+                return false;
+            }
+        }
+        return Resolve(command.target, line, &control) &&
+               (control->Call(command.target.member, arguments, &failure) || Fail(line, failure));
+    }
+    case Verb::On: {
+        if (!Resolve(command.target, line, &control)) {
+            return false;
+        }
+        control->On(command.target.member, [this, handler = command.handler, line](host::Event&) {
+            if (!failed_) {
+                Run(*handler, line);
+            }
+        });
+        return true;
+    }
+    case Verb::Focus:
+        if (!Resolve(command.target, line, &control)) {
+            return false;
+        }
+        form_->Focus(control);
+        return true;
+    case Verb::Type: {
+        std::string text;
+        if (!Text(command.arguments[0], line, &text)) {
+            return false;
+        }
+        for (char c : text) {
+            const SHORT scan = VkKeyScan(c);
+            if (scan == -1) {
+                // No key makes it: it comes as the input method would type it.
+                desktop::Type(std::string_view(&c, 1));
+                desktop::Settle();
+            } else {
+                const int state = static_cast<WORD>(scan) >> 8;
+                Press(static_cast<WORD>(scan & 0xFF), (state & kScanShift) != 0, (state & kScanControl) != 0,
+                      (state & kScanAlt) != 0);
+            }
+        }
+        return true;
+    }
+    case Verb::Key:
+        Press(command.chord.key, command.chord.shift, command.chord.control, command.chord.alt);
+        return true;
+    case Verb::Mouse:
+    case Verb::Drop:
+        return Pointer(command, line);
+    case Verb::Wait: {
+        int milliseconds = 0;
+        if (!Integer(command.arguments[0], line, "the milliseconds", &milliseconds)) {
+            return false;
+        }
+        if (milliseconds < 0) {
+            return Fail(line, "wait wants milliseconds from 0 up");
+        }
+        waiting_ = static_cast<DWORD>(milliseconds);
+        return true;
+    }
+    case Verb::Place: {
+        if (mode_ != host::Mode::Design) {
+            return Fail(line, "place works only at design time (--design)");
+        }
+        int place[4];
+        const char* names[] = {"left", "top", "width", "height"};
+        for (int i = 0; i < 4; ++i) {
+            if (!Integer(command.arguments[i], line, names[i], &place[i])) {
+                return false;
+            }
+        }
+        return form_->Place(command.className, command.target.control,
+                            RectAt(place[0], place[1], place[2], place[3]), &failure) != nullptr ||
+               Fail(line, failure);
+    }
+    case Verb::Save: {
+        if (mode_ != host::Mode::Design) {
+            return Fail(line, "save works only at design time (--design)");
+        }
+        std::string file;
+        return Text(command.arguments[0], line, &file) &&
+               (form_->Save(ToUtf8(file), &failure) || Fail(line, failure));
+    }
+    case Verb::Snapshot: {
+        std::string file, error;
+        if (!Text(command.arguments[0], line, &file)) {
+            return false;
+        }
+        const Picture picture = Compose(form_->Window());
+        return WritePng(ToUtf8(file), picture.width, picture.height, picture.pixels, &error) ||
+               Fail(line, error);
+    }
+    }
+    return false;
+}
+
+} // namespace app

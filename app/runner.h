@@ -1,0 +1,52 @@
+// Runs a script's commands against a form, one at a time, so that a window can stay live between them.
+#pragma once
+
+#include "app/script.h"
+#include "host/host.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class Runner {
+public:
+    // `print` takes each line of output, in UTF-8, without its newline.
+    Runner(host::Form* form, host::Mode mode, const Script* script,
+           std::function<void(const std::string&)> print);
+
+    enum class Step { Ran, Wait, Done, Failed };
+    // Runs the next command and settles; Wait asks the caller to let Waiting() milliseconds pass.
+    Step Next();
+    DWORD Waiting() const { return waiting_; }
+    // A command that `on` left to an event can fail after the script has ended.
+    bool Failed() const { return failed_; }
+    // After Failed: "FILE:LINE: what is wrong".
+    const host::Failure& Failure() const { return failure_; }
+
+private:
+    bool Run(const Command& command, int line);
+    bool Fail(int line, const std::string& what);
+    bool Fail(int line, const host::Failure& failure);
+
+    bool Resolve(const Reference& reference, int line, host::Control** control);
+    bool Evaluate(const Expression& expression, int line, host::Value* value);
+    bool Integer(const Expression& expression, int line, const char* what, int* number);
+    bool Text(const Expression& expression, int line, std::string* text);
+    bool Index(const Reference& reference, int line, int* index);
+
+    void Press(WORD key, bool shift, bool control, bool alt);
+    bool Pointer(const Command& command, int line);
+
+    host::Form* form_;
+    host::Mode mode_;
+    const Script* script_;
+    std::function<void(const std::string&)> print_;
+    std::size_t next_ = 0;
+    DWORD waiting_ = 0;
+    bool failed_ = false;
+    host::Failure failure_;
+};
+
+} // namespace app

@@ -1,0 +1,562 @@
+#include "app/window.h"
+
+#include "app/screen.h"
+#include "app/text.h"
+#include "platform/desktop.h"
+#include "platform/dos.h"
+#include "platform/user.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace app {
+namespace {
+
+// Keys that the keyboard layout turns into text reach the form through SDL's text input, so that
+// every layout types what its keys say; these have no text of their own.
+WORD VirtualKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<WORD>('A' + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<WORD>('0' + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<WORD>(VK_F1 + (key - SDLK_F1));
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        return static_cast<WORD>(VK_NUMPAD0 + 1 + (key - SDLK_KP_1));
+    }
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
+    case SDLK_SPACE:
+        return VK_SPACE;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    case SDLK_INSERT:
+        return VK_INSERT;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_PAGEUP:
+        return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return VK_NEXT;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return VK_MENU;
+    case SDLK_KP_0:
+        return VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY:
+        return VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+        return VK_ADD;
+    case SDLK_KP_MINUS:
+        return VK_SUBTRACT;
+    case SDLK_KP_PERIOD:
+        return VK_DECIMAL;
+    case SDLK_KP_DIVIDE:
+        return VK_DIVIDE;
+    default:
+        return 0;
+    }
+}
+
+// A key whose press the layout also sends as text: without Ctrl or Alt it travels as that text alone.
+bool MakesText(SDL_Keycode key) {
+    const bool keypad = key >= SDLK_KP_DIVIDE && key <= SDLK_KP_PERIOD && key != SDLK_KP_ENTER;
+    return (key > SDLK_SPACE && key < 0x7F) || keypad;
+}
+
+// Same wave each time: a short, quiet square at 880 Hz.
+class Bell {
+public:
+    ~Bell() {
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);
+        }
+    }
+
+    void Ring() {
+        if (device_ == 0 && !Open()) {
+            return;
+        }
+        constexpr int kRate = 22050;
+        constexpr int kSamples = kRate / 8;
+        std::vector<Sint16> wave(kSamples);
+        for (int i = 0; i < kSamples; ++i) {
+            wave[i] = static_cast<Sint16>((i * 880 * 2 / kRate) % 2 == 0 ? 3000 : -3000);
+        }
+        SDL_ClearQueuedAudio(device_);
+        SDL_QueueAudio(device_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(Sint16)));
+        SDL_PauseAudioDevice(device_, 0);
+    }
+
+private:
+    bool Open() {
+        if (tried_) {
+            return false;
+        }
+        tried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
+        SDL_AudioSpec want{};
+        want.freq = 22050;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        return device_ != 0;
+    }
+
+    SDL_AudioDeviceID device_ = 0;
+    bool tried_ = false;
+};
+
+class Window {
+public:
+    Window(host::Form* form, const Print& print) : form_(form), print_(print) {}
+
+    ~Window() {
+        if (cursor_ != nullptr) {
+            SDL_FreeCursor(cursor_);
+        }
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        if (renderer_ != nullptr) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+        desktop::SetShell({});
+    }
+
+    bool Open() {
+        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
+        scale_ = ScaleOfDisplay();
+        window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.width * scale_,
+                                   frame.height * scale_, SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_ == nullptr) {
+            std::fprintf(stderr, "quillory: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer_ == nullptr) {
+            std::fprintf(stderr, "quillory: cannot draw in a window: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        SDL_StartTextInput();
+        SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+        desktop::SetShell(MakeShell());
+        return true;
+    }
+
+    // Until the window is closed or the script fails.
+    bool Live(Runner* runner) {
+        Uint64 last = SDL_GetTicks64();
+        Uint64 resumeAt = 0;
+        bool scripted = runner != nullptr;
+        for (;;) {
+            const Uint64 now = SDL_GetTicks64();
+            if (now > last) {
+                desktop::AdvanceClock(static_cast<DWORD>(std::min<Uint64>(now - last, 0xFFFFFFFF)));
+                last = now;
+            }
+            if (scripted && now >= resumeAt) {
+                switch (runner->Next()) {
+                case Runner::Step::Wait:
+                    resumeAt = now + runner->Waiting();
+                    break;
+                case Runner::Step::Done:
+                    scripted = false;
+                    break;
+                case Runner::Step::Failed:
+                    break;
+                case Runner::Step::Ran:
+                    break;
+                }
+            }
+            if (runner != nullptr && runner->Failed()) {
+                std::fprintf(stderr, "%s\n", runner->Failure().Message().c_str());
+                return false;
+            }
+            Present();
+
+            // Asleep until something happens, a timer falls due or the script goes on.
+            long timeout = desktop::NextTimerDue();
+            if (scripted) {
+                const long untilResume = resumeAt > now ? static_cast<long>(resumeAt - now) : 0;
+                timeout = timeout < 0 ? untilResume : std::min(timeout, untilResume);
+            }
+            SDL_Event event;
+            const bool woken =
+                timeout < 0 ? SDL_WaitEvent(&event) != 0
+                            : SDL_WaitEventTimeout(&event, static_cast<int>(std::min(timeout, 1000L))) != 0;
+            if (woken) {
+                do {
+                    if (!Handle(event)) {
+                        return true;
+                    }
+                } while (SDL_PollEvent(&event) != 0);
+                desktop::Settle();
+            }
+        }
+    }
+
+private:
+    // Whole pixels per pixel of the form: 2 on a screen of 192 dots an inch, and so on.
+    static int ScaleOfDisplay() {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
+            return 1;
+        }
+        return std::max(1, static_cast<int>(std::floor(dpi / 96.0f + 0.25f)));
+    }
+
+    desktop::Shell MakeShell() {
+        desktop::Shell shell;
+        shell.beep = [this] {
+            print_("beep");
+            bell_.Ring();
+        };
+        shell.messageBox = [this](const char* caption, const char* text, UINT type) {
+            print_(MessageLine(caption, text));
+            return ShowMessage(caption, text, type);
+        };
+        shell.setCursor = [this](const desktop::CursorImage& image) { SetCursor(image); };
+        shell.setClipboardText = [](const std::string& text) { SDL_SetClipboardText(ToUtf8(text).c_str()); };
+        shell.getClipboardText = [](std::string* text) {
+            char* utf8 = SDL_GetClipboardText();
+            const bool got = utf8 != nullptr && *utf8 != 0;
+            if (got) {
+                *text = ToWindows1252Replacing(utf8, '?');
+            }
+            SDL_free(utf8);
+            return got;
+        };
+        shell.framebufferChanged = [this](HWND, const RECT&) { dirty_ = true; };
+        return shell;
+    }
+
+    int ShowMessage(const char* caption, const char* text, UINT type) {
+        struct Choice {
+            int id;
+            const char* label;
+        };
+        static const std::vector<Choice> kChoices[] = {
+            {{IDOK, "OK"}},
+            {{IDOK, "OK"}, {IDCANCEL, "Cancel"}},
+            {{3, "Abort"}, {4, "Retry"}, {5, "Ignore"}},
+            {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}},
+            {{IDYES, "Yes"}, {IDNO, "No"}},
+            {{4, "Retry"}, {IDCANCEL, "Cancel"}},
+        };
+        const std::vector<Choice>& choices = kChoices[(type & 0xF) < 6 ? type & 0xF : 0];
+        const int chosen = DefaultButton(type);
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        for (const Choice& choice : choices) {
+            Uint32 flags = choice.id == chosen ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+            if (choice.id == IDCANCEL || (choices.size() == 1)) {
+                flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+            }
+            buttons.push_back({flags, choice.id, choice.label});
+        }
+        const UINT icon = type & 0xF0;
+        const std::string title = ToUtf8(caption != nullptr ? caption : "");
+        const std::string message = ToUtf8(text != nullptr ? text : "");
+        SDL_MessageBoxData box{};
+        box.flags = icon == MB_ICONHAND          ? SDL_MESSAGEBOX_ERROR
+                    : icon == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING
+                                                 : SDL_MESSAGEBOX_INFORMATION;
+        box.window = window_;
+        box.title = title.c_str();
+        box.message = message.c_str();
+        box.numbuttons = static_cast<int>(buttons.size());
+        box.buttons = buttons.data();
+        int answer = chosen;
+        if (SDL_ShowMessageBox(&box, &answer) != 0 || answer < 0) {
+            answer = chosen;
+        }
+        return answer;
+    }
+
+    void SetCursor(const desktop::CursorImage& image) {
+        std::vector<std::uint32_t> pixels(image.argb.begin(), image.argb.end());
+        if (cursor_ != nullptr && pixels == cursorPixels_ && image.hotSpot == cursorHotSpot_) {
+            return;
+        }
+        // At the form's scale, so that it is as large beside the controls as it was meant to be.
+        const int s = scale_;
+        std::vector<std::uint32_t> scaled(std::size_t(image.width * s) * (image.height * s));
+        for (int y = 0; y < image.height * s; ++y) {
+            for (int x = 0; x < image.width * s; ++x) {
+                scaled[std::size_t(y) * image.width * s + x] =
+                    pixels[std::size_t(y / s) * image.width + x / s];
+            }
+        }
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), image.width * s, image.height * s, 32,
+                                               image.width * s * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) {
+            return;
+        }
+        SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hotSpot.x * s, image.hotSpot.y * s);
+        SDL_FreeSurface(surface);
+        if (cursor == nullptr) {
+            return;
+        }
+        SDL_SetCursor(cursor);
+        if (cursor_ != nullptr) {
+            SDL_FreeCursor(cursor_);
+        }
+        cursor_ = cursor;
+        cursorPixels_ = std::move(pixels);
+        cursorHotSpot_ = image.hotSpot;
+    }
+
+    // ---- Drawing ----
+
+    void Present() {
+        RECT caret{};
+        const bool showsCaret = desktop::GetCaret(form_->Window(), &caret);
+        if (!dirty_ && showsCaret == caretShown_ && (!showsCaret || caret == caret_)) {
+            return;
+        }
+        dirty_ = false;
+        caretShown_ = showsCaret;
+        caret_ = caret;
+
+        Picture picture = Compose(form_->Window());
+        if (picture.width <= 0 || picture.height <= 0) {
+            return;
+        }
+        if (showsCaret) {
+            const RECT shown = Intersection(caret, RECT{0, 0, picture.width, picture.height});
+            for (int y = shown.top; y < shown.bottom; ++y) {
+                for (int x = shown.left; x < shown.right; ++x) {
+                    picture.pixels[std::size_t(y) * picture.width + x] ^= 0x00FFFFFF;
+                }
+            }
+        }
+        if (texture_ == nullptr || picture.width != size_.cx || picture.height != size_.cy) {
+            if (texture_ != nullptr) {
+                SDL_DestroyTexture(texture_);
+            }
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                         picture.width, picture.height);
+            if (size_.cx != 0) {
+                SDL_SetWindowSize(window_, picture.width * scale_, picture.height * scale_);
+            }
+            size_ = {picture.width, picture.height};
+            SDL_RenderSetLogicalSize(renderer_, picture.width, picture.height);
+        }
+        SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 4);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+
+        char caption[256] = {};
+        GetWindowText(form_->Window(), caption, sizeof caption);
+        if (caption != title_) {
+            title_ = caption;
+            SDL_SetWindowTitle(window_, ToUtf8(title_).c_str());
+        }
+    }
+
+    // ---- Input ----
+
+    POINT OnScreen(int x, int y) const {
+        POINT point{x, y};
+        ClientToScreen(form_->Window(), &point);
+        return point;
+    }
+
+    void Key(WORD key, bool down) {
+        if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) {
+            held_[key == VK_SHIFT ? 0 : key == VK_CONTROL ? 1 : 2] = down;
+        }
+        down ? desktop::KeyDown(key) : desktop::KeyUp(key);
+    }
+
+    // Held modifiers are let go when the window loses the keyboard, so that none sticks.
+    void LetGo() {
+        const WORD keys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+        for (int i = 0; i < 3; ++i) {
+            if (held_[i]) {
+                Key(keys[i], false);
+            }
+        }
+    }
+
+    // False when the window is closed.
+    bool Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                return false;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                LetGo();
+            }
+            dirty_ = dirty_ || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool chord = (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+            const WORD code = VirtualKeyOf(key);
+            if (code != 0 && (chord || !MakesText(key))) {
+                Key(code, event.type == SDL_KEYDOWN);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            // Space came as its key already.
+            std::string text = ToWindows1252Replacing(event.text.text, '?');
+            std::erase(text, ' ');
+            if (!text.empty() && !held_[1] && !held_[2]) {
+                desktop::Type(text);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            pointer_ = {event.motion.x, event.motion.y};
+            PointAt(form_->Window(), OnScreen(pointer_.x, pointer_.y), desktop::MouseAction::Move);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) {
+                break;
+            }
+            pointer_ = {event.button.x, event.button.y};
+            const auto button =
+                event.button.button == SDL_BUTTON_LEFT ? desktop::Button::Left : desktop::Button::Right;
+            const auto action = event.type == SDL_MOUSEBUTTONUP ? desktop::MouseAction::Up
+                                : event.button.clicks % 2 == 0  ? desktop::MouseAction::DoubleDown
+                                                                : desktop::MouseAction::Down;
+            PointAt(form_->Window(), OnScreen(pointer_.x, pointer_.y), action, button);
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.y != 0) {
+                POINT client;
+                const HWND target = TopLevelAt(form_->Window(), OnScreen(pointer_.x, pointer_.y), &client);
+                desktop::Wheel(target, client, event.wheel.y);
+            }
+            break;
+        case SDL_DROPBEGIN:
+            dropped_.clear();
+            break;
+        case SDL_DROPFILE: {
+            std::string dos;
+            if (event.drop.file != nullptr && DosPathFromHost(event.drop.file, &dos)) {
+                dropped_.push_back(std::move(dos)); // a file on no drive cannot be named inside
+            }
+            SDL_free(event.drop.file);
+            break;
+        }
+        case SDL_DROPCOMPLETE:
+            Drop();
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    void Drop() {
+        if (dropped_.empty()) {
+            return;
+        }
+        int x = 0, y = 0, left = 0, top = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        SDL_GetWindowPosition(window_, &left, &top);
+        float logicalX = 0, logicalY = 0;
+        SDL_RenderWindowToLogical(renderer_, x - left, y - top, &logicalX, &logicalY);
+        POINT client;
+        const HWND target = TopLevelAt(
+            form_->Window(), OnScreen(static_cast<int>(logicalX), static_cast<int>(logicalY)), &client);
+        desktop::DropFiles(target, client, dropped_);
+        dropped_.clear();
+    }
+
+    host::Form* form_;
+    const Print& print_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
+    std::vector<std::uint32_t> cursorPixels_;
+    POINT cursorHotSpot_;
+    SIZE size_;
+    int scale_ = 1;
+    bool dirty_ = true;
+    bool caretShown_ = false;
+    RECT caret_;
+    std::string title_ = "\x01";
+    POINT pointer_;
+    bool held_[3] = {};
+    std::vector<std::string> dropped_;
+    Bell bell_;
+};
+
+} // namespace
+
+bool OpenDisplay(std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool RunInWindow(host::Form* form, Runner* runner, const Print& print) {
+    bool ran = false;
+    {
+        Window window(form, print);
+        ran = window.Open() && window.Live(runner);
+    }
+    SDL_Quit();
+    return ran;
+}
+
+} // namespace app

@@ -1,0 +1,743 @@
+// Forms: the host, creating and destroying controls in order, and the form file.
+#include "host/internal.h"
+#include "host/value.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+using detail::ControlImpl;
+using detail::Entry;
+using detail::FormImpl;
+using detail::Kind;
+
+namespace {
+
+constexpr COLORREF kSystemColour = 0x80000000;
+constexpr int kNewFormWidth = 400;
+constexpr int kNewFormHeight = 300;
+constexpr RECT kNewControl = {0, 0, 100, 30};
+
+struct Assignment {
+    std::string property;
+    int index = -1;
+    Value value;
+    int line = 0;
+};
+
+struct Node {
+    std::string className;
+    std::string name;
+    int line = 0;
+    std::vector<Assignment> values;
+    std::vector<Node> children;
+};
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool IsName(std::string_view text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+           });
+}
+
+class FormReader {
+public:
+    FormReader(std::string where, Failure* failure) : where_(std::move(where)), failure_(failure) {}
+
+    bool Read(std::istream& in, Node* form) {
+        std::vector<Node*> open;
+        std::string line;
+        bool done = false;
+        while (std::getline(in, line)) {
+            ++number_;
+            std::string text = Trim(line);
+            if (text.empty() || text[0] == '\'') {
+                continue;
+            }
+            if (done) {
+                return Fail("text after the form's End");
+            }
+            const std::string head = text.substr(0, text.find_first_of(" \t"));
+            if (head == "Begin") {
+                std::istringstream words(text.substr(5));
+                std::string className, name, rest;
+                words >> className >> name;
+                std::getline(words, rest);
+                rest = Trim(rest);
+                if (!IsName(className) || !IsName(name) || (!rest.empty() && rest[0] != '\'')) {
+                    return Fail("Begin needs a class and a name");
+                }
+                Node* node = nullptr;
+                if (open.empty()) {
+                    if (className != "Form" || !form->className.empty()) {
+                        return Fail("the file must start with Begin Form");
+                    }
+                    node = form;
+                } else {
+                    if (className == "Form") {
+                        return Fail("a form inside a form");
+                    }
+                    open.back()->children.push_back({});
+                    node = &open.back()->children.back();
+                    if (open.back() != form && open.back()->className != "Frame") {
+                        return Fail("only a Frame holds controls");
+                    }
+                }
+                node->className = className;
+                node->name = name;
+                node->line = number_;
+                open.push_back(node);
+                continue;
+            }
+            if (head == "End" && (text.size() == 3 || Trim(text.substr(3))[0] == '\'')) {
+                if (open.empty()) {
+                    return Fail("End without Begin");
+                }
+                open.pop_back();
+                done = open.empty();
+                continue;
+            }
+            if (open.empty()) {
+                return Fail("the file must start with Begin Form");
+            }
+            if (!ReadAssignment(text, open.back())) {
+                return false;
+            }
+        }
+        if (!done) {
+            ++number_;
+            return Fail(form->className.empty() ? "the file must start with Begin Form" : "End is missing");
+        }
+        return true;
+    }
+
+private:
+    bool Fail(const std::string& what) {
+        *failure_ = {where_ + ":" + std::to_string(number_), what};
+        return false;
+    }
+
+    bool ReadAssignment(const std::string& text, Node* node) {
+        const auto equals = text.find('=');
+        if (equals == std::string::npos) {
+            return Fail("expected Property = value, Begin or End");
+        }
+        Assignment assignment;
+        assignment.line = number_;
+        std::string name = Trim(text.substr(0, equals));
+        if (const auto open = name.find('('); open != std::string::npos && name.back() == ')') {
+            const std::string index = Trim(name.substr(open + 1, name.size() - open - 2));
+            if (index.empty() || index.size() > 5 || !std::all_of(index.begin(), index.end(), ::isdigit)) {
+                return Fail("a bad index in " + name);
+            }
+            assignment.index = std::stoi(index);
+            name = Trim(name.substr(0, open));
+        }
+        if (!IsName(name)) {
+            return Fail("\"" + name + "\" is not a property name");
+        }
+        assignment.property = name;
+        std::string error;
+        if (!ParseValue(text.substr(equals + 1), &assignment.value, &error)) {
+            return Fail(error);
+        }
+        node->values.push_back(std::move(assignment));
+        return true;
+    }
+
+    std::string where_;
+    Failure* failure_;
+    int number_ = 0;
+};
+
+bool HasProperty(const ControlImpl* control, int code) {
+    for (const Entry& entry : detail::PropertiesOf(control)) {
+        if (entry.property == nullptr && entry.standardCode == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsPreHwnd(const ControlImpl* control, const std::string& property) {
+    const int position = detail::FindProperty(control, property);
+    if (position < 0) {
+        return false;
+    }
+    const Entry& entry = detail::PropertiesOf(control)[static_cast<std::size_t>(position)];
+    return entry.property != nullptr && (entry.property->fl & PF_fPreHwnd) != 0;
+}
+
+bool IsStandard(const ControlImpl* control, const std::string& property) {
+    const int position = detail::FindProperty(control, property);
+    return position >= 0 &&
+           detail::PropertiesOf(control)[static_cast<std::size_t>(position)].property == nullptr;
+}
+
+bool IsPlace(const std::string& property) {
+    for (const char* name : {"Left", "Top", "Width", "Height"}) {
+        if (lstrcmpi(property.c_str(), name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsText(const std::string& property) {
+    return lstrcmpi(property.c_str(), "Caption") == 0 || lstrcmpi(property.c_str(), "Text") == 0;
+}
+
+// Left, Top, Width and Height among the values, over a default.
+RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, std::string* bad) {
+    int x = rect.left, y = rect.top, cx = Width(rect), cy = Height(rect);
+    for (const Assignment& value : values) {
+        if (!IsPlace(value.property)) {
+            continue;
+        }
+        std::int64_t number = 0;
+        if (value.value.kind == Value::Kind::Text || !ValueAsInteger(value.value, &number) ||
+            number < -32768 || number > 32767 ||
+            (number < 0 && (value.property[0] == 'W' || value.property[0] == 'H' ||
+                            value.property[0] == 'w' || value.property[0] == 'h'))) {
+            *bad = value.property + ": " + value.value.Print() + " is not a place or size";
+            continue;
+        }
+        const int n = static_cast<int>(number);
+        switch (AnsiUpperChar(value.property[0])) {
+        case 'L':
+            x = n;
+            break;
+        case 'T':
+            y = n;
+            break;
+        case 'W':
+            cx = n;
+            break;
+        default:
+            cy = n;
+            break;
+        }
+    }
+    return RectAt(x, y, cx, cy);
+}
+
+std::string Indent(int depth) {
+    return std::string(static_cast<std::size_t>(depth) * 3, ' ');
+}
+
+} // namespace
+
+namespace detail {
+
+void SetUpStandard(ControlImpl* control) {
+    control->backColor = kSystemColour | (control->kind == Kind::Custom ? COLOR_WINDOW : COLOR_BTNFACE);
+    control->foreColor = kSystemColour | COLOR_WINDOWTEXT;
+    control->borderStyle = HasProperty(control, STDPROP_BORDERSTYLEON) ? 1 : 0;
+}
+
+} // namespace detail
+
+namespace {
+
+// Builds a control: the record, the values that come before the window, the window with the saved values
+// stored after WM_NCCREATE, the font and text. VBM_CREATED is the caller's, once every window exists.
+ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const std::string& className,
+                   const std::string& name, HWND parent, const std::vector<Assignment>& values, RECT rect,
+                   const std::string& where, Failure* failure) {
+    auto owned = std::make_unique<ControlImpl>();
+    ControlImpl* control = owned.get();
+    control->form = form;
+    control->name = name;
+    control->parentWindow = parent;
+    control->id = static_cast<WORD>(form->controls.size() + 1);
+    control->tabIndex = static_cast<int>(form->controls.size());
+    control->kind = library == nullptr ? Kind::Frame : Kind::Custom;
+    control->library = static_cast<detail::LibraryImpl*>(library);
+    detail::SetUpStandard(control);
+    form->controls.push_back(std::move(owned));
+    (void)className;
+
+    const auto fail = [&](const Assignment* value, const Failure& why) {
+        if (failure != nullptr) {
+            *failure = {where + ":" + std::to_string(value != nullptr ? value->line : 0), why.what};
+        }
+        return nullptr;
+    };
+    std::string badPlace;
+    rect = PlaceFrom(values, rect, &badPlace);
+    if (!badPlace.empty()) {
+        return fail(&values.front(), {"", name + "." + badPlace});
+    }
+    for (const Assignment& value : values) {
+        if (detail::FindProperty(control, value.property) < 0) {
+            return fail(&value, {"", name + "." + value.property + ": no such property"});
+        }
+    }
+
+    if (control->kind == Kind::Frame) {
+        for (const Assignment& value : values) {
+            Failure why;
+            if (!IsPlace(value.property) && !control->Set(value.property, value.index, value.value, &why)) {
+                return fail(&value, why);
+            }
+        }
+        control->window =
+            CreateWindow(detail::ContainerClass(Kind::Frame), "", WS_CHILD | WS_CLIPSIBLINGS, rect.left,
+                         rect.top, Width(rect), Height(rect), parent, control->id, HINSTANCE{}, nullptr);
+        if (!control->window) {
+            return fail(nullptr, {"", name + ": cannot create the frame"});
+        }
+        host->windows[control->window.value] = control;
+        return control;
+    }
+
+    control->recordSize = control->library->model->cbCtlExtra;
+    control->record = std::make_unique<BYTE[]>(control->recordSize == 0 ? 1 : control->recordSize);
+    control->handle = host->controls.Add(control);
+    control->loading = true;
+    detail::ApplyFont(control);
+    // Standard values the host keeps, and those wanted before the window exists.
+    for (const Assignment& value : values) {
+        const bool early = IsStandard(control, value.property)
+                               ? !IsPlace(value.property) && !IsText(value.property)
+                               : IsPreHwnd(control, value.property);
+        Failure why;
+        if (early && !control->Set(value.property, value.index, value.value, &why)) {
+            return fail(&value, why);
+        }
+    }
+    Failure late;
+    const Assignment* lateAt = nullptr;
+    control->afterNcCreate = [&]() {
+        for (const Assignment& value : values) {
+            if (!IsStandard(control, value.property) && !IsPreHwnd(control, value.property) &&
+                !control->Set(value.property, value.index, value.value, &late)) {
+                lateAt = &value;
+                return;
+            }
+        }
+    };
+    const DWORD modelStyle = control->library->model->flWndStyleEx;
+    DWORD style = modelStyle | WS_CHILD;
+    if (control->tabStop) {
+        style |= WS_TABSTOP;
+    }
+    const HWND window = detail::CreateControlWindow(control, style, rect);
+    control->afterNcCreate = nullptr;
+    if (lateAt != nullptr) {
+        return fail(lateAt, late);
+    }
+    if (!window) {
+        return fail(nullptr, {"", name + ": the control refused its window"});
+    }
+    SendMessage(window, WM_SETFONT, control->font.value, 0);
+    for (const Assignment& value : values) {
+        Failure why;
+        if (IsStandard(control, value.property) && IsText(value.property) &&
+            !control->Set(value.property, value.index, value.value, &why)) {
+            return fail(&value, why);
+        }
+    }
+    if (!control->enabled && control->window) {
+        EnableWindow(control->window, false);
+    }
+    return control;
+}
+
+// VBM_CREATED once every window exists, then the windows are shown and, at run time, VBM_LOADED.
+bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
+    const auto still = [&](ControlImpl* control) {
+        return control->kind != Kind::Custom || detail::ControlOf(host, control->handle) == control;
+    };
+    std::vector<ControlImpl*> built;
+    for (std::size_t i = first; i < form->controls.size(); ++i) {
+        built.push_back(form->controls[i].get());
+    }
+    for (ControlImpl* control : built) {
+        if (control->kind == Kind::Custom) {
+            control->loading = false;
+            detail::SendToControl(control, VBM_CREATED, 0, 0);
+        }
+    }
+    const bool running = host->options.mode == Mode::Run;
+    for (ControlImpl* control : built) {
+        if (still(control) && control->window && (control->visible || !running)) {
+            ShowWindow(control->window, SW_SHOWNA);
+        }
+    }
+    if (running) {
+        for (ControlImpl* control : built) {
+            if (control->kind == Kind::Custom && still(control) && control->window) {
+                detail::SendToControl(control, VBM_LOADED, 0, 0);
+            }
+        }
+    }
+    return true;
+}
+
+void WriteControl(const ControlImpl* control, const FormImpl* form, int depth, std::string* out, bool* ok,
+                  Failure* failure) {
+    auto* mutableControl = const_cast<ControlImpl*>(control);
+    const std::vector<Entry>& entries = detail::PropertiesOf(control);
+    for (const Entry& entry : entries) {
+        if (!detail::IsSaved(entry) || (entry.property == nullptr && entry.standardCode == STDPROP_TABINDEX &&
+                                        control->kind != Kind::Custom)) {
+            continue;
+        }
+        Value value;
+        const std::string name = detail::PropertyName(entry);
+        if (!mutableControl->Get(name, &value, failure)) {
+            *ok = false;
+            return;
+        }
+        *out += Indent(depth) + name + " = " + value.Print() + "\n";
+    }
+    for (const auto& child : form->controls) {
+        if (child->parentWindow == control->window && child.get() != control) {
+            *out += Indent(depth) + "Begin " + child->ClassName() + " " + child->name + "\n";
+            WriteControl(child.get(), form, depth + 1, out, ok, failure);
+            *out += Indent(depth) + "End\n";
+        }
+    }
+}
+
+} // namespace
+
+Host::Host(Options options) : state_(std::make_unique<State>()) {
+    state_->options = std::move(options);
+    detail::SetCurrent(state_.get());
+    detail::RegisterHostClasses();
+    detail::InstallKeyFilter(state_.get());
+}
+
+Host::~Host() {
+    while (!state_->forms.empty()) {
+        CloseForm(state_->forms.back().get());
+    }
+    while (!state_->libraries.empty()) {
+        detail::UnloadLibrary(state_.get(), state_->libraries.back().get());
+        state_->libraries.pop_back();
+    }
+    detail::UnregisterHostClasses();
+    detail::InstallKeyFilter(nullptr);
+    detail::SetCurrent(nullptr);
+}
+
+Mode Host::GetMode() const {
+    return state_->options.mode;
+}
+
+Form* Host::NewForm(const std::string& name, int width, int height) {
+    auto form = std::make_unique<FormImpl>();
+    form->name = name;
+    form->self = std::make_unique<ControlImpl>();
+    ControlImpl* self = form->self.get();
+    self->kind = Kind::Form;
+    self->form = form.get();
+    self->name = name;
+    self->caption = name;
+    detail::SetUpStandard(self);
+    self->window =
+        CreateWindow(detail::ContainerClass(Kind::Form), name.c_str(), WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
+                     width, height, HWND{}, 0, HINSTANCE{}, nullptr);
+    state_->windows[self->window.value] = self;
+    self->parentWindow = HWND{};
+    state_->forms.push_back(std::move(form));
+    FormImpl* made = state_->forms.back().get();
+    made->loaded = true;
+    ShowWindow(self->window, SW_SHOW);
+    return made;
+}
+
+Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *failure = {file.string(), "cannot open the form"};
+        return nullptr;
+    }
+    Node root;
+    FormReader reader(file.string(), failure);
+    if (!reader.Read(in, &root)) {
+        return nullptr;
+    }
+    // Every library first: a missing one leaves nothing half made.
+    std::vector<const Node*> pending = {&root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        for (const Node& child : node->children) {
+            Failure why;
+            if (child.className != "Frame" && LibraryOfClass(child.className, &why) == nullptr) {
+                *failure = {file.string() + ":" + std::to_string(child.line), why.what};
+                return nullptr;
+            }
+            pending.push_back(&child);
+        }
+    }
+
+    const std::string where = file.string();
+    std::string badPlace;
+    const RECT size = PlaceFrom(root.values, RectAt(0, 0, kNewFormWidth, kNewFormHeight), &badPlace);
+    auto form = std::make_unique<FormImpl>();
+    form->name = root.name;
+    form->file = std::filesystem::absolute(file);
+    form->self = std::make_unique<ControlImpl>();
+    ControlImpl* self = form->self.get();
+    self->kind = Kind::Form;
+    self->form = form.get();
+    self->name = root.name;
+    detail::SetUpStandard(self);
+    FormImpl* made = form.get();
+    state_->forms.push_back(std::move(form));
+    const auto abandon = [&](const Failure& why) {
+        *failure = why;
+        CloseForm(made);
+        return nullptr;
+    };
+    if (!badPlace.empty()) {
+        return abandon({where + ":" + std::to_string(root.line), root.name + "." + badPlace});
+    }
+    self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
+                                Width(size), Height(size), HWND{}, 0, HINSTANCE{}, nullptr);
+    state_->windows[self->window.value] = self;
+    for (const Assignment& value : root.values) {
+        Failure why;
+        if (!IsPlace(value.property) && !self->Set(value.property, value.index, value.value, &why)) {
+            return abandon({where + ":" + std::to_string(value.line), why.what});
+        }
+    }
+
+    // Depth first, so that identifiers count the Begin lines in the file's order.
+    std::vector<std::pair<const Node*, const Node*>> order; // a node and the node that holds it
+    const auto walk = [&](const auto& recurse, const Node& node) -> void {
+        for (const Node& child : node.children) {
+            order.emplace_back(&child, &node);
+            recurse(recurse, child);
+        }
+    };
+    walk(walk, root);
+    std::map<const Node*, ControlImpl*> built;
+    for (const auto& [node, holder] : order) {
+        Failure why;
+        const HWND parent = holder == &root ? self->window : built.at(holder)->window;
+        Library* library = node->className == "Frame" ? nullptr : LibraryOfClass(node->className, &why);
+        if (made->Find(node->name) != nullptr) {
+            return abandon(
+                {where + ":" + std::to_string(node->line), "another control is named " + node->name});
+        }
+        ControlImpl* control = Build(state_.get(), made, library, node->className, node->name, parent,
+                                     node->values, kNewControl, where, &why);
+        if (control == nullptr) {
+            return abandon(why);
+        }
+        built[node] = control;
+    }
+    Finish(state_.get(), made, 0);
+    made->loaded = true;
+    ShowWindow(self->window, SW_SHOW);
+    if (state_->options.mode == Mode::Run) {
+        detail::FocusFirst(made);
+    }
+    return made;
+}
+
+void Host::CloseForm(Form* form) {
+    auto* impl = static_cast<FormImpl*>(form);
+    if (impl->closing) {
+        return;
+    }
+    if (state_->depth == 0) {
+        detail::CloseNow(state_.get(), impl);
+        return;
+    }
+    // A control is at work: it keeps its record until it returns.
+    impl->closing = true;
+    for (const auto& control : impl->controls) {
+        control->alive = false;
+    }
+    if (impl->self->window) {
+        ShowWindow(impl->self->window, SW_HIDE);
+    }
+    state_->closing.push_back(impl);
+}
+
+namespace detail {
+
+Busy::~Busy() {
+    if (--host_->depth == 0 && !host_->closing.empty()) {
+        const std::vector<FormImpl*> forms = std::move(host_->closing);
+        host_->closing.clear();
+        ++host_->depth;
+        for (FormImpl* form : forms) {
+            CloseNow(host_, form);
+        }
+        --host_->depth;
+    }
+}
+
+void CloseNow(Host::State* state, FormImpl* impl) {
+    const Busy busy(state);
+    impl->closing = true;
+    for (auto control = impl->controls.rbegin(); control != impl->controls.rend(); ++control) {
+        detail::DestroyControl(control->get());
+    }
+    if (impl->self->window) {
+        state->windows.erase(impl->self->window.value);
+        DestroyWindow(impl->self->window);
+    }
+    std::erase_if(state->forms, [&](const auto& owned) { return owned.get() == impl; });
+}
+
+} // namespace detail
+
+const std::string& Form::Name() const {
+    return static_cast<const FormImpl*>(this)->name;
+}
+
+HWND Form::Window() const {
+    return static_cast<const FormImpl*>(this)->self->window;
+}
+
+const std::filesystem::path& Form::File() const {
+    return static_cast<const FormImpl*>(this)->file;
+}
+
+Control* Form::Find(std::string_view name) const {
+    const auto* form = static_cast<const FormImpl*>(this);
+    const std::string wanted(name);
+    for (const auto& control : form->controls) {
+        if (lstrcmpi(control->name.c_str(), wanted.c_str()) == 0) {
+            return control.get();
+        }
+    }
+    return lstrcmpi(form->name.c_str(), wanted.c_str()) == 0 ? form->self.get() : nullptr;
+}
+
+std::vector<Control*> Form::Controls() const {
+    std::vector<Control*> controls;
+    for (const auto& control : static_cast<const FormImpl*>(this)->controls) {
+        controls.push_back(control.get());
+    }
+    return controls;
+}
+
+Control* Form::Self() const {
+    return static_cast<const FormImpl*>(this)->self.get();
+}
+
+Control* Form::Place(std::string_view className, const std::string& name, RECT rect, Failure* failure) {
+    auto* form = static_cast<FormImpl*>(this);
+    Host::State* host = detail::Current();
+    if (host->options.mode != Mode::Design) {
+        *failure = {"", "controls are placed at design time only"};
+        return nullptr;
+    }
+    if (!IsName(name) || name.find('.') != std::string::npos) {
+        *failure = {"", "\"" + name + "\" is not a name"};
+        return nullptr;
+    }
+    if (Find(name) != nullptr) {
+        *failure = {"", "another control is named " + name};
+        return nullptr;
+    }
+    Library* library = nullptr;
+    if (className != "Frame") {
+        // The host that owns this form finds the library.
+        for (const auto& loaded : host->libraries) {
+            if (lstrcmpi(loaded->model->className, std::string(className).c_str()) == 0) {
+                library = loaded.get();
+            }
+        }
+        if (library == nullptr) {
+            *failure = {"", "unknown control class " + std::string(className)};
+            return nullptr;
+        }
+    }
+    const std::size_t first = form->controls.size();
+    ControlImpl* control =
+        Build(host, form, library, std::string(className), name, form->self->window, {}, rect, "", failure);
+    if (control == nullptr) {
+        detail::DestroyControl(form->controls.back().get());
+        form->controls.pop_back();
+        return nullptr;
+    }
+    Finish(host, form, first);
+    return control;
+}
+
+bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
+    const auto* form = static_cast<const FormImpl*>(this);
+    std::string text = "Begin Form " + form->name + "\n";
+    bool ok = true;
+    WriteControl(form->self.get(), form, 1, &text, &ok, failure);
+    if (!ok) {
+        return false;
+    }
+    text += "End\n";
+
+    // A new file beside the old one, then renamed over it.
+    const std::string target = file.string();
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkstemp(temporary.data());
+    const auto fail = [&](const char* what) {
+        *failure = {target, std::string(what) + ": " + std::strerror(errno)};
+        if (descriptor >= 0) {
+            close(descriptor);
+            unlink(temporary.c_str());
+        }
+        return false;
+    };
+    if (descriptor < 0) {
+        return fail("cannot write the form");
+    }
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(descriptor, text.data() + done, text.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail("cannot write the form");
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    fchmod(descriptor, 0644);
+    if (fsync(descriptor) != 0) {
+        return fail("cannot write the form");
+    }
+    if (close(descriptor) != 0) {
+        unlink(temporary.c_str());
+        *failure = {target, std::string("cannot write the form: ") + std::strerror(errno)};
+        return false;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        *failure = {target, std::string("cannot replace the form: ") + std::strerror(error)};
+        return false;
+    }
+    return true;
+}
+
+void Form::Focus(Control* control) {
+    if (control != nullptr && control->Window()) {
+        SetFocus(control->Window());
+    }
+}
+
+} // namespace host

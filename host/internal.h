@@ -1,0 +1,202 @@
+// The host's own records behind the classes of host.h. Inside host/ only.
+#pragma once
+
+#include "abi/vbapi.h"
+#include "host/host.h"
+#include "platform/census.h"
+#include "platform/gdi.h"
+#include "platform/handle_table.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host::detail {
+
+struct FormImpl;
+
+// A property or event entry of a model list, decoded.
+struct Entry {
+    int standardCode = -1; // -1 for the library's own
+    const PROPINFO* property = nullptr;
+    const EVENTINFO* event = nullptr;
+};
+
+struct LibraryImpl : Library {
+    std::filesystem::path file;
+    void* handle = nullptr;
+    HINSTANCE module;
+    const MODEL* model = nullptr;
+    std::vector<Entry> properties;
+    std::vector<Entry> events;
+    std::string windowClass;      // "Thunder" and the class name
+    WNDPROC parentProc = nullptr; // the superclassed class's procedure, or null
+    VBTERMCC_PROC terminate = nullptr;
+    using WEP_PROC = int (*)(int);
+    WEP_PROC exit = nullptr;
+};
+
+enum class Kind { Form, Frame, Custom };
+
+struct ControlImpl : Control {
+    Kind kind = Kind::Custom;
+    FormImpl* form = nullptr;
+    LibraryImpl* library = nullptr;
+    std::string name;
+    WORD id = 0;
+    HCTL handle;
+    HWND window;
+    HWND parentWindow;
+    std::unique_ptr<BYTE[]> record;
+    std::size_t recordSize = 0;
+    bool alive = true;
+    bool loading = false; // saved values go to the control with window 0
+    bool recreating = false;
+
+    // Standard properties the host keeps.
+    COLORREF backColor = 0;
+    COLORREF foreColor = 0;
+    bool enabled = true;
+    bool visible = true;
+    int mousePointer = 0;
+    std::string tag;
+    std::string fontName = "MS Sans Serif";
+    bool fontBold = true;
+    bool fontItalic = false;
+    bool fontStrike = false;
+    bool fontUnder = false;
+    double fontSize = 8.25;
+    HFONT font;
+    int tabIndex = 0;
+    bool tabStop = true;
+    int dragMode = 0;
+    HPIC dragIcon;
+    int borderStyle = 0;
+    std::string caption; // the form's and the frame's
+
+    std::vector<std::pair<std::string, std::function<void(Event&)>>> handlers;
+    std::function<void()> afterNcCreate; // the saved values, stored once WM_NCCREATE is through
+};
+
+struct FormImpl : Form {
+    std::string name;
+    std::filesystem::path file;
+    std::unique_ptr<ControlImpl> self;
+    std::vector<std::unique_ptr<ControlImpl>> controls;
+    bool loaded = false;
+    bool closing = false;
+};
+
+struct HszEntry {
+    std::unique_ptr<char[]> text;
+    std::size_t size = 0; // with the NUL
+    int locks = 0;
+};
+
+struct PictureEntry {
+    PIC pic;
+    int references = 1;
+    std::string source; // as the form file names it
+};
+
+} // namespace host::detail
+
+struct host::Host::State {
+    Options options;
+    std::vector<std::unique_ptr<detail::LibraryImpl>> libraries;
+    std::vector<std::unique_ptr<detail::FormImpl>> forms;
+    HandleTable<HCTL, detail::ControlImpl*> controls{"control record"};
+    HandleTable<HSZ, detail::HszEntry> strings{"hsz"};
+    HandleTable<HLSTR, std::string> eventStrings{"hlstr"};
+    HandleTable<HPIC, detail::PictureEntry> pictures{"picture"};
+    Tally libraryLoads{"library load"};
+    std::map<WORD, detail::ControlImpl*> windows;
+    detail::ControlImpl* creating = nullptr;    // bound to the first window message it gets
+    detail::LibraryImpl* registering = nullptr; // the library inside VBINITCC
+    std::string registrationFault;
+    // Host callbacks under way; a form closed inside one is closed when the last returns.
+    int depth = 0;
+    std::vector<detail::FormImpl*> closing;
+    bool swallowTab = false;
+    bool swallowMnemonic = false;
+};
+
+namespace host::detail {
+
+// The one host whose operations the libraries reach.
+Host::State* Current();
+void SetCurrent(Host::State* host);
+
+// Library set-up.
+bool AcceptModel(Host::State* host, HINSTANCE module, const MODEL* model);
+void UnloadLibrary(Host::State* host, LibraryImpl* library);
+std::string StandardPropertyName(int code);
+std::string StandardEventName(int code);
+void RegisterHostClasses();
+void UnregisterHostClasses();
+
+// Strings and pictures.
+HSZ NewHsz(Host::State* host, std::string_view text);
+std::string HszText(Host::State* host, HSZ string);
+void DropHsz(Host::State* host, HSZ string);
+HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std::string& source,
+                 Failure* failure);
+void ReleasePicture(Host::State* host, HPIC picture);
+// Moves every record and unlocked string, so that a stale pointer is caught.
+void Churn(Host::State* host);
+BYTE* Record(ControlImpl* control);
+
+// Properties. raw: a number, a colour, a float's bits or a text pointer, as VBSetControlProperty takes it.
+ControlImpl* ControlOf(Host::State* host, HCTL handle);
+ControlImpl* ControlOfWindow(Host::State* host, HWND window);
+const std::vector<Entry>& PropertiesOf(const ControlImpl* control);
+int FindProperty(const ControlImpl* control, std::string_view name);
+std::string PropertyName(const Entry& entry);
+LRESULT DefaultGetProperty(ControlImpl* control, WPARAM position, LPARAM receiver);
+bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure);
+// receiver: 8 zeroed bytes; a text property answers an HSZ that the caller owns.
+bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failure* failure);
+DWORD TypeOf(const Entry& entry);
+bool IsSaved(const Entry& entry);
+void ApplyFont(ControlImpl* control);
+COLORREF ResolveColour(COLORREF colour);
+
+// Windows and events.
+LRESULT ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendToControl(ControlImpl* control, UINT message, WPARAM wParam, LPARAM lParam);
+// Raises an event with its arguments; answers false when the control died inside it.
+bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* arguments);
+int StandardEventPosition(const ControlImpl* control, int code);
+HWND CreateControlWindow(ControlImpl* control, DWORD style, RECT rect);
+void DestroyControl(ControlImpl* control);
+std::vector<ControlImpl*> TabOrder(FormImpl* form);
+void InstallKeyFilter(Host::State* host);
+
+// Held while the host or a control works: a form closed meanwhile is closed once nothing is under way.
+class Busy {
+public:
+    explicit Busy(Host::State* host) : host_(host) { ++host_->depth; }
+    ~Busy();
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Host::State* host_;
+};
+void CloseNow(Host::State* host, FormImpl* form);
+void FocusFirst(FormImpl* form);
+const char* ContainerClass(Kind kind);
+
+inline std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = AnsiLowerChar(c);
+    }
+    return out;
+}
+
+} // namespace host::detail

@@ -1,0 +1,442 @@
+#include "host/value.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace host {
+namespace {
+
+// The code points of 0x80..0x9F; 0 where the code page has a hole.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) {
+        return kHighControls[byte - 0x80];
+    }
+    return byte;
+}
+
+void AppendUtf8(std::string* out, char32_t c) {
+    if (c < 0x80) {
+        out->push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out->push_back(static_cast<char>(0xC0 | c >> 6));
+        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out->push_back(static_cast<char>(0xE0 | c >> 12));
+        out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string PrintReal(double real) {
+    char buffer[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, real);
+        if (std::strtod(buffer, nullptr) == real) {
+            break;
+        }
+    }
+    return buffer;
+}
+
+// Quoted runs joined by & to Chr(n): the printed form of a text.
+std::string PrintText(std::string_view text) {
+    std::string out;
+    bool inQuote = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            if (inQuote) {
+                out += '"';
+                inQuote = false;
+            }
+            if (!out.empty()) {
+                out += " & ";
+            }
+            out += "Chr(" + std::to_string(byte) + ")";
+            continue;
+        }
+        if (!inQuote) {
+            if (!out.empty()) {
+                out += " & ";
+            }
+            out += '"';
+            inQuote = true;
+        }
+        if (c == '"') {
+            out += "\"\"";
+        } else {
+            AppendUtf8(&out, CodePoint(byte));
+        }
+    }
+    if (inQuote) {
+        out += '"';
+    }
+    return out.empty() ? "\"\"" : out;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    bool Read(Value* value, std::string* error) {
+        SkipBlanks();
+        if (AtEnd()) {
+            return Fail(error, "a value is missing");
+        }
+        const char first = text_[at_];
+        bool ok = false;
+        if (first == '"' || StartsWithWord("Chr")) {
+            ok = ReadText(value, error);
+        } else if (first == '&') {
+            ok = ReadHex(value, error);
+        } else if (StartsWithWord("True") || StartsWithWord("False")) {
+            const bool truth = StartsWithWord("True");
+            at_ += truth ? 4 : 5;
+            *value = Value::Boolean(truth);
+            ok = true;
+        } else {
+            ok = ReadNumber(value, error);
+        }
+        if (!ok) {
+            return false;
+        }
+        SkipBlanks();
+        if (!AtEnd() && text_[at_] != '\'') {
+            return Fail(error, "unexpected \"" + std::string(text_.substr(at_)) + "\" after the value");
+        }
+        return true;
+    }
+
+private:
+    bool AtEnd() const { return at_ >= text_.size(); }
+
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(text_[at_])) {
+            ++at_;
+        }
+    }
+
+    bool StartsWithWord(std::string_view word) const {
+        if (text_.substr(at_, word.size()) != word) {
+            return false;
+        }
+        const std::size_t next = at_ + word.size();
+        return next >= text_.size() || !std::isalnum(static_cast<unsigned char>(text_[next]));
+    }
+
+    static bool Fail(std::string* error, std::string what) {
+        *error = std::move(what);
+        return false;
+    }
+
+    bool ReadText(Value* value, std::string* error) {
+        std::string bytes;
+        for (;;) {
+            SkipBlanks();
+            if (!AtEnd() && text_[at_] == '"') {
+                if (!ReadQuoted(&bytes, error)) {
+                    return false;
+                }
+            } else if (StartsWithWord("Chr")) {
+                if (!ReadChr(&bytes, error)) {
+                    return false;
+                }
+            } else {
+                return Fail(error, "a text or Chr(n) is missing after &");
+            }
+            SkipBlanks();
+            if (AtEnd() || text_[at_] != '&') {
+                break;
+            }
+            ++at_;
+        }
+        *value = Value::Text(std::move(bytes));
+        return true;
+    }
+
+    bool ReadQuoted(std::string* bytes, std::string* error) {
+        ++at_;
+        std::string utf8;
+        for (;;) {
+            if (AtEnd()) {
+                return Fail(error, "the text has no closing quote");
+            }
+            const char c = text_[at_++];
+            if (c == '"') {
+                if (!AtEnd() && text_[at_] == '"') {
+                    utf8 += '"';
+                    ++at_;
+                    continue;
+                }
+                break;
+            }
+            utf8 += c;
+        }
+        std::string converted;
+        if (!Utf8ToWindows1252(utf8, &converted)) {
+            return Fail(error, "the text holds a character that Windows-1252 has no place for");
+        }
+        *bytes += converted;
+        return true;
+    }
+
+    bool ReadChr(std::string* bytes, std::string* error) {
+        at_ += 3;
+        SkipBlanks();
+        if (AtEnd() || text_[at_] != '(') {
+            return Fail(error, "Chr needs (n)");
+        }
+        ++at_;
+        SkipBlanks();
+        const std::size_t start = at_;
+        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+            ++at_;
+        }
+        const std::string digits(text_.substr(start, at_ - start));
+        SkipBlanks();
+        if (digits.empty() || digits.size() > 3 || AtEnd() || text_[at_] != ')') {
+            return Fail(error, "Chr needs (n)");
+        }
+        ++at_;
+        const int code = std::stoi(digits);
+        if (code > 255) {
+            return Fail(error, "Chr(" + digits + ") is not a character");
+        }
+        bytes->push_back(static_cast<char>(code));
+        return true;
+    }
+
+    bool ReadHex(Value* value, std::string* error) {
+        if (text_.substr(at_, 2) != "&H" && text_.substr(at_, 2) != "&h") {
+            return Fail(error, "\"&\" must start &H and hexadecimal digits");
+        }
+        at_ += 2;
+        const std::size_t start = at_;
+        while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(text_[at_]))) {
+            ++at_;
+        }
+        const std::size_t count = at_ - start;
+        if (count == 0 || count > 8) {
+            return Fail(error, "&H needs one to eight hexadecimal digits");
+        }
+        if (!AtEnd() && text_[at_] == '&') {
+            ++at_; // the Long suffix
+        }
+        *value = Value::Colour(
+            static_cast<DWORD>(std::stoul(std::string(text_.substr(start, count)), nullptr, 16)));
+        return true;
+    }
+
+    bool ReadNumber(Value* value, std::string* error) {
+        const std::size_t start = at_;
+        if (!AtEnd() && (text_[at_] == '-' || text_[at_] == '+')) {
+            ++at_;
+        }
+        bool digits = false;
+        bool real = false;
+        while (!AtEnd()) {
+            const char c = text_[at_];
+            if (std::isdigit(static_cast<unsigned char>(c))) {
+                digits = true;
+            } else if (c == '.' && !real) {
+                real = true;
+            } else if ((c == 'e' || c == 'E') && digits) {
+                real = true;
+                if (at_ + 1 < text_.size() && (text_[at_ + 1] == '-' || text_[at_ + 1] == '+')) {
+                    ++at_;
+                }
+            } else {
+                break;
+            }
+            ++at_;
+        }
+        const std::string number(text_.substr(start, at_ - start));
+        if (!digits) {
+            return Fail(error, "\"" + std::string(text_.substr(start)) + "\" is not a value");
+        }
+        char* end = nullptr;
+        if (real) {
+            const double r = std::strtod(number.c_str(), &end);
+            if (*end != '\0' || !std::isfinite(r)) {
+                return Fail(error, "\"" + number + "\" is not a number");
+            }
+            *value = Value::Real(r);
+            return true;
+        }
+        errno = 0;
+        const long long n = std::strtoll(number.c_str(), &end, 10);
+        if (*end != '\0' || errno == ERANGE) {
+            return Fail(error, "\"" + number + "\" is out of range");
+        }
+        *value = Value::Number(n);
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+std::string Value::Print() const {
+    switch (kind) {
+    case Kind::Number:
+        return std::to_string(number);
+    case Kind::Real:
+        return PrintReal(real);
+    case Kind::Boolean:
+        return number != 0 ? "True" : "False";
+    case Kind::Colour: {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "&H%08X", static_cast<unsigned>(static_cast<DWORD>(number)));
+        return buffer;
+    }
+    case Kind::Text:
+        return PrintText(text);
+    }
+    return {};
+}
+
+std::string Event::Print() const {
+    std::string line = "event ";
+    if (control != nullptr) {
+        line += control->Name() + ".";
+    }
+    line += name + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + arguments[i].Print();
+    }
+    return line + ")";
+}
+
+bool ParseValue(std::string_view text, Value* value, std::string* error) {
+    return Reader(text).Read(value, error);
+}
+
+bool Utf8ToWindows1252(std::string_view utf8, std::string* out) {
+    out->clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = 0;
+        int extra = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            c = lead & 0x1F;
+            extra = 1;
+        } else if ((lead & 0xF0) == 0xE0) {
+            c = lead & 0x0F;
+            extra = 2;
+        } else if ((lead & 0xF8) == 0xF0) {
+            c = lead & 0x07;
+            extra = 3;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            c = c << 6 | (next & 0x3F);
+        }
+        i += 1 + extra;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out->push_back(static_cast<char>(c));
+            continue;
+        }
+        bool found = false;
+        for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+            if (kHighControls[k] != 0 && kHighControls[k] == c) {
+                out->push_back(static_cast<char>(0x80 + k));
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Windows1252ToUtf8(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const char32_t point = CodePoint(static_cast<unsigned char>(c));
+        AppendUtf8(&out, point == 0 ? U'\uFFFD' : point);
+    }
+    return out;
+}
+
+bool ValueAsText(const Value& value, std::string* text) {
+    switch (value.kind) {
+    case Value::Kind::Text:
+        *text = value.text;
+        return true;
+    case Value::Kind::Number:
+    case Value::Kind::Colour:
+        *text = std::to_string(value.number);
+        return true;
+    case Value::Kind::Real:
+        *text = value.Print();
+        return true;
+    case Value::Kind::Boolean:
+        return false;
+    }
+    return false;
+}
+
+bool ValueAsInteger(const Value& value, std::int64_t* number) {
+    switch (value.kind) {
+    case Value::Kind::Number:
+    case Value::Kind::Colour:
+    case Value::Kind::Boolean:
+        *number = value.number;
+        return true;
+    case Value::Kind::Real: {
+        constexpr double kLimit = 9.2e18;
+        const double r = std::nearbyint(value.real);
+        *number = std::isnan(r)  ? 0
+                  : r >= kLimit  ? static_cast<std::int64_t>(kLimit)
+                  : r <= -kLimit ? -static_cast<std::int64_t>(kLimit)
+                                 : static_cast<std::int64_t>(r);
+        return true;
+    }
+    case Value::Kind::Text:
+        return false;
+    }
+    return false;
+}
+
+bool ValueAsReal(const Value& value, double* real) {
+    if (value.kind == Value::Kind::Real) {
+        *real = value.real;
+        return true;
+    }
+    std::int64_t number = 0;
+    if (value.kind == Value::Kind::Text || !ValueAsInteger(value, &number)) {
+        return false;
+    }
+    *real = static_cast<double>(number);
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,53 @@
+// The drive table and path resolution, for the platform's DOS, profile and version code.
+#pragma once
+
+#include "platform/dos.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+struct Drive {
+    char letter = 'A';
+    std::filesystem::path folder; // canonical: links resolved
+    DriveKind kind = DriveKind::Hard;
+    std::vector<std::string> current; // the current directory, as DOS names from the root
+};
+
+// 0 = A; null when the drive is not mapped.
+Drive* FindDrive(int index);
+int CurrentDriveIndex();
+
+// A DOS path taken apart and found on the host.
+struct HostPath {
+    Drive* drive = nullptr;
+    std::vector<std::string> components; // DOS names from the root
+    std::filesystem::path host;
+    bool exists = false; // false: only its last component is missing, and it is a valid 8.3 name
+};
+
+// False when the path names nothing that may be reached: no drive, a missing directory, a name DOS
+// cannot hold, or a way out of the drive's folder.
+bool ResolveDosPath(const char* dosPath, HostPath* resolved);
+
+// "C:\DOS\README.TXT" of a resolved path.
+std::string DosPathText(const HostPath& path);
+
+// One entry of a host directory and the DOS name that it goes by for the rest of the run.
+struct NamedEntry {
+    std::string hostName;
+    std::string dosName;
+};
+// Every entry that can be reached from the drive: files and directories, no link that leaves it.
+std::vector<NamedEntry> ReadDirectory(const Drive& drive, const std::filesystem::path& directory);
+
+// Whether a name is already 8.3 (ASCII, one point at most, 1 to 8 and 0 to 3 characters of the set DOS
+// allows); case does not matter.
+bool IsShortName(std::string_view name);
+
+// Whether a canonical path lies within the drive's folder.
+bool IsInside(const Drive& drive, const std::filesystem::path& canonical);
+
+} // namespace dos

@@ -1,0 +1,155 @@
+// DOS names for host files. A host name that is already 8.3 keeps it, in upper case; any other gets an
+// alias such as LONGNA~1.TXT. Once given, a name stays with its file and goes to no other for the rest
+// of the run, so that a list that shows it can still open it after the folder has changed.
+#include "platform/dos/drives.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+
+namespace dos {
+namespace {
+
+constexpr std::string_view kSpecialCharacters = "!#$%&'()-@^_`{}~";
+
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           kSpecialCharacters.find(c) != std::string_view::npos;
+}
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string Upper(std::string_view name) {
+    std::string upper(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpper);
+    return upper;
+}
+
+// The characters of a long name that an alias may keep, upper-cased; others become '_', blanks and
+// points vanish.
+std::string AliasCharacters(std::string_view part) {
+    std::string kept;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(part[i]);
+        if (part[i] == ' ' || part[i] == '.') {
+            continue;
+        }
+        if (byte >= 0x80) {
+            // One '_' for the whole of a multi-byte character.
+            while (i + 1 < part.size() && (static_cast<unsigned char>(part[i + 1]) & 0xC0) == 0x80) {
+                ++i;
+            }
+            kept += '_';
+        } else {
+            kept += IsNameCharacter(part[i]) ? AsciiUpper(part[i]) : '_';
+        }
+    }
+    return kept;
+}
+
+// The names given out in one host directory.
+struct NameBook {
+    std::map<std::string, std::string> dosNameOf; // by host name
+    std::set<std::string> taken;
+};
+
+std::unordered_map<std::string, NameBook>& Books() {
+    static std::unordered_map<std::string, NameBook> books;
+    return books;
+}
+
+std::string NewAlias(const NameBook& book, std::string_view hostName) {
+    const std::size_t point = hostName.rfind('.');
+    const bool hasExtension = point != std::string_view::npos && point > 0;
+    std::string stem = AliasCharacters(hasExtension ? hostName.substr(0, point) : hostName);
+    std::string extension = hasExtension ? AliasCharacters(hostName.substr(point + 1)) : "";
+    if (stem.empty()) {
+        stem = "_";
+    }
+    extension.resize(std::min<std::size_t>(extension.size(), 3));
+    for (int n = 1;; ++n) {
+        const std::string tail = "~" + std::to_string(n);
+        std::string alias = stem.substr(0, 8 - tail.size()) + tail;
+        if (!extension.empty()) {
+            alias += "." + extension;
+        }
+        if (!book.taken.contains(alias)) {
+            return alias;
+        }
+    }
+}
+
+} // namespace
+
+bool IsShortName(std::string_view name) {
+    const std::size_t point = name.find('.');
+    const std::string_view stem = name.substr(0, point);
+    const std::string_view extension = point == std::string_view::npos ? "" : name.substr(point + 1);
+    if (stem.empty() || stem.size() > 8 || extension.size() > 3 ||
+        extension.find('.') != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(stem.begin(), stem.end(), IsNameCharacter) &&
+           std::all_of(extension.begin(), extension.end(), IsNameCharacter);
+}
+
+bool IsInside(const Drive& drive, const std::filesystem::path& canonical) {
+    auto [end, rest] =
+        std::mismatch(drive.folder.begin(), drive.folder.end(), canonical.begin(), canonical.end());
+    return end == drive.folder.end();
+}
+
+std::vector<NamedEntry> ReadDirectory(const Drive& drive, const std::filesystem::path& directory) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(directory, error);
+    if (error || !IsInside(drive, canonical)) {
+        return {};
+    }
+    std::vector<std::string> hostNames;
+    for (std::filesystem::directory_iterator it(canonical, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
+        std::error_code ignored;
+        const bool reachable = entry.is_regular_file(ignored) || entry.is_directory(ignored);
+        if (!reachable) {
+            continue; // devices, sockets, broken links
+        }
+        if (entry.is_symlink(ignored)) {
+            const std::filesystem::path target = std::filesystem::canonical(entry.path(), ignored);
+            if (ignored || !IsInside(drive, target)) {
+                continue;
+            }
+        }
+        hostNames.push_back(entry.path().filename().string());
+    }
+    // Sorted, so that aliases do not depend on the order in which the folder is read.
+    std::sort(hostNames.begin(), hostNames.end());
+
+    NameBook& book = Books()[canonical.string()];
+    // Short names first, so that an alias never takes the name of a file that has it of its own.
+    for (const std::string& name : hostNames) {
+        if (!book.dosNameOf.contains(name) && IsShortName(name) && !book.taken.contains(Upper(name))) {
+            book.dosNameOf[name] = Upper(name);
+            book.taken.insert(Upper(name));
+        }
+    }
+    std::vector<NamedEntry> entries;
+    entries.reserve(hostNames.size());
+    for (const std::string& name : hostNames) {
+        auto found = book.dosNameOf.find(name);
+        if (found == book.dosNameOf.end()) {
+            std::string alias = NewAlias(book, name);
+            book.taken.insert(alias);
+            found = book.dosNameOf.emplace(name, std::move(alias)).first;
+        }
+        entries.push_back({name, found->second});
+    }
+    return entries;
+}
+
+} // namespace dos

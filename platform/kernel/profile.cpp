@@ -1,0 +1,372 @@
+// The profile functions. A read parses a file only when it changed since it was last parsed; a write
+// takes a lock, reads the file again, and replaces it in one step, so that two writers of other keys
+// of one file both keep their keys.
+#include "platform/kernel/profile_file.h"
+
+#include "platform/dos/drives.h"
+#include "platform/kernel.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <utility>
+
+namespace profile {
+namespace {
+
+constexpr char kWindowsProfile[] = "WIN.INI";
+// Far beyond any profile file; a larger one is not read, so that a hostile one cannot fill the memory.
+constexpr off_t kLargestFile = 16 << 20;
+// A file written this short a time before it was read may change again without a visible change of
+// its time: such a parse is not trusted.
+constexpr std::int64_t kTimeResolution = 2'000'000'000;
+
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+// What tells one state of a file from another.
+struct Signature {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t written = 0;
+    std::int64_t changed = 0;
+
+    static Signature Of(const struct stat& status) {
+        return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
+                Nanoseconds(status.st_ctim)};
+    }
+    friend bool operator==(const Signature&, const Signature&) = default;
+};
+
+struct Parsed {
+    Signature signature;
+    bool trusted = false;
+    ProfileFile file;
+};
+
+std::unordered_map<std::string, Parsed>& Cache() {
+    static std::unordered_map<std::string, Parsed> cache;
+    return cache;
+}
+
+std::int64_t Now() {
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+}
+
+// The whole of a regular file, or nothing.
+bool ReadAll(int descriptor, off_t size, std::string* bytes) {
+    bytes->resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < bytes->size()) {
+        const ssize_t got = read(descriptor, bytes->data() + done, bytes->size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break; // shorter than it said: take what is there
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    bytes->resize(done);
+    return true;
+}
+
+// Opens a file that is regular and not too large, without waiting on anything else.
+int OpenRegular(const std::filesystem::path& host, int flags, struct stat* status) {
+    const int descriptor = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return -1;
+    }
+    if (fstat(descriptor, status) != 0 || !S_ISREG(status->st_mode) || status->st_size > kLargestFile) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Where the functions look for a file: a name without a directory is in the Windows directory.
+std::string ProfilePath(const char* fileName) {
+    const std::string_view name(fileName);
+    if (name.find_first_of("\\/:") != std::string_view::npos) {
+        return std::string(name);
+    }
+    char directory[256];
+    GetWindowsDirectory(directory, sizeof directory);
+    return std::string(directory) + "\\" + std::string(name);
+}
+
+// The file as it is now; null when it cannot be read.
+const ProfileFile* Load(const char* fileName) {
+    dos::HostPath resolved;
+    const std::string path = ProfilePath(fileName);
+    if (!dos::ResolveDosPath(path.c_str(), &resolved) || !resolved.exists) {
+        return nullptr;
+    }
+    const std::string key = resolved.host.string();
+    struct stat status {};
+    if (stat(key.c_str(), &status) != 0) {
+        Cache().erase(key);
+        return nullptr;
+    }
+    if (const auto found = Cache().find(key);
+        found != Cache().end() && found->second.trusted && found->second.signature == Signature::Of(status)) {
+        return &found->second.file;
+    }
+    const int descriptor = OpenRegular(resolved.host, O_RDONLY, &status);
+    if (descriptor < 0) {
+        Cache().erase(key);
+        return nullptr;
+    }
+    std::string bytes;
+    ReadAll(descriptor, status.st_size, &bytes);
+    close(descriptor);
+    Parsed& parsed = Cache()[key];
+    parsed.signature = Signature::Of(status);
+    parsed.trusted = Now() - parsed.signature.written >= kTimeResolution;
+    parsed.file = ProfileFile::Parse(bytes);
+    return &parsed.file;
+}
+
+// Copies at most size - 1 bytes and ends them; answers the number copied.
+int CopyOut(std::string_view text, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) {
+        return 0;
+    }
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::copy_n(text.data(), length, buffer);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+// The keys of a section, each ended, the whole ended once more; answers the bytes before the last end.
+int CopyKeys(const std::vector<std::string_view>& keys, char* buffer, int size) {
+    if (buffer == nullptr || size < 2) {
+        return 0;
+    }
+    std::size_t used = 0;
+    const std::size_t room = static_cast<std::size_t>(size) - 1; // the final end
+    for (std::string_view key : keys) {
+        const std::size_t length = std::min(key.size(), room - used - 1);
+        std::copy_n(key.data(), length, buffer + used);
+        used += length;
+        buffer[used++] = '\0';
+        if (used + 1 > room) {
+            break;
+        }
+    }
+    buffer[used] = '\0';
+    if (used == 0) {
+        buffer[1] = '\0';
+    }
+    return static_cast<int>(used);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A held lock on a directory: the writers of one folder take turns.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::filesystem::path& directory)
+        : descriptor_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0) {
+            close(std::exchange(descriptor_, -1));
+        }
+    }
+    ~DirectoryLock() {
+        if (descriptor_ >= 0) {
+            close(descriptor_); // which unlocks
+        }
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    bool Held() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_;
+};
+
+// Writes the new bytes beside the file and puts them in its place, keeping its mode, its owner and its
+// extended attributes. A file with other hard links is written in place, which keeps them.
+bool Replace(const std::filesystem::path& target, const struct stat* old, std::string_view bytes) {
+    if (old != nullptr && old->st_nlink > 1) {
+        struct stat status {};
+        const int descriptor = OpenRegular(target, O_WRONLY, &status);
+        const bool done = descriptor >= 0 && ftruncate(descriptor, 0) == 0 && WriteAll(descriptor, bytes);
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        return done;
+    }
+    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    bool done = WriteAll(descriptor, bytes) &&
+                fchmod(descriptor, old != nullptr ? old->st_mode & 07777 : NewFileMode()) == 0;
+    if (done && old != nullptr) {
+        [[maybe_unused]] const int ignored = fchown(descriptor, old->st_uid, old->st_gid);
+        char attributes[64];
+        const ssize_t size = getxattr(target.c_str(), "user.dos.attributes", attributes, sizeof attributes);
+        if (size > 0) {
+            fsetxattr(descriptor, "user.dos.attributes", attributes, static_cast<std::size_t>(size), 0);
+        }
+    }
+    done = done && fdatasync(descriptor) == 0;
+    done = close(descriptor) == 0 && done;
+    done = done && rename(temporary.c_str(), target.c_str()) == 0;
+    if (!done) {
+        unlink(temporary.c_str());
+    }
+    return done;
+}
+
+template <class Change>
+bool Write(const char* fileName, Change change) {
+    dos::HostPath resolved;
+    const std::string path = ProfilePath(fileName);
+    if (!dos::ResolveDosPath(path.c_str(), &resolved)) {
+        return false;
+    }
+    std::error_code error;
+    // A link is followed: the file it names is replaced, and the link stays.
+    const std::filesystem::path target =
+        resolved.exists ? std::filesystem::canonical(resolved.host, error) : resolved.host;
+    if (error) {
+        return false;
+    }
+    DirectoryLock lock(target.parent_path());
+    if (!lock.Held()) {
+        return false;
+    }
+    struct stat status {};
+    std::string bytes;
+    const bool exists = stat(target.c_str(), &status) == 0;
+    if (exists) {
+        const int descriptor = OpenRegular(target, O_RDONLY, &status);
+        if (descriptor < 0) {
+            return false;
+        }
+        ReadAll(descriptor, status.st_size, &bytes);
+        close(descriptor);
+        if ((status.st_mode & S_IWUSR) == 0 || access(target.c_str(), W_OK) != 0) {
+            return false; // read-only stays as it is
+        }
+    }
+    ProfileFile file = ProfileFile::Parse(bytes);
+    if (!change(file)) {
+        return true;
+    }
+    const bool done = Replace(target, exists ? &status : nullptr, file.Serialize());
+    Cache().erase(resolved.host.string());
+    Cache().erase(target.string());
+    return done;
+}
+
+int GetString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
+              const char* fileName) {
+    const ProfileFile* file = fileName == nullptr ? nullptr : Load(fileName);
+    if (file != nullptr && section != nullptr && key == nullptr) {
+        return CopyKeys(file->Keys(section), buffer, size);
+    }
+    if (file != nullptr && section != nullptr) {
+        if (const std::optional<std::string_view> value = file->Find(section, key)) {
+            return CopyOut(*value, buffer, size);
+        }
+    }
+    return CopyOut(defaultValue == nullptr ? "" : defaultValue, buffer, size);
+}
+
+UINT GetInt(const char* section, const char* key, int defaultValue, const char* fileName) {
+    const ProfileFile* file =
+        fileName == nullptr || section == nullptr || key == nullptr ? nullptr : Load(fileName);
+    const std::optional<std::string_view> value = file == nullptr ? std::nullopt : file->Find(section, key);
+    if (!value) {
+        return static_cast<UINT>(defaultValue);
+    }
+    // Digits only: a negative value or text is 0.
+    unsigned long number = 0;
+    for (char c : *value) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        number = std::min(number * 10 + static_cast<unsigned long>(c - '0'), 0xFFFFul);
+    }
+    return static_cast<UINT>(number);
+}
+
+bool WriteString(const char* section, const char* key, const char* value, const char* fileName) {
+    if (fileName == nullptr || section == nullptr) {
+        return false;
+    }
+    if (key == nullptr) {
+        return Write(fileName, [&](ProfileFile& file) { return file.RemoveSection(section); });
+    }
+    if (!IsWritable(section, key, value == nullptr ? "" : value)) {
+        return false;
+    }
+    if (value == nullptr) {
+        return Write(fileName, [&](ProfileFile& file) { return file.RemoveKey(section, key); });
+    }
+    return Write(fileName, [&](ProfileFile& file) { return file.Set(section, key, value); });
+}
+
+} // namespace
+} // namespace profile
+
+int GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size) {
+    return profile::GetString(section, key, defaultValue, buffer, size, profile::kWindowsProfile);
+}
+
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                            int size, const char* fileName) {
+    return profile::GetString(section, key, defaultValue, buffer, size, fileName);
+}
+
+UINT GetProfileInt(const char* section, const char* key, int defaultValue) {
+    return profile::GetInt(section, key, defaultValue, profile::kWindowsProfile);
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName) {
+    return profile::GetInt(section, key, defaultValue, fileName);
+}
+
+bool WriteProfileString(const char* section, const char* key, const char* value) {
+    return profile::WriteString(section, key, value, profile::kWindowsProfile);
+}
+
+bool WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
+    return profile::WriteString(section, key, value, fileName);
+}

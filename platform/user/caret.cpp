@@ -1,0 +1,114 @@
+// The caret: one for the desktop, drawn by the program over the owner's framebuffer.
+#include "platform/desktop.h"
+#include "platform/user/state.h"
+
+namespace user {
+namespace {
+
+struct Caret {
+    HWND owner;
+    int width = 0;
+    int height = 0;
+    POINT position; // the owner's client coordinates
+    int hidden = 1; // created hidden; ShowCaret and HideCaret count
+    Tally alive{"caret"};
+};
+
+Caret& TheCaret() {
+    static Caret caret;
+    return caret;
+}
+
+void Destroy() {
+    Caret& caret = TheCaret();
+    if (caret.owner) {
+        caret.alive.Remove();
+    }
+    caret.owner = {};
+    caret.hidden = 1;
+}
+
+} // namespace
+
+void CaretOwnerGoing(HWND window) {
+    if (TheCaret().owner == window) {
+        Destroy();
+    }
+}
+
+void ResetCaret() {
+    Destroy();
+}
+
+} // namespace user
+
+using namespace user;
+
+void CreateCaret(HWND window, HBITMAP shape, int width, int height) {
+    if (Find(window) == nullptr) {
+        return;
+    }
+    Destroy();
+    Caret& caret = TheCaret();
+    caret.owner = window;
+    // A bitmap shape is drawn as a block of its size; 0 means the border's width or height.
+    (void)shape;
+    caret.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
+    caret.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
+    caret.position = {};
+    caret.hidden = 1;
+    caret.alive.Add();
+}
+
+void DestroyCaret() {
+    Destroy();
+}
+
+void ShowCaret(HWND window) {
+    Caret& caret = TheCaret();
+    if (caret.owner && (!window || window == caret.owner) && caret.hidden > 0) {
+        --caret.hidden;
+    }
+}
+
+void HideCaret(HWND window) {
+    Caret& caret = TheCaret();
+    if (caret.owner && (!window || window == caret.owner)) {
+        ++caret.hidden;
+    }
+}
+
+void SetCaretPos(int x, int y) {
+    TheCaret().position = {x, y};
+}
+
+bool GetCaretPos(POINT* point) {
+    if (point == nullptr || !TheCaret().owner) {
+        return false;
+    }
+    *point = TheCaret().position;
+    return true;
+}
+
+namespace desktop {
+
+bool GetCaret(HWND topLevel, RECT* rect) {
+    const Caret& caret = TheCaret();
+    Window* owner = Find(caret.owner);
+    if (owner == nullptr || caret.hidden > 0 || !IsWindowVisible(caret.owner) ||
+        TopLevelOf(owner)->handle != topLevel) {
+        return false;
+    }
+    const POINT origin = ClientOriginOnSurface(*owner);
+    RECT area = RectAt(origin.x + caret.position.x, origin.y + caret.position.y, caret.width, caret.height);
+    area = Intersection(area, ClientRectOnSurface(*owner));
+    if (IsRectEmpty(area)) {
+        return false;
+    }
+    if (rect != nullptr) {
+        *rect = area;
+    }
+    return true;
+}
+
+} // namespace desktop

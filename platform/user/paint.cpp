@@ -1,0 +1,430 @@
+// Painting: update regions, visible regions, window DCs and the back-to-front paint of the desktop.
+#include "platform/gdi.h"
+#include "platform/user/state.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace user {
+namespace {
+
+// How far outside its window a control may draw its frame on the parent from WM_NCPAINT; a parent that
+// repaints that close to a child asks the child for its frame again, so the frame survives the erase.
+constexpr int kFrameReach = 4;
+
+struct OpenDc {
+    HDC dc;
+    HWND window;
+    DcKind kind;
+    Region paintArea; // client coordinates, for a paint DC
+};
+
+std::vector<OpenDc>& OpenDcs() {
+    static std::vector<OpenDc> dcs;
+    return dcs;
+}
+
+// Top-level windows whose pixels a DC may have touched since the program last heard of it.
+std::vector<HWND>& Touched() {
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+Region VisibleChildrenCut(Region region, const Window& window) {
+    for (HWND child : window.children) {
+        const Window* current = Find(child);
+        if (current != nullptr && (current->style & WS_VISIBLE)) {
+            region.Subtract(WindowRectOnSurface(*current));
+        }
+    }
+    return region;
+}
+
+DcTarget TargetOf(const OpenDc& open) {
+    const Window* window = Find(open.window);
+    if (window == nullptr) {
+        return {};
+    }
+    Window* top = TopLevelOf(const_cast<Window*>(window));
+    DcTarget target;
+    target.surface = top->surface.get();
+    target.origin =
+        open.kind == DcKind::Whole ? WindowOriginOnSurface(*window) : ClientOriginOnSurface(*window);
+    target.visible = VisibleRegion(*window, open.kind);
+    if (open.kind == DcKind::Paint) {
+        Region area = open.paintArea;
+        const POINT origin = ClientOriginOnSurface(*window);
+        target.visible.Intersect(area.Translate(origin.x, origin.y));
+    }
+    if (std::find(Touched().begin(), Touched().end(), top->handle) == Touched().end()) {
+        Touched().push_back(top->handle);
+    }
+    return target;
+}
+
+HDC Open(HWND window, DcKind kind, Region paintArea = {}) {
+    OpenDc open{{}, window, kind, std::move(paintArea)};
+    open.dc = OpenWindowDC(window, TargetOf(open));
+    if (open.dc) {
+        OpenDcs().push_back(std::move(open));
+    }
+    return open.dc;
+}
+
+bool Close(HDC dc) {
+    auto& dcs = OpenDcs();
+    const auto found =
+        std::find_if(dcs.begin(), dcs.end(), [dc](const OpenDc& open) { return open.dc == dc; });
+    if (found == dcs.end()) {
+        return false;
+    }
+    dcs.erase(found);
+    return CloseWindowDC(dc);
+}
+
+// A parent that repaints near a child asks for the child's frame again.
+void AskFramesNear(const Window& parent, const Region& area) {
+    for (HWND child : parent.children) {
+        Window* current = Find(child);
+        if (current == nullptr || !(current->style & WS_VISIBLE)) {
+            continue;
+        }
+        Region near(Inset(current->rect, -kFrameReach, -kFrameReach));
+        if (!near.Intersect(area).Empty()) {
+            current->frame = true;
+        }
+    }
+}
+
+bool PaintTree(HWND handle) {
+    if (!IsWindowVisible(handle)) {
+        return false;
+    }
+    bool painted = false;
+    if (NeedsPaint(*Find(handle))) {
+        PaintNow(handle);
+        painted = true;
+    }
+    const Window* window = Find(handle);
+    if (window == nullptr) {
+        return painted;
+    }
+    const std::vector<HWND> children = window->children;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        painted |= PaintTree(*child);
+    }
+    return painted;
+}
+
+} // namespace
+
+Region VisibleRegion(const Window& window, DcKind kind) {
+    if (!IsWindowVisible(window.handle)) {
+        return {};
+    }
+    const Window* parent = Find(window.parent);
+    const bool parentDc =
+        kind != DcKind::Whole && parent != nullptr && (window.windowClass->info.style & CS_PARENTDC);
+    const Window* current = &window;
+    Region region(kind == DcKind::Whole ? WindowRectOnSurface(window) : ClientRectOnSurface(window));
+    if (parentDc) {
+        region = Region(ClientRectOnSurface(*parent));
+        current = parent;
+    } else if (window.style & WS_CLIPCHILDREN) {
+        region = VisibleChildrenCut(region, window);
+    }
+    if (IsTopLevel(*current)) {
+        region.Intersect(ClientRectOnSurface(*current));
+    }
+    for (const Window* above = Find(current->parent); above != nullptr; above = Find(current->parent)) {
+        region.Intersect(ClientRectOnSurface(*above));
+        if (current->style & WS_CLIPSIBLINGS) {
+            for (HWND sibling : above->children) {
+                if (sibling == current->handle) {
+                    break;
+                }
+                const Window* other = Find(sibling);
+                if (other->style & WS_VISIBLE) {
+                    region.Subtract(WindowRectOnSurface(*other));
+                }
+            }
+        }
+        current = above;
+    }
+    return region;
+}
+
+void Invalidate(HWND handle, const Region& clientArea, UINT flags) {
+    Window* window = Find(handle);
+    if (window == nullptr || !IsWindowVisible(handle)) {
+        return;
+    }
+    Region area(clientArea);
+    area.Intersect(RectAt(0, 0, Width(window->client), Height(window->client)));
+    if (flags & RDW_INVALIDATE) {
+        window->update.Unite(area);
+        window->erase |= (flags & RDW_ERASE) && !area.Empty();
+        window->frame |= (flags & RDW_FRAME) != 0;
+    }
+    if (flags & RDW_INTERNALPAINT) {
+        window->internalPaint = true;
+    }
+    if (flags & RDW_VALIDATE) {
+        window->update.Subtract(area);
+        if (window->update.Empty() || (flags & RDW_NOERASE)) {
+            window->erase = false;
+        }
+        if (flags & RDW_NOFRAME) {
+            window->frame = false;
+        }
+    }
+    if (flags & RDW_NOINTERNALPAINT) {
+        window->internalPaint = false;
+    }
+    const bool children =
+        !(flags & RDW_NOCHILDREN) && ((flags & RDW_ALLCHILDREN) || !(window->style & WS_CLIPCHILDREN));
+    if (!children) {
+        return;
+    }
+    const std::vector<HWND> list = window->children;
+    for (HWND child : list) {
+        const Window* current = Find(child);
+        if (current == nullptr || !(current->style & WS_VISIBLE)) {
+            continue;
+        }
+        Region inWindow(area);
+        inWindow.Intersect(current->rect).Translate(-current->rect.left, -current->rect.top);
+        if (inWindow.Empty()) {
+            continue;
+        }
+        Region frame(inWindow);
+        frame.Subtract(current->client);
+        UINT childFlags = flags & ~(RDW_FRAME | RDW_NOFRAME);
+        if (!frame.Empty()) {
+            childFlags |= (flags & RDW_INVALIDATE) ? RDW_FRAME : 0;
+        }
+        Invalidate(child, inWindow.Translate(-current->client.left, -current->client.top), childFlags);
+    }
+}
+
+void InvalidateUncovered(HWND parent, const Region& parentArea) {
+    Invalidate(parent, parentArea, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void InvalidateWhole(HWND handle) {
+    const Window* window = Find(handle);
+    if (window != nullptr) {
+        Invalidate(handle, Region(RectAt(0, 0, Width(window->client), Height(window->client))),
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}
+
+void RetargetOpenDCs() {
+    for (const OpenDc& open : OpenDcs()) {
+        RetargetWindowDC(open.dc, TargetOf(open));
+    }
+}
+
+void CloseDCsOf(HWND window) {
+    // A DC left out is the owner's leak, which the census reports; it only stops drawing.
+    for (OpenDc& open : OpenDcs()) {
+        if (open.window == window) {
+            open.window = {};
+            RetargetWindowDC(open.dc, {});
+        }
+    }
+}
+
+bool NeedsPaint(const Window& window) {
+    return window.frame || window.internalPaint || !window.update.Empty();
+}
+
+void PaintNow(HWND handle) {
+    Window* window = Find(handle);
+    if (window == nullptr) {
+        return;
+    }
+    if (window->frame) {
+        window->frame = false;
+        SendMessage(handle, WM_NCPAINT, 1, 0);
+    }
+    window = Find(handle);
+    if (window == nullptr || (window->update.Empty() && !window->internalPaint)) {
+        return;
+    }
+    const unsigned serial = window->paintSerial;
+    SendMessage(handle, WM_PAINT, 0, 0);
+    window = Find(handle);
+    if (window != nullptr && window->paintSerial == serial) {
+        // A procedure that never paints must not be asked for ever.
+        window->update.Clear();
+        window->erase = false;
+        window->internalPaint = false;
+    }
+}
+
+bool PaintAll() {
+    bool painted = false;
+    const std::vector<HWND> topLevels = TopLevels();
+    for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
+        painted |= PaintTree(*top);
+    }
+    return painted;
+}
+
+std::vector<HWND> TakeTouchedSurfaces() {
+    return std::exchange(Touched(), {});
+}
+
+} // namespace user
+
+using namespace user;
+
+HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
+    Window* window = Find(handle);
+    if (window == nullptr || paint == nullptr) {
+        if (paint != nullptr) {
+            *paint = {};
+        }
+        return {};
+    }
+    HideCaret(handle);
+    Region area = window->update;
+    area.Intersect(RectAt(0, 0, Width(window->client), Height(window->client)));
+    const bool erase = window->erase;
+    window->update.Clear();
+    window->erase = false;
+    window->internalPaint = false;
+    ++window->paintSerial;
+    if (Window* parent = Find(window->parent)) {
+        Region inParent(area);
+        AskFramesNear(*parent, inParent.Translate(window->rect.left + window->client.left,
+                                                  window->rect.top + window->client.top));
+    }
+    AskFramesNear(*window, area);
+    *paint = {};
+    paint->rcPaint = area.Bounds();
+    paint->hdc = Open(handle, DcKind::Paint, std::move(area));
+    paint->fErase = erase && SendMessage(handle, WM_ERASEBKGND, paint->hdc.value, 0) == 0;
+    return paint->hdc;
+}
+
+void EndPaint(HWND window, const PAINTSTRUCT* paint) {
+    if (paint != nullptr) {
+        Close(paint->hdc);
+    }
+    ShowCaret(window);
+}
+
+void InvalidateRect(HWND window, const RECT* rect, bool erase) {
+    RedrawWindow(window, rect, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
+}
+
+void ValidateRect(HWND window, const RECT* rect) {
+    RedrawWindow(window, rect, RDW_VALIDATE | RDW_NOCHILDREN);
+}
+
+bool GetUpdateRect(HWND handle, RECT* rect, bool) {
+    const Window* window = Find(handle);
+    if (window == nullptr) {
+        return false;
+    }
+    if (rect != nullptr) {
+        *rect = window->update.Empty() ? RECT{} : window->update.Bounds();
+    }
+    return !window->update.Empty();
+}
+
+void UpdateWindow(HWND window) {
+    if (!Modal()) {
+        PaintTree(window);
+    }
+}
+
+bool RedrawWindow(HWND handle, const RECT* rect, UINT flags) {
+    if (!handle) {
+        const std::vector<HWND> topLevels = TopLevels();
+        for (HWND top : topLevels) {
+            RedrawWindow(top, rect, flags);
+        }
+        return true;
+    }
+    const Window* window = Find(handle);
+    if (window == nullptr) {
+        return false;
+    }
+    const Region area(rect != nullptr ? *rect : RectAt(0, 0, Width(window->client), Height(window->client)));
+    Invalidate(handle, area, flags);
+    if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) && !Modal()) {
+        if (flags & RDW_NOCHILDREN) {
+            PaintNow(handle);
+        } else {
+            PaintTree(handle);
+        }
+    }
+    return true;
+}
+
+HDC GetDC(HWND window) {
+    if (!window) {
+        return Open({}, DcKind::Client); // the screen: measures, draws nowhere
+    }
+    return Find(window) != nullptr ? Open(window, DcKind::Client) : HDC{};
+}
+
+HDC GetWindowDC(HWND window) {
+    return Find(window) != nullptr ? Open(window, DcKind::Whole) : HDC{};
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    return Close(dc) ? 1 : 0;
+}
+
+void ScrollWindow(HWND handle, int dx, int dy, const RECT* scroll, const RECT* clip) {
+    Window* window = Find(handle);
+    if (window == nullptr || !IsWindowVisible(handle) || (dx == 0 && dy == 0)) {
+        return;
+    }
+    RECT area = RectAt(0, 0, Width(window->client), Height(window->client));
+    if (scroll != nullptr) {
+        area = Intersection(area, *scroll);
+    }
+    if (clip != nullptr) {
+        area = Intersection(area, *clip);
+    }
+    if (IsRectEmpty(area)) {
+        return;
+    }
+    const POINT origin = ClientOriginOnSurface(*window);
+    Surface* surface = TopLevelOf(window)->surface.get();
+    Region visible = VisibleRegion(*window, DcKind::Client);
+    visible.Intersect(Offset(area, origin.x, origin.y));
+    // What arrives from a visible place is copied; the rest of the area must be painted.
+    Region arrived(visible);
+    arrived.Translate(dx, dy).Intersect(visible);
+    std::vector<std::uint32_t> before = surface->pixels;
+    for (const pixman_box32_t& box : arrived.Boxes()) {
+        for (int y = box.y1; y < box.y2; ++y) {
+            std::memcpy(&surface->pixels[static_cast<std::size_t>(y * surface->width + box.x1)],
+                        &before[static_cast<std::size_t>((y - dy) * surface->width + box.x1 - dx)],
+                        static_cast<std::size_t>(box.x2 - box.x1) * sizeof(std::uint32_t));
+        }
+    }
+    Region stale(Offset(area, origin.x, origin.y));
+    stale.Subtract(arrived).Translate(-origin.x, -origin.y);
+    // Pending invalid parts move with the pixels.
+    Region moving(window->update);
+    moving.Intersect(area).Translate(dx, dy).Intersect(area);
+    window->update.Subtract(area).Unite(moving);
+    if (scroll == nullptr) {
+        for (HWND child : window->children) {
+            Window* current = Find(child);
+            current->rect = Offset(current->rect, dx, dy);
+        }
+        RetargetOpenDCs();
+    }
+    Invalidate(handle, stale, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (std::find(Touched().begin(), Touched().end(), TopLevelOf(window)->handle) == Touched().end()) {
+        Touched().push_back(TopLevelOf(window)->handle);
+    }
+}

@@ -1,0 +1,132 @@
+// The window manager's records, shared by the files of USER and the desktop. Inside USER only.
+#pragma once
+
+#include "platform/handle_table.h"
+#include "platform/internal/region.h"
+#include "platform/internal/surface.h"
+#include "platform/user.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace user {
+
+struct WindowClass {
+    WNDCLASS info;
+    std::string name;
+    bool standard = false;
+};
+
+// A standard scroll bar of a window (WS_VSCROLL, WS_HSCROLL).
+struct ScrollBar {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    bool disabled = false;
+};
+
+struct Window {
+    HWND handle;
+    std::shared_ptr<WindowClass> windowClass; // outlives an unregistration while the window lives
+    WNDPROC procedure = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    WORD id = 0;
+    HINSTANCE instance;
+    std::string text;
+    HWND parent;
+    std::vector<HWND> children; // Z order, the topmost first
+    RECT rect;                  // in the parent's client coordinates; on the screen for a top-level window
+    RECT client;                // relative to the window's top-left corner
+    std::vector<BYTE> words;
+    Region update; // client coordinates
+    bool erase = false;
+    bool frame = false; // WM_NCPAINT is due
+    bool internalPaint = false;
+    unsigned paintSerial = 0; // counts BeginPaint
+    bool destroying = false;
+    std::unique_ptr<Surface> surface; // top-level windows only
+    ScrollBar bars[2];                // SB_HORZ, SB_VERT
+};
+
+struct PostedMessage {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+HandleTable<HWND, Window>& Windows();
+std::vector<HWND>& TopLevels(); // the most recent first
+HWND WindowUnder(HWND topLevel, POINT screen);
+Window* Find(HWND window);
+bool IsTopLevel(const Window& window);
+Window* TopLevelOf(Window* window);
+
+// Geometry, all in integers. The surface of a top-level window is its client area.
+POINT ClientOriginOnScreen(const Window& window);
+POINT ClientOriginOnSurface(const Window& window);
+POINT WindowOriginOnSurface(const Window& window);
+RECT WindowRectOnSurface(const Window& window);
+RECT ClientRectOnSurface(const Window& window);
+// The client area computed from a window rectangle (WM_NCCALCSIZE's default).
+RECT DefaultClientArea(const Window& window, const RECT& windowRect);
+void RecalculateClient(Window& window);
+
+// Painting.
+enum class DcKind { Client, Whole, Paint };
+Region VisibleRegion(const Window& window, DcKind kind);
+void Invalidate(HWND window, const Region& clientArea, UINT flags);
+// What a window's place no longer covers in its parent: the parent and the windows beneath repaint.
+void InvalidateUncovered(HWND parent, const Region& parentArea);
+void InvalidateWhole(HWND window);
+void RetargetOpenDCs();
+void CloseDCsOf(HWND window);
+bool NeedsPaint(const Window& window);
+void PaintNow(HWND window);              // WM_NCPAINT and WM_PAINT as due
+bool PaintAll();                         // answers whether anything was painted
+std::vector<HWND> TakeTouchedSurfaces(); // top-level windows drawn on since the last call
+
+// Messages.
+bool DeliverPosted(); // answers whether anything was delivered
+void DropPostedFor(HWND window);
+void ClearQueue();
+bool TimerPending(HWND window, UINT id);
+void PostTimer(HWND window, UINT id, TIMERPROC procedure);
+void DropPostedTimer(HWND window, UINT id);
+bool Modal(); // a message box is up
+
+// Input.
+void WindowGoing(HWND window); // hidden, disabled or destroyed: capture and focus leave it
+void ResetInput();
+HCURSOR SystemCursor(const char* name);
+void ShowCursor(HCURSOR cursor);
+
+// Non-client area.
+LRESULT NonClientHitTest(const Window& window, POINT screen);
+void PaintNonClient(HWND window);
+void NonClientButtonDown(HWND window, int hit, POINT screen);
+bool ScrollBarTracking(HWND window); // a bar of this window holds the mouse
+void ScrollBarMouse(POINT screen, UINT message);
+void ScrollBarTimer();
+void ResetScrollBars();
+constexpr UINT kScrollTimerId = 0xFFF0;
+
+// Timers.
+void KillTimersOf(HWND window);
+void ResetTimers();
+DWORD Now();
+void SetNow(DWORD now);
+bool PostDueTimers();   // answers whether any was posted
+long TimeToNextTimer(); // -1 without timers
+
+// The caret.
+void CaretOwnerGoing(HWND window);
+
+// Classes.
+std::shared_ptr<WindowClass> FindClass(const char* name);
+void ResetClasses();
+
+} // namespace user

@@ -1,0 +1,502 @@
+// Windows: the tree, creation and destruction, window words and text.
+#include "platform/kernel.h"
+#include "platform/user/state.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace user {
+
+HandleTable<HWND, Window>& Windows() {
+    static HandleTable<HWND, Window> table("window");
+    return table;
+}
+
+std::vector<HWND>& TopLevels() {
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+Window* Find(HWND window) {
+    return Windows().Find(window);
+}
+
+bool IsTopLevel(const Window& window) {
+    return !window.parent;
+}
+
+Window* TopLevelOf(Window* window) {
+    while (window != nullptr && window->parent) {
+        window = Find(window->parent);
+    }
+    return window;
+}
+
+POINT ClientOriginOnScreen(const Window& window) {
+    POINT origin{window.rect.left + window.client.left, window.rect.top + window.client.top};
+    if (const Window* parent = Find(window.parent)) {
+        const POINT base = ClientOriginOnScreen(*parent);
+        origin.x += base.x;
+        origin.y += base.y;
+    }
+    return origin;
+}
+
+POINT WindowOriginOnSurface(const Window& window) {
+    const Window* parent = Find(window.parent);
+    if (parent == nullptr) {
+        return {-window.client.left, -window.client.top};
+    }
+    const POINT base = ClientOriginOnSurface(*parent);
+    return {base.x + window.rect.left, base.y + window.rect.top};
+}
+
+POINT ClientOriginOnSurface(const Window& window) {
+    const POINT origin = WindowOriginOnSurface(window);
+    return {origin.x + window.client.left, origin.y + window.client.top};
+}
+
+RECT WindowRectOnSurface(const Window& window) {
+    const POINT origin = WindowOriginOnSurface(window);
+    return RectAt(origin.x, origin.y, Width(window.rect), Height(window.rect));
+}
+
+RECT ClientRectOnSurface(const Window& window) {
+    const POINT origin = ClientOriginOnSurface(window);
+    return RectAt(origin.x, origin.y, Width(window.client), Height(window.client));
+}
+
+void RecalculateClient(Window& window) {
+    const HWND handle = window.handle;
+    RECT area = window.rect;
+    SendMessage(handle, WM_NCCALCSIZE, 0, ToLParam(&area));
+    if (Window* still = Find(handle)) {
+        area = Intersection(area, still->rect);
+        if (IsRectEmpty(area)) {
+            area = RectAt(still->rect.left, still->rect.top, 0, 0);
+        }
+        still->client = Offset(area, -still->rect.left, -still->rect.top);
+    }
+}
+
+namespace {
+
+void Unlink(Window& window) {
+    std::erase(TopLevels(), window.handle);
+    if (Window* parent = Find(window.parent)) {
+        std::erase(parent->children, window.handle);
+    }
+}
+
+void NotifyParents(HWND child, WPARAM event) {
+    const Window* window = Find(child);
+    if (window == nullptr) {
+        return;
+    }
+    const LPARAM detail = MAKELONG(child.value, window->id);
+    for (HWND parent = window->parent; parent;) {
+        const Window* current = Find(parent);
+        if (current == nullptr) {
+            break;
+        }
+        const HWND next = (current->style & WS_CHILD) ? current->parent : HWND{};
+        SendMessage(parent, WM_PARENTNOTIFY, event, detail);
+        parent = next;
+    }
+}
+
+// Checks a window-word access; a class that reaches past its words is misbehaving.
+BYTE* Words(HWND window, int offset, std::size_t size) {
+    Window* found = Find(window);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    if (offset < 0 || static_cast<std::size_t>(offset) + size > found->words.size()) {
+        ReportMisuse("window", "window words reached past cbWndExtra");
+        return nullptr;
+    }
+    return found->words.data() + offset;
+}
+
+template <class T>
+T ReadWords(HWND window, int offset) {
+    T value{};
+    if (const BYTE* bytes = Words(window, offset, sizeof(T))) {
+        std::memcpy(&value, bytes, sizeof(T));
+    }
+    return value;
+}
+
+template <class T>
+T WriteWords(HWND window, int offset, T value) {
+    T old{};
+    if (BYTE* bytes = Words(window, offset, sizeof(T))) {
+        std::memcpy(&old, bytes, sizeof(T));
+        std::memcpy(bytes, &value, sizeof(T));
+    }
+    return old;
+}
+
+} // namespace
+
+} // namespace user
+
+using namespace user;
+
+HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int cx, int cy,
+                  HWND parent, WORD id, HINSTANCE instance, void* createParams) {
+    auto windowClass = FindClass(className);
+    if (!windowClass || (parent && Find(parent) == nullptr)) {
+        return {};
+    }
+    if (!(style & WS_CHILD)) {
+        parent = {}; // an owner, which this desktop does not keep
+    }
+    Window record;
+    record.windowClass = windowClass;
+    record.procedure = windowClass->info.lpfnWndProc;
+    record.style = style & ~WS_VISIBLE;
+    record.id = id;
+    record.instance = instance;
+    record.parent = parent;
+    record.rect = RectAt(x, y, std::max(cx, 0), std::max(cy, 0));
+    record.client = RectAt(0, 0, Width(record.rect), Height(record.rect));
+    record.words.assign(static_cast<std::size_t>(windowClass->info.cbWndExtra), 0);
+    if (!parent) {
+        record.surface = std::make_unique<Surface>();
+        record.surface->Resize(Width(record.rect), Height(record.rect));
+    }
+    const HWND handle = Windows().Add(std::move(record));
+    if (!handle) {
+        return {};
+    }
+    Window* window = Find(handle);
+    window->handle = handle;
+    if (Window* parentWindow = Find(parent)) {
+        parentWindow->children.push_back(handle); // beneath its elder siblings
+    } else {
+        TopLevels().insert(TopLevels().begin(), handle);
+    }
+
+    CREATESTRUCT create;
+    create.lpCreateParams = createParams;
+    create.hInstance = instance;
+    create.id = id;
+    create.hwndParent = parent;
+    create.cx = cx;
+    create.cy = cy;
+    create.x = x;
+    create.y = y;
+    create.style = style;
+    create.lpszName = windowName;
+    create.lpszClass = className;
+
+    if (SendMessage(handle, WM_NCCREATE, 0, ToLParam(&create)) == 0 || Find(handle) == nullptr) {
+        DestroyWindow(handle);
+        return {};
+    }
+    RecalculateClient(*Find(handle));
+    if (Find(handle) == nullptr || SendMessage(handle, WM_CREATE, 0, ToLParam(&create)) == -1 ||
+        Find(handle) == nullptr) {
+        DestroyWindow(handle);
+        return {};
+    }
+    window = Find(handle);
+    SendMessage(handle, WM_SIZE, 0, MAKELONG(Width(window->client), Height(window->client)));
+    if ((window = Find(handle)) != nullptr) {
+        const POINT at{window->rect.left + window->client.left, window->rect.top + window->client.top};
+        SendMessage(handle, WM_MOVE, 0, MAKELONG(at.x, at.y));
+    }
+    if ((style & WS_VISIBLE) && Find(handle) != nullptr) {
+        ShowWindow(handle, SW_SHOWNA);
+    }
+    if ((style & WS_CHILD) && Find(handle) != nullptr) {
+        NotifyParents(handle, WM_PARENTNOTIFY_CREATE);
+    }
+    return Find(handle) != nullptr ? handle : HWND{};
+}
+
+bool DestroyWindow(HWND handle) {
+    Window* window = Find(handle);
+    if (window == nullptr || window->destroying) {
+        return false;
+    }
+    window->destroying = true;
+    if (IsWindowVisible(handle) && window->parent) {
+        InvalidateUncovered(window->parent, Region(window->rect));
+    }
+    // Only the window asked to go tells its parents; its children go with it unannounced.
+    const Window* parent = Find(window->parent);
+    if ((window->style & WS_CHILD) && parent != nullptr && !parent->destroying) {
+        NotifyParents(handle, WM_PARENTNOTIFY_DESTROY);
+    }
+    WindowGoing(handle);
+    // Children first, the youngest first.
+    while ((window = Find(handle)) != nullptr && !window->children.empty()) {
+        const HWND child = window->children.back();
+        if (!DestroyWindow(child)) {
+            std::erase(Find(handle)->children, child); // mid-destruction already: let it finish alone
+        }
+    }
+    KillTimersOf(handle);
+    CaretOwnerGoing(handle);
+    SendMessage(handle, WM_DESTROY, 0, 0);
+    SendMessage(handle, WM_NCDESTROY, 0, 0);
+    KillTimersOf(handle); // set again while going
+    DropPostedFor(handle);
+    CloseDCsOf(handle);
+    if ((window = Find(handle)) != nullptr) {
+        Unlink(*window);
+        Windows().Remove(handle);
+    }
+    RetargetOpenDCs();
+    return true;
+}
+
+bool IsWindow(HWND window) {
+    return Find(window) != nullptr;
+}
+
+bool IsChild(HWND parent, HWND window) {
+    for (const Window* current = Find(window); current != nullptr && current->parent;) {
+        if (current->parent == parent) {
+            return true;
+        }
+        current = Find(current->parent);
+    }
+    return false;
+}
+
+HWND GetParent(HWND window) {
+    const Window* found = Find(window);
+    return found != nullptr ? found->parent : HWND{};
+}
+
+HWND SetParent(HWND handle, HWND newParent) {
+    Window* window = Find(handle);
+    Window* parent = Find(newParent);
+    if (window == nullptr || parent == nullptr || handle == newParent || IsChild(handle, newParent) ||
+        IsTopLevel(*window)) {
+        return {};
+    }
+    const HWND old = window->parent;
+    const bool visible = IsWindowVisible(handle);
+    if (visible) {
+        InvalidateUncovered(old, Region(window->rect));
+    }
+    Unlink(*window);
+    window->parent = newParent;
+    parent->children.insert(parent->children.begin(), handle);
+    if (visible) {
+        InvalidateWhole(handle);
+    }
+    RetargetOpenDCs();
+    return old;
+}
+
+HWND GetWindow(HWND handle, UINT relation) {
+    const Window* window = Find(handle);
+    if (window == nullptr) {
+        return {};
+    }
+    if (relation == GW_CHILD) {
+        return window->children.empty() ? HWND{} : window->children.front();
+    }
+    const Window* parent = Find(window->parent);
+    if (parent == nullptr) {
+        return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? handle : HWND{};
+    }
+    const auto& siblings = parent->children;
+    const auto at = std::find(siblings.begin(), siblings.end(), handle);
+    switch (relation) {
+    case GW_HWNDFIRST:
+        return siblings.front();
+    case GW_HWNDLAST:
+        return siblings.back();
+    case GW_HWNDNEXT:
+        return at + 1 < siblings.end() ? *(at + 1) : HWND{};
+    case GW_HWNDPREV:
+        return at > siblings.begin() ? *(at - 1) : HWND{};
+    default:
+        return {};
+    }
+}
+
+HWND GetTopWindow(HWND parent) {
+    return GetWindow(parent, GW_CHILD);
+}
+
+HWND GetDlgItem(HWND parent, int id) {
+    const Window* window = Find(parent);
+    if (window == nullptr) {
+        return {};
+    }
+    for (HWND child : window->children) {
+        if (Find(child)->id == static_cast<WORD>(id)) {
+            return child;
+        }
+    }
+    return {};
+}
+
+int GetDlgCtrlID(HWND window) {
+    const Window* found = Find(window);
+    return found != nullptr ? found->id : 0;
+}
+
+WORD GetWindowWord(HWND window, int offset) {
+    const Window* found = Find(window);
+    if (found == nullptr) {
+        return 0;
+    }
+    switch (offset) {
+    case GWW_HINSTANCE:
+        return found->instance.value;
+    case GWW_HWNDPARENT:
+        return found->parent.value;
+    case GWW_ID:
+        return found->id;
+    default:
+        return ReadWords<WORD>(window, offset);
+    }
+}
+
+WORD SetWindowWord(HWND window, int offset, WORD value) {
+    Window* found = Find(window);
+    if (found == nullptr) {
+        return 0;
+    }
+    if (offset == GWW_ID) {
+        return std::exchange(found->id, value);
+    }
+    if (offset < 0) {
+        return 0;
+    }
+    return WriteWords<WORD>(window, offset, value);
+}
+
+LONG GetWindowLong(HWND window, int offset) {
+    const Window* found = Find(window);
+    if (found == nullptr) {
+        return 0;
+    }
+    switch (offset) {
+    case GWL_STYLE:
+        return static_cast<LONG>(found->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(found->exStyle);
+    case GWL_WNDPROC:
+        return 0; // a pointer does not fit: GetWindowProc
+    default:
+        return ReadWords<LONG>(window, offset);
+    }
+}
+
+LONG SetWindowLong(HWND window, int offset, LONG value) {
+    Window* found = Find(window);
+    if (found == nullptr) {
+        return 0;
+    }
+    switch (offset) {
+    case GWL_STYLE: {
+        // Visibility and enabling change only through ShowWindow and EnableWindow.
+        const DWORD kept = WS_VISIBLE | WS_DISABLED;
+        const DWORD old = found->style;
+        found->style = (static_cast<DWORD>(value) & ~kept) | (old & kept);
+        return static_cast<LONG>(old);
+    }
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(std::exchange(found->exStyle, static_cast<DWORD>(value)));
+    case GWL_WNDPROC:
+        return 0;
+    default:
+        return WriteWords<LONG>(window, offset, value);
+    }
+}
+
+void* GetWindowPtr(HWND window, int offset) {
+    return ReadWords<void*>(window, offset);
+}
+
+void SetWindowPtr(HWND window, int offset, void* value) {
+    WriteWords<void*>(window, offset, value);
+}
+
+WNDPROC GetWindowProc(HWND window) {
+    const Window* found = Find(window);
+    return found != nullptr ? found->procedure : nullptr;
+}
+
+WNDPROC SetWindowProc(HWND window, WNDPROC procedure) {
+    Window* found = Find(window);
+    if (found == nullptr || procedure == nullptr) {
+        return nullptr;
+    }
+    return std::exchange(found->procedure, procedure);
+}
+
+int GetWindowText(HWND window, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) {
+        return 0;
+    }
+    buffer[0] = '\0';
+    return static_cast<int>(
+        SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)), ToLParam(buffer)));
+}
+
+int GetWindowTextLength(HWND window) {
+    return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
+}
+
+void SetWindowText(HWND window, const char* text) {
+    SendMessage(window, WM_SETTEXT, 0, ToLParam(text != nullptr ? text : ""));
+}
+
+void SetDlgItemText(HWND parent, int id, const char* text) {
+    SetWindowText(GetDlgItem(parent, id), text);
+}
+
+int GetDlgItemText(HWND parent, int id, char* buffer, int size) {
+    return GetWindowText(GetDlgItem(parent, id), buffer, size);
+}
+
+void SetDlgItemInt(HWND parent, int id, UINT value, bool isSigned) {
+    const std::string text =
+        isSigned ? std::to_string(static_cast<SHORT>(value)) : std::to_string(static_cast<unsigned>(value));
+    SetDlgItemText(parent, id, text.c_str());
+}
+
+UINT GetDlgItemInt(HWND parent, int id, bool* translated, bool isSigned) {
+    char text[32];
+    GetDlgItemText(parent, id, text, sizeof text);
+    const char* at = text;
+    while (*at == ' ') {
+        ++at;
+    }
+    bool negative = false;
+    if (isSigned && *at == '-') {
+        negative = true;
+        ++at;
+    }
+    long value = 0;
+    bool digits = false;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        value = value * 10 + (*at - '0');
+        digits = true;
+        if (value > 65535) {
+            break;
+        }
+    }
+    while (*at == ' ') {
+        ++at;
+    }
+    const long limit = isSigned ? (negative ? 32768 : 32767) : 65535;
+    const bool ok = digits && *at == '\0' && value <= limit;
+    if (translated != nullptr) {
+        *translated = ok;
+    }
+    if (!ok) {
+        return 0;
+    }
+    return static_cast<UINT>(negative ? -value : value);
+}

@@ -1,0 +1,178 @@
+// The program as a process: its lines, its files and its exit status, on small forms.
+#include "program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using program::Scratch;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const char* const kNoteForm = "Begin Form Order\n"
+                              "   Caption = \"Order\"\n"
+                              "   Width = 200\n"
+                              "   Height = 100\n"
+                              "   Begin QyNote Memo\n"
+                              "      Left = 8\n"
+                              "      Top = 8\n"
+                              "      Width = 120\n"
+                              "      Height = 40\n"
+                              "      Caption = \"Ship by Friday\"\n"
+                              "   End\n"
+                              "End\n";
+
+TEST(Program, AnswersItsVersionAndHelp) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    program::Result version = program::Run({"--version"}, scratch);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quillory 2.0.1\n");
+    program::Result help = program::Run({"--help"}, scratch);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, HasSubstr("describe"));
+}
+
+TEST(Program, BadUsageIsStatusTwo) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{},
+                                               {"run"},
+                                               {"run", "a.frm", "--windows-version", "3.0"},
+                                               {"run", "a.frm", "--drive", "C=/nonexistent"}}) {
+        program::Result result = program::Run(arguments, scratch);
+        EXPECT_EQ(result.status, 2) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err, "");
+    }
+}
+
+TEST(Program, GetsSetsAndSnapshotsHeadless) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    program::Result result =
+        program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                     "get Memo.Caption\n"
+                     "set Memo.Caption = \"Say \"\"¤\"\"\" & Chr(9) & 12\n"
+                     "get Memo.Caption\n"
+                     "get Memo.Width\n"
+                     "set Order.Caption = Memo.Left  ' a number where a text is wanted\n"
+                     "get Order.Caption\n"
+                     "wait 250\n"
+                     "snapshot \"order.png\"\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Memo.Caption = \"Ship by Friday\"\n"
+                          "Memo.Caption = \"Say \"\"¤\"\"\" & Chr(9) & \"12\"\n"
+                          "Memo.Width = 120\n"
+                          "Order.Caption = \"8\"\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_THAT(scratch.Read("order.png"), StartsWith("\x89PNG"));
+}
+
+TEST(Program, PlacesAndSavesAtDesignTime) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    program::Result saved =
+        program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                     "save \"same.frm\"\n"
+                     "place QyNote Extra 10, 60, 80, 30\n"
+                     "get Extra.Top\n"
+                     "save \"more.frm\"\n");
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.out, "Extra.Top = 60\n");
+    EXPECT_THAT(scratch.Read("more.frm"), HasSubstr("Begin QyNote Extra"));
+
+    // Loading what was saved and saving again gives the same bytes.
+    program::Result again = program::Run({"run", "more.frm", "--design", "--headless", "--script", "-"},
+                                         scratch, "save \"again.frm\"\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(scratch.Read("again.frm"), scratch.Read("more.frm"));
+
+    program::Result running = program::Run({"run", "order.frm", "--headless", "--script", "-"}, scratch,
+                                           "get Memo.Left\nsave \"x.frm\"\n");
+    EXPECT_EQ(running.status, 1);
+    EXPECT_EQ(running.out, "Memo.Left = 8\n");
+    EXPECT_EQ(running.err, "<stdin>:2: save works only at design time (--design)\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "x.frm"));
+}
+
+TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    scratch.Write("bad.txt", "save \"x.frm\"\nset Memo.Caption = \"open\n");
+    program::Result result =
+        program::Run({"run", "order.frm", "--design", "--headless", "--script", "bad.txt"}, scratch);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "bad.txt:2: a text is not closed\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "x.frm"));
+
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"get Nobody.Caption\n", "<stdin>:1: no control \"Nobody\" on the form\n"},
+        {"\nwait -5\n", "<stdin>:2: wait wants milliseconds from 0 up\n"},
+        {"mouse click Memo \"a\", 2\n", "<stdin>:1: expected a whole number for x\n"},
+        {"snapshot \"no/such/folder/a.png\"\n",
+         "<stdin>:1: cannot write no/such/folder/a.png: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        program::Result failed =
+            program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch, c.script);
+        EXPECT_EQ(failed.status, 1) << c.script;
+        EXPECT_EQ(failed.err, c.error);
+    }
+
+    program::Result missing =
+        program::Run({"run", "order.frm", "--headless", "--script", "none.txt"}, scratch);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "none.txt: cannot read the script\n");
+}
+
+TEST(Program, ABadFormOrLibraryIsStatusOneWithItsPlace) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("broken.frm", "Begin Form Order\n   Caption = \"Order\n");
+    program::Result broken = program::Run({"run", "broken.frm", "--headless"}, scratch);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_THAT(broken.err, StartsWith("broken.frm:2: "));
+    EXPECT_EQ(broken.out, "");
+
+    program::Result missing = program::Run({"describe", "NOSUCH"}, scratch);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, HasSubstr("NOSUCH"));
+}
+
+TEST(Program, DescribesALibrary) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    program::Result result = program::Run({"describe", "JOSKARN"}, scratch);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, StartsWith("class QyNote\nparent-class \"\"\n"));
+    EXPECT_THAT(result.out, HasSubstr("\nproperty 0 CtlName standard\n"));
+}
+
+TEST(Program, MakesDriveCUnderTheDataFolder) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    program::Result result = program::Run({"run", "order.frm", "--headless"}, scratch);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / ".data" / "quillory" / "c"));
+}
+
+TEST(Program, WithoutADisplayAWindowCannotOpen) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    program::Result result = program::Run({"run", "order.frm"}, scratch);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("--headless"));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// Painting: back to front, only where invalid, with the frame and background as the classes ask.
+#include "user_fixture.h"
+
+using Log = std::vector<std::string>;
+
+namespace {
+
+// Paints its whole client area in a colour of its own and remembers what it was asked to paint.
+probe::Handler PaintWith(COLORREF color, std::vector<RECT>* asked = nullptr) {
+    return [color, asked](HWND window, UINT message, WPARAM, LPARAM, LRESULT* answer) {
+        if (message != WM_PAINT) {
+            return false;
+        }
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        if (asked != nullptr) {
+            asked->push_back(paint.rcPaint);
+        }
+        RECT client;
+        GetClientRect(window, &client);
+        const HBRUSH brush = CreateSolidBrush(color);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(window, &paint);
+        *answer = 0;
+        return true;
+    };
+}
+
+} // namespace
+
+TEST_F(UserTest, SettlePaintsParentsBeforeChildrenWithTheirBackgrounds) {
+    const HWND child = Child("child", 10, 10, 30, 20);
+    TakeLog();
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_PAINT, WM_ERASEBKGND}),
+              (Log{"form WM_PAINT", "form WM_ERASEBKGND", "child WM_PAINT", "child WM_ERASEBKGND"}));
+    EXPECT_EQ(Pixel(5, 5), kFace);
+    EXPECT_EQ(Pixel(10, 10), kWhite);
+    EXPECT_EQ(Pixel(39, 29), kWhite);
+    EXPECT_EQ(Pixel(40, 30), kFace);
+    EXPECT_FALSE(desktop::Settle()); // nothing left
+    (void)child;
+}
+
+TEST_F(UserTest, AChildPaintsOnlyItsInvalidPart) {
+    const HWND child = Child("child", 10, 10, 40, 40);
+    desktop::Settle();
+    std::vector<RECT> asked;
+    On(child, PaintWith(RGB(0, 0, 0xFF), &asked));
+    const RECT part{5, 5, 15, 15};
+    InvalidateRect(child, &part, false);
+    TakeLog();
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_PAINT, WM_ERASEBKGND}), (Log{"child WM_PAINT"}));
+    EXPECT_EQ(asked, (std::vector<RECT>{part}));
+    EXPECT_EQ(Pixel(15, 15), 0x0000FFu);
+    EXPECT_EQ(Pixel(24, 24), 0x0000FFu);
+    EXPECT_EQ(Pixel(25, 25), kWhite); // outside the invalid part, drawing was clipped
+    EXPECT_EQ(Pixel(14, 14), kWhite);
+}
+
+TEST_F(UserTest, ParentDcReachesOutsideItsWindowAndOthersDoNot) {
+    const HWND reach = Child("reach", 50, 20, 20, 20, WS_VISIBLE, "Reach");
+    const HWND plain = Child("plain", 100, 20, 20, 20);
+    desktop::Settle();
+    for (const HWND window : {reach, plain}) {
+        const HDC dc = GetDC(window);
+        const RECT around{-5, -5, 25, 25};
+        FillRect(dc, &around, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(window, dc);
+    }
+    EXPECT_EQ(Pixel(46, 16), kBlack); // on the form, through the parent's DC
+    EXPECT_EQ(Pixel(96, 16), kFace);  // clipped to its own window
+    EXPECT_EQ(Pixel(100, 20), kBlack);
+}
+
+TEST_F(UserTest, AFrameDrawnOnTheParentSurvivesTheParentsErase) {
+    const HWND child = Child("child", 50, 20, 20, 20);
+    // As a 3D control does: its frame lies on the form, one pixel around its window.
+    On(child, [](HWND window, UINT message, WPARAM, LPARAM, LRESULT*) {
+        if (message == WM_NCPAINT) {
+            const HWND parent = GetParent(window);
+            const HDC dc = GetDC(parent);
+            RECT frame;
+            GetWindowRect(window, &frame);
+            ScreenToClient(parent, reinterpret_cast<POINT*>(&frame.left));
+            ScreenToClient(parent, reinterpret_cast<POINT*>(&frame.right));
+            InflateRect(&frame, 1, 1);
+            FrameRect(dc, &frame, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            ReleaseDC(parent, dc);
+        }
+        return false;
+    });
+    desktop::Settle();
+    EXPECT_EQ(Pixel(49, 19), kBlack);
+    InvalidateRect(form, nullptr, true);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(49, 19), kBlack);
+    EXPECT_EQ(Pixel(70, 40), kBlack);
+    EXPECT_EQ(Pixel(48, 18), kFace);
+}
+
+TEST_F(UserTest, BorderIsAOnePixelBlackFrameAndNcPaintReachesBorderlessWindows) {
+    const HWND framed = Child("framed", 10, 10, 20, 20, WS_VISIBLE | WS_BORDER);
+    const HWND bare = Child("bare", 50, 10, 20, 20);
+    TakeLog();
+    desktop::Settle();
+    const Log painted = TakeLog({WM_NCPAINT});
+    EXPECT_NE(std::find(painted.begin(), painted.end(), "bare WM_NCPAINT"), painted.end());
+    EXPECT_EQ(Pixel(10, 10), kBlack);
+    EXPECT_EQ(Pixel(29, 29), kBlack);
+    EXPECT_EQ(Pixel(11, 11), kWhite);
+    EXPECT_EQ(Pixel(50, 10), kWhite);
+    (void)framed;
+    (void)bare;
+}
+
+TEST_F(UserTest, RedrawWindowReachesWindowsWithoutAnInvalidArea) {
+    const HWND child = Child("child", 10, 10, 20, 20);
+    desktop::Settle();
+    TakeLog();
+    RedrawWindow(child, nullptr, RDW_INTERNALPAINT);
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_PAINT, WM_ERASEBKGND, WM_NCPAINT}), (Log{"child WM_PAINT"}));
+    RedrawWindow(child, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(TakeLog({WM_PAINT, WM_ERASEBKGND, WM_NCPAINT}), (Log{"child WM_NCPAINT", "child WM_PAINT"}));
+    ValidateRect(child, nullptr);
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_PAINT}), Log{});
+}
+
+TEST_F(UserTest, APlacementThatChangesNothingRepaintsNothing) {
+    const HWND child = Child("child", 10, 10, 20, 20);
+    desktop::Settle();
+    TakeLog();
+    SetWindowPos(child, {}, 10, 10, 20, 20, SWP_NOZORDER);
+    MoveWindow(child, 10, 10, 20, 20, false);
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_PAINT, WM_NCPAINT, WM_SIZE, WM_MOVE}), Log{});
+    MoveWindow(child, 10, 10, 20, 20, true);
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_PAINT}), (Log{"child WM_PAINT"}));
+}
+
+TEST_F(UserTest, AMoveRepaintsWhatItUncovers) {
+    const HWND child = Child("child", 10, 10, 20, 20);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(15, 15), kWhite);
+    TakeLog();
+    MoveWindow(child, 100, 10, 20, 20, true);
+    desktop::Settle();
+    EXPECT_EQ(TakeLog({WM_MOVE, WM_SIZE}), (Log{"child WM_MOVE"}));
+    EXPECT_EQ(Pixel(15, 15), kFace);
+    EXPECT_EQ(Pixel(105, 15), kWhite);
+    SetWindowPos(child, {}, 0, 0, 40, 30, SWP_NOMOVE | SWP_NOZORDER);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(139, 39), kWhite);
+    ShowWindow(child, SW_HIDE);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(105, 15), kFace);
+}
+
+TEST_F(UserTest, WhatBecameInvalidWhilePaintingIsStillPainted) {
+    const HWND child = Child("child", 10, 10, 20, 20);
+    bool grown = false;
+    // Resizes itself in the middle of its paint, then passes the paint on.
+    On(child, [&grown](HWND window, UINT message, WPARAM, LPARAM, LRESULT*) {
+        if (message == WM_PAINT && !grown) {
+            grown = true;
+            MoveWindow(window, 10, 10, 60, 40, true);
+        }
+        return false;
+    });
+    desktop::Settle();
+    EXPECT_TRUE(grown);
+    EXPECT_EQ(Pixel(65, 45), kWhite);
+    EXPECT_EQ(Pixel(70, 50), kFace);
+}
+
+TEST_F(UserTest, ClipSiblingsKeepsAWindowOffTheOnesAboveIt) {
+    const HWND top = Child("top", 10, 10, 40, 40);
+    const HWND below = Child("below", 30, 30, 40, 40, WS_VISIBLE | WS_CLIPSIBLINGS, "Probe");
+    On(top, PaintWith(RGB(0xFF, 0, 0)));
+    desktop::Settle();
+    On(below, PaintWith(RGB(0, 0xFF, 0)));
+    InvalidateRect(below, nullptr, false);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(40, 40), 0xFF0000u); // the top window's, untouched
+    EXPECT_EQ(Pixel(60, 60), 0x00FF00u);
+}
+
+TEST_F(UserTest, ScrollWindowMovesPixelsAndInvalidatesTheRest) {
+    const HWND child = Child("child", 0, 0, 100, 50);
+    desktop::Settle();
+    const HDC dc = GetDC(child);
+    const RECT mark{0, 0, 10, 10};
+    FillRect(dc, &mark, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(child, dc);
+    ScrollWindow(child, 20, 0, nullptr, nullptr);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(child, &update, false));
+    EXPECT_EQ(update, (RECT{0, 0, 20, 50}));
+    EXPECT_EQ(Pixel(25, 5), kBlack);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(5, 5), kWhite);
+}
