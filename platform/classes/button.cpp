@@ -231,11 +231,14 @@ void Release(HWND window, bool click) {
 }
 
 void ButtonDown(HWND window) {
+    if (!IsWindowEnabled(window)) {
+        return;
+    }
     if (GetFocus() != window) {
         SetFocus(window);
     }
     Button* button = StateOf(window);
-    if (!button || !IsWindowEnabled(window)) {
+    if (!button) {
         return;
     }
     button->mouseDown = true;

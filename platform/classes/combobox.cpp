@@ -232,6 +232,10 @@ void Close(HWND window, bool accepted) {
     if (GetCapture() == combo->list) {
         ReleaseCapture();
     }
+    // The highlight that followed the pointer was no choice.
+    if (!accepted && Selected(*combo) != combo->reported) {
+        ToList(*combo, LB_SETCURSEL, static_cast<WPARAM>(combo->reported));
+    }
     ShowWindow(combo->list, SW_HIDE);
     InvalidateField(window);
     if (Notify(window, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL) && Notify(window, CBN_CLOSEUP)) {

@@ -52,6 +52,7 @@ struct ListBox {
     bool repaintPending = false; // the whole window waits for WM_PAINT
     bool focusShown = false;     // the focus rectangle is on the screen
     bool tracking = false;       // the left button went down in the list
+    POINT pointer;               // where it was last, while tracking
     bool updatingBars = false;
     bool verticalShown = false;
     bool horizontalShown = false;
@@ -818,9 +819,12 @@ void OnKey(ListBox& list, WORD key) {
     default:
         return;
     }
+    bool arrow = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+    if (arrow && list.selection == Selection::Single && list.current < 0) {
+        target = list.caret; // the first arrow selects where the caret is
+    }
     target = std::clamp(target, 0, list.Count() - 1);
-    // A single selection list with nothing selected selects where the caret is.
-    if (target == list.caret && !(list.selection == Selection::Single && list.current < 0)) {
+    if (target == list.caret && !(list.selection == Selection::Single && list.current != target)) {
         return;
     }
     UserMoveTo(list, target, shift, control);
@@ -855,6 +859,7 @@ void OnButtonDown(ListBox& list, POINT point, WPARAM keys) {
         return;
     }
     list.tracking = true;
+    list.pointer = point;
     SetCapture(list.window);
     int index = ItemAt(list, point);
     if (index < 0) {
@@ -1025,7 +1030,8 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MOUSEMOVE:
         if (GetCapture() == list.window) {
-            OnTrack(list, MAKEPOINT(lParam));
+            list.pointer = MAKEPOINT(lParam);
+            OnTrack(list, list.pointer);
         }
         return 0;
     case WM_LBUTTONUP:
@@ -1036,9 +1042,10 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         Notify(list, LBN_DBLCLK);
         return 0;
     case WM_TIMER: {
-        POINT point;
-        GetCursorPos(&point);
-        ScreenToClient(list.window, &point);
+        if (wParam != kScrollTimer) {
+            break;
+        }
+        POINT point = list.pointer;
         RECT client = Client(list.window);
         if (point.y < 0) {
             SetTop(list, list.top - 1);
