@@ -640,15 +640,19 @@ LRESULT Insert(ListBox& list, int index, Item item) {
         ++list.top;
     }
     UpdateScrollBars(list);
+    if (!CanDraw(list)) {
+        list.changedUnseen = true;
+        return index;
+    }
+    // What lies from the new item down moved; found without walking past the bottom of the list.
     RECT client = Client(list.window);
-    RECT rect = ItemRect(list, index);
-    if (rect.top < client.bottom) {
-        RECT below{client.left, std::max(rect.top, 0), client.right, client.bottom};
-        if (CanDraw(list)) {
-            InvalidateRect(list.window, &below, true);
-        } else {
-            list.changedUnseen = true;
-        }
+    int y = 0;
+    for (int i = list.top; i < index && y < client.bottom; ++i) {
+        y += list.HeightOf(i);
+    }
+    if (y < client.bottom) {
+        RECT below{client.left, index < list.top ? 0 : y, client.right, client.bottom};
+        InvalidateRect(list.window, &below, true);
     }
     return index;
 }
