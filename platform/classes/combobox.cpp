@@ -543,6 +543,9 @@ LRESULT Handle(HWND window, ComboBox& combo, UINT message, WPARAM wParam, LPARAM
     case CB_GETDROPPEDSTATE:
         return combo.dropped;
     case CB_GETDROPPEDCONTROLRECT: {
+        if (!lParam) {
+            return CB_ERR;
+        }
         RECT place = DroppedRect(window, combo);
         MapWindowPoints(TopLevel(window), HWND_DESKTOP, reinterpret_cast<POINT*>(&place), 2);
         *FromLParam<RECT>(lParam) = place;

@@ -1153,7 +1153,7 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
             return LB_ERR;
         }
         int* out = FromLParam<int>(lParam);
-        int room = static_cast<int>(wParam);
+        int room = out ? static_cast<int>(wParam) : 0;
         int written = 0;
         for (int i = 0; i < list.Count() && written < room; ++i) {
             if (list.At(i).selected) {
@@ -1196,7 +1196,7 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         return LB_OKAY;
     case LB_GETITEMRECT: {
         // The first item's place is known even in an empty list.
-        if (!list.Valid(index) && !(index == 0 && list.Count() == 0)) {
+        if ((!list.Valid(index) && !(index == 0 && list.Count() == 0)) || !lParam) {
             return LB_ERR;
         }
         *FromLParam<RECT>(lParam) = ItemRect(list, index);
