@@ -435,65 +435,39 @@ void EnsureVisible(ListBox& list, int index) {
     }
 }
 
-void VerticalScroll(ListBox& list, WPARAM code, int position) {
-    int page = std::max(1, VisibleFrom(list, list.top) - 1);
+// Where a scroll bar's request leads from the current position; the callers keep it in range.
+int ScrollTarget(WPARAM code, int current, int line, int page, int thumb, int end) {
     switch (code) {
     case SB_LINEUP:
-        SetTop(list, list.top - 1);
-        break;
+        return current - line;
     case SB_LINEDOWN:
-        SetTop(list, list.top + 1);
-        break;
+        return current + line;
     case SB_PAGEUP:
-        SetTop(list, list.top - page);
-        break;
+        return current - page;
     case SB_PAGEDOWN:
-        SetTop(list, list.top + page);
-        break;
+        return current + page;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-        SetTop(list, position);
-        break;
+        return thumb;
     case SB_TOP:
-        SetTop(list, 0);
-        break;
+        return 0;
     case SB_BOTTOM:
-        SetTop(list, list.Count());
-        break;
+        return end;
     default:
-        break;
+        return current;
     }
 }
 
-void HorizontalScroll(ListBox& list, WPARAM code, int position) {
-    int width = Width(Client(list.window));
+// Vertically by items, horizontally by pixels.
+void VerticalScroll(ListBox& list, WPARAM code, int thumb) {
+    int page = std::max(1, VisibleFrom(list, list.top) - 1);
+    SetTop(list, ScrollTarget(code, list.top, 1, page, thumb, list.Count()));
+}
+
+void HorizontalScroll(ListBox& list, WPARAM code, int thumb) {
     int line = std::max(1, list.itemHeight / 2);
-    switch (code) {
-    case SB_LINEUP:
-        SetXOrigin(list, list.xOrigin - line);
-        break;
-    case SB_LINEDOWN:
-        SetXOrigin(list, list.xOrigin + line);
-        break;
-    case SB_PAGEUP:
-        SetXOrigin(list, list.xOrigin - width);
-        break;
-    case SB_PAGEDOWN:
-        SetXOrigin(list, list.xOrigin + width);
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        SetXOrigin(list, position);
-        break;
-    case SB_TOP:
-        SetXOrigin(list, 0);
-        break;
-    case SB_BOTTOM:
-        SetXOrigin(list, list.extent);
-        break;
-    default:
-        break;
-    }
+    int page = Width(Client(list.window));
+    SetXOrigin(list, ScrollTarget(code, list.xOrigin, line, page, thumb, list.extent));
 }
 
 // ---- Selection -------------------------------------------------------------------------------------

@@ -346,6 +346,17 @@ TEST_F(ListBoxTest, TheWheelAndTheScrollBarMoveTheTop) {
         Send(WM_VSCROLL, c.code, MAKELONG(c.position, 0));
         EXPECT_EQ(Send(LB_GETTOPINDEX), c.expectedTop) << c.code;
     }
+    // The bar's own arrows, as the pointer presses them.
+    Send(LB_SETTOPINDEX, 3);
+    RECT bar;
+    GetWindowRect(list_, &bar);
+    POINT arrow{bar.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2,
+                bar.bottom - 1 - GetSystemMetrics(SM_CYVSCROLL) / 2};
+    ScreenToClient(top_, &arrow);
+    desktop::Mouse(top_, arrow, MouseAction::Down);
+    desktop::Mouse(top_, arrow, MouseAction::Up);
+    desktop::Settle();
+    EXPECT_EQ(Send(LB_GETTOPINDEX), 4);
     // After scrolling, painting and hit testing follow the new top.
     Send(WM_VSCROLL, SB_THUMBPOSITION, MAKELONG(12, 0));
     desktop::Settle();
