@@ -286,6 +286,28 @@ TEST_F(ListBoxTest, SelectionModes) {
     }
 }
 
+TEST_F(ListBoxTest, KeysInTheSelectionModes) {
+    MakeList(kOwnerDrawn | LBS_EXTENDEDSEL, 10);
+    Click(list_, In(2));
+    Press(VK_DOWN, VK_SHIFT);
+    Press(VK_DOWN, VK_SHIFT);
+    EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 4}));
+    Press(VK_DOWN);
+    EXPECT_EQ(Selected(), std::vector<int>{5});
+    DestroyWindow(list_);
+
+    MakeList(kOwnerDrawn | LBS_MULTIPLESEL, 10);
+    Click(list_, In(2));
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    EXPECT_EQ(Selected(), std::vector<int>{2}) << "the arrows move the caret alone";
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 4);
+    Press(VK_SPACE);
+    EXPECT_EQ(Selected(), (std::vector<int>{2, 4}));
+    Press(VK_SPACE);
+    EXPECT_EQ(Selected(), std::vector<int>{2});
+}
+
 TEST_F(ListBoxTest, ADoubleClickNeitherSelectsNorCaptures) {
     MakeList(kOwnerDrawn, 10);
     Click(list_, In(3));
