@@ -53,8 +53,7 @@ TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
 TEST_F(HostTest, PlacedControlGetsNoValues) {
     Start(host::Mode::Design);
     host::Failure failure;
-    ASSERT_NE(host_->Load("SAMPLE", &failure), nullptr);
-    host::Form* form = host_->NewForm("F", 200, 100);
+    host::Form* form = host_->NewForm("F", 200, 100); // the class's library is found as it is placed
     host::Control* placed = form->Place("QySample", "Note", RectAt(4, 5, 60, 20), &failure);
     ASSERT_NE(placed, nullptr) << failure.Message();
     EXPECT_THAT(TakeLog(), ElementsAre("WM_NCCREATE style=0 count=0", "VBN_COMMAND 1", "WM_SETFONT",
