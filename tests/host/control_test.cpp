@@ -302,6 +302,12 @@ TEST_F(HostTest, MouseMessagesRaiseStandardEvents) {
     desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Up);
     EXPECT_THAT(events_, ::testing::Contains("event First.MouseDown(1, 0, 4, 3)"));
 
+    // The pointer over a control is its MousePointer.
+    Set(form->Find("First"), "MousePointer", Value::Number(2));
+    desktop::Mouse(form->Window(), {14, 13}, desktop::MouseAction::Move);
+    const HCURSOR cross = LoadCursor(HINSTANCE{}, IDC_CROSS);
+    EXPECT_EQ(SetCursor(cross), cross);
+
     // In automatic drag mode the press starts a drag that ends where the button comes up.
     Set(form->Find("First"), "DragMode", Value::Number(1));
     Set(form->Find("Second"), "Enabled", Value::Boolean(true));
