@@ -41,7 +41,7 @@ auto Position(const char* name) {
 }
 
 bool Register(const WNDCLASS& info, bool standard) {
-    Start();
+    Start(); // before the table's end is taken below: starting refills the table
     if (info.lpszClassName == nullptr || *info.lpszClassName == '\0' || info.lpfnWndProc == nullptr ||
         info.cbWndExtra < 0 || info.cbClsExtra < 0 ||
         Position(info.lpszClassName) != Classes().classes.end()) {
