@@ -3,6 +3,7 @@
 // times, dates and drives. The judging is the engine's (engine/typed.h); this file is the control.
 #include "edit/engine/keys.h"
 #include "edit/engine/typed.h"
+#include "edit/field.h"
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "platform/dos.h"
@@ -199,7 +200,7 @@ const EVENTINFO kMaxText{"MaxText", 0, 0, nullptr, nullptr, 0};
 const EVENTINFO kUpdate{"Update", 0, 0, nullptr, nullptr, 0};
 
 // Positions in the list below.
-enum TypedEditEvent : WORD { kEventChange = 0, kEventMaxText = 1, kEventUpdate = 2, kEventGotFocus = 5 };
+enum TypedEditEvent : WORD { kEventGotFocus = 5 }; // Change, MaxText and Update come first (field.h)
 
 const PEVENTINFO kEvents[] = {
     &kChange,
@@ -235,8 +236,6 @@ const MODEL kModel{
     .nValueProp = kPropText,
 };
 
-constexpr UINT kRefreshFlags = RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME;
-
 // ---- The disk, as the drive and path types ask after it ------------------------------------------
 
 class DosDisk final : public edit::FileSystem {
@@ -259,32 +258,6 @@ public:
     }
 };
 const DosDisk kDisk;
-
-// ---- The edit's text -----------------------------------------------------------------------------
-
-std::string EditText(HCTL control) {
-    const auto length = static_cast<std::size_t>(VBSuperControlProc(control, WM_GETTEXTLENGTH, 0, 0));
-    std::string text(length + 1, '\0');
-    const LRESULT copied = VBSuperControlProc(control, WM_GETTEXT,
-                                              static_cast<WPARAM>(std::min<std::size_t>(length + 1, 0xFFFF)),
-                                              ToLParam(text.data()));
-    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
-    return text;
-}
-
-void SetEditText(HCTL control, const std::string& text) {
-    VBSuperControlProc(control, WM_SETTEXT, 0, ToLParam(text.c_str()));
-}
-
-edit::Selection EditSelection(HCTL control) {
-    const LRESULT range = VBSuperControlProc(control, EM_GETSEL, 0, 0);
-    return {LOWORD(range), HIWORD(range)};
-}
-
-// The whole text, without scrolling the caret into view.
-void SelectAll(HCTL control) {
-    VBSuperControlProc(control, EM_SETSEL, 1, MAKELONG(0, 0xFFFF));
-}
 
 // ---- The field's settings ------------------------------------------------------------------------
 
@@ -336,25 +309,11 @@ void LoadRegionalSettings(HCTL control) {
 
 // ---- Style bits ----------------------------------------------------------------------------------
 
-// The bits of the style properties. ReadOnly makes the edit itself refuse Delete, the clipboard keys
-// and undo, which change the text without a typed character.
-DWORD StyleBits(const TypedEditData& data) {
-    DWORD bits = 0;
-    if (data.alignment == 1) {
-        bits |= ES_MULTILINE | ES_RIGHT;
-    } else if (data.alignment == 2) {
-        bits |= ES_MULTILINE | ES_CENTER;
-    }
-    bits |= data.caseMode == 1 ? ES_UPPERCASE : data.caseMode == 2 ? ES_LOWERCASE : 0;
-    bits |= data.noHideSelection ? ES_NOHIDESEL : 0;
-    bits |= data.oemConvert ? ES_OEMCONVERT : 0;
-    bits |= data.passwordChars ? ES_PASSWORD : 0;
-    bits |= data.readOnly ? ES_READONLY : 0;
-    return bits;
+field::StyleProperties StylesOf(HCTL control) {
+    const TypedEditData& data = *Deref<TypedEditData>(control);
+    return {data.alignment,       data.caseMode,           data.noHideSelection != 0,
+            data.oemConvert != 0, data.passwordChars != 0, data.readOnly != 0};
 }
-
-constexpr DWORD kStyleMask = ES_MULTILINE | ES_RIGHT | ES_CENTER | ES_UPPERCASE | ES_LOWERCASE |
-                             ES_NOHIDESEL | ES_OEMCONVERT | ES_PASSWORD | ES_READONLY;
 
 bool TabStop(HCTL control) {
     LONG tabStop = 0;
@@ -362,29 +321,16 @@ bool TabStop(HCTL control) {
     return tabStop != 0;
 }
 
-void AddStyleBits(HCTL control, HWND window) {
-    const bool tabStop = TabStop(control);
-    DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const TypedEditData& data = *Deref<TypedEditData>(control);
-    if (data.alignment == 1) {
-        style &= ~ES_CENTER;
-    } else if (data.alignment == 2) {
-        style &= ~ES_RIGHT;
-    }
-    style |= StyleBits(data) | (tabStop ? WS_TABSTOP : 0);
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
 
 void OnNcCreate(HCTL control, HWND window) {
     LoadRegionalSettings(control);
-    AddStyleBits(control, window);
+    const bool tabStop = TabStop(control);
+    field::AddStyleBits(window, StylesOf(control), tabStop);
 }
 
 void SetSystemColours(HCTL control) {
-    VBSetControlProperty(control, kPropBackColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
-    VBSetControlProperty(control, kPropForeColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOWTEXT)));
+    field::SetSystemColours(control, kPropBackColor, kPropForeColor);
 }
 
 void OnCreated(HCTL control) {
@@ -407,9 +353,7 @@ void OnCreated(HCTL control) {
 }
 
 void Reject(HCTL control) {
-    if (Deref<TypedEditData>(control)->beepIfError) {
-        MessageBeep(0xFFFF);
-    }
+    field::Beep(Deref<TypedEditData>(control)->beepIfError);
 }
 
 // The path of one typed character. Characters that the field types itself come back with lParam 0.
@@ -424,8 +368,8 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     case edit::KeyGate::Judge:
         break;
     }
-    const std::string text = EditText(control);
-    const edit::Selection selection = EditSelection(control);
+    const std::string text = field::EditText(control);
+    const edit::Selection selection = field::EditSelection(control);
     const edit::Keystroke keystroke =
         edit::TypedEditKeystroke(SettingsOf(control), text, selection, ch, lParam != 0);
     for (char posted : keystroke.posted) {
@@ -453,7 +397,7 @@ bool OnGetProperty(HCTL control, WPARAM property, LPARAM receiver) {
         property != kPropIsValid) {
         return false;
     }
-    const std::string text = EditText(control);
+    const std::string text = field::EditText(control);
     const edit::TypedSettings settings = SettingsOf(control);
     switch (property) {
     case kPropIValue:
@@ -483,17 +427,15 @@ LRESULT Recreate(HCTL control, HWND window) {
     if (!IsWindow(window)) {
         return 0;
     }
-    const std::string text = EditText(control);
+    const std::string text = field::EditText(control);
     LONG borderStyle = 0;
     VBGetControlProperty(control, kPropBorderStyle, &borderStyle);
     Deref<TypedEditData>(control)->savedBorderStyle = static_cast<WORD>(borderStyle);
-    // The old bits go first, so that a property turned off takes its bit with it.
-    const DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~kStyleMask;
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style | StyleBits(*Deref<TypedEditData>(control))));
+    field::ReplaceStyleBits(window, StylesOf(control));
     Deref<TypedEditData>(control)->recreating = 1;
     VBRecreateControlHwnd(control);
     Deref<TypedEditData>(control)->recreating = 0;
-    SetEditText(control, text);
+    field::SetEditText(control, text);
     VBSetControlProperty(control, kPropBorderStyle, Deref<TypedEditData>(control)->savedBorderStyle);
     return 0;
 }
@@ -506,15 +448,15 @@ float RealOf(LPARAM bits) {
 }
 
 void Step(HCTL control, HWND window, bool up) {
-    const edit::Step step = edit::StepTypedText(SettingsOf(control), EditText(control), up);
+    const edit::Step step = edit::StepTypedText(SettingsOf(control), field::EditText(control), up);
     if (step.start) {
-        SetEditText(control, *step.start);
+        field::SetEditText(control, *step.start);
     }
     if (step.stepped) {
-        SetEditText(control, *step.stepped);
+        field::SetEditText(control, *step.stepped);
     }
     SetFocus(window);
-    SelectAll(control);
+    field::SelectAll(control);
 }
 
 // Answers whether the property was handled here in full.
@@ -527,17 +469,17 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     const edit::TypedSettings settings = SettingsOf(control);
     switch (property) {
     case kPropIValue:
-        SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<SHORT>(value)));
+        field::SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<SHORT>(value)));
         return true;
     case kPropLValue:
-        SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<LONG>(value)));
+        field::SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<LONG>(value)));
         return true;
     case kPropRValue:
-        SetEditText(control, edit::TypedTextOfReal(settings, RealOf(value),
-                                                   Deref<TypedEditData>(control)->decimalDigits));
+        field::SetEditText(control, edit::TypedTextOfReal(settings, RealOf(value),
+                                                          Deref<TypedEditData>(control)->decimalDigits));
         return true;
     case kPropSetSel:
-        SelectAll(control);
+        field::SelectAll(control);
         return true;
     case kPropSysRefresh:
         LoadRegionalSettings(control);
@@ -545,7 +487,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Deref<TypedEditData>(control)->useSystemColors) {
             SetSystemColours(control);
-            RedrawWindow(window, nullptr, kRefreshFlags);
+            RedrawWindow(window, nullptr, field::kRefreshFlags);
         }
         return true;
     case kPropIncrement:
@@ -559,22 +501,6 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         return false;
     default:
         return false;
-    }
-}
-
-void OnCommand(HCTL control, LPARAM lParam) {
-    switch (HIWORD(lParam)) {
-    case EN_CHANGE:
-        VBFireEvent(control, kEventChange, nullptr);
-        break;
-    case EN_MAXTEXT:
-        VBFireEvent(control, kEventMaxText, nullptr);
-        break;
-    case EN_UPDATE:
-        VBFireEvent(control, kEventUpdate, nullptr);
-        break;
-    default:
-        break;
     }
 }
 
@@ -606,17 +532,17 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
             return 0;
         }
         if (window && IsDesignTime() && IsWindowVisible(window)) {
-            RedrawWindow(window, nullptr, kRefreshFlags);
+            RedrawWindow(window, nullptr, field::kRefreshFlags);
         }
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            RedrawWindow(window, nullptr, kRefreshFlags);
+            RedrawWindow(window, nullptr, field::kRefreshFlags);
             return 0;
         }
         break;
     case VBN_COMMAND:
-        OnCommand(control, lParam);
+        field::FireTextEvents(control, lParam);
         break;
     default:
         break;
