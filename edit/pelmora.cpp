@@ -366,6 +366,10 @@ void OnCreated(HCTL control, HWND window) {
     if (const SHORT limit = Data(control).maxLength; limit > 0) {
         VBSuperControlProc(control, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
     }
+    // Alignment is stored after the window is made: a saved one takes effect here.
+    if (window) {
+        field::ReplaceStyleBits(window, StylesOf(control));
+    }
     Redraw(window);
     ReadDecimalKey(control);
 }

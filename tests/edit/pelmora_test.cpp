@@ -172,6 +172,12 @@ TEST_F(Pelmora, ReadOnlyRefusesKeysButTheProgramSetsValues) {
     EXPECT_EQ(Text(field), "7.00");
 }
 
+TEST_F(Pelmora, ASavedAlignmentTakesEffect) {
+    host::Control* field = Numeric("      Alignment = 1\n");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(GetWindowLong(field->Window(), GWL_STYLE) & (ES_MULTILINE | ES_RIGHT), ES_MULTILINE | ES_RIGHT);
+}
+
 TEST_F(Pelmora, AStyleChangedAtRunTimeKeepsTextAndMasks) {
     host::Control* field = Numeric();
     ASSERT_NE(field, nullptr);
