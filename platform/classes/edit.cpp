@@ -472,6 +472,7 @@ LRESULT KeyDown(HWND window, WORD key) {
     const bool shift = Held(VK_SHIFT);
     const bool control = Held(VK_CONTROL);
     switch (key) {
+    case VK_UP: // one line: up and down move as left and right
     case VK_LEFT:
         if (!shift && !control && HasSelection(edit)) {
             MoveCaret(edit, SelectionStart(edit), false);
@@ -479,6 +480,7 @@ LRESULT KeyDown(HWND window, WORD key) {
             MoveCaret(edit, control ? WordLeft(edit, edit.caret) : edit.caret - 1, shift);
         }
         break;
+    case VK_DOWN:
     case VK_RIGHT:
         if (!shift && !control && HasSelection(edit)) {
             MoveCaret(edit, SelectionEnd(edit), false);
