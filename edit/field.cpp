@@ -58,6 +58,12 @@ void ReplaceStyleBits(HWND window, const StyleProperties& properties) {
     SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style | StyleBits(properties)));
 }
 
+void Redraw(HWND window) {
+    if (window) {
+        RedrawWindow(window, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME);
+    }
+}
+
 void SetSystemColours(HCTL control, WORD backColor, WORD foreColor) {
     VBSetControlProperty(control, backColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
     VBSetControlProperty(control, foreColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOWTEXT)));

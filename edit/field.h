@@ -10,7 +10,8 @@
 
 namespace field {
 
-constexpr UINT kRefreshFlags = RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME;
+// Refresh: the window and its frame painted again. Nothing without a window, as while a form loads.
+void Redraw(HWND window);
 
 // The edit's text, whole, and its selection, through the parent class.
 std::string EditText(HCTL control);

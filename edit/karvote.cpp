@@ -487,7 +487,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Deref<TypedEditData>(control)->useSystemColors) {
             SetSystemColours(control);
-            RedrawWindow(window, nullptr, field::kRefreshFlags);
+            field::Redraw(window);
         }
         return true;
     case kPropIncrement:
@@ -532,12 +532,12 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
             return 0;
         }
         if (window && IsDesignTime() && IsWindowVisible(window)) {
-            RedrawWindow(window, nullptr, field::kRefreshFlags);
+            field::Redraw(window);
         }
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            RedrawWindow(window, nullptr, field::kRefreshFlags);
+            field::Redraw(window);
             return 0;
         }
         break;

@@ -325,10 +325,6 @@ void ReadDecimalKey(HCTL control) {
     Data(control).decimalChar = value[0];
 }
 
-void Redraw(HWND window) {
-    RedrawWindow(window, nullptr, field::kRefreshFlags);
-}
-
 // ---- Creation ------------------------------------------------------------------------------------
 
 void OnNcCreate(HCTL control, HWND window) {
@@ -370,7 +366,7 @@ void OnCreated(HCTL control, HWND window) {
     if (window) {
         field::ReplaceStyleBits(window, StylesOf(control));
     }
-    Redraw(window);
+    field::Redraw(window);
     ReadDecimalKey(control);
 }
 
@@ -392,7 +388,7 @@ void OnSetFocus(HCTL control, HWND window) {
     if (Data(control).selectText) {
         field::SelectAll(control);
     }
-    Redraw(window);
+    field::Redraw(window);
 }
 
 // A numeric field shows its value through the mask once the focus has gone.
@@ -417,7 +413,7 @@ LRESULT OnKillFocus(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
         field::SelectAll(control);
     }
     if (type != edit::MaskType::None) {
-        Redraw(window);
+        field::Redraw(window);
     }
     return answer;
 }
@@ -612,7 +608,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Data(control).useSystemColors) {
             field::SetSystemColours(control, kPropBackColor, kPropForeColor);
-            Redraw(window);
+            field::Redraw(window);
         }
         return true;
     case kPropIncrement:
@@ -683,12 +679,12 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
             return 0;
         }
         if (window && IsDesignTime() && IsWindowVisible(window)) {
-            Redraw(window);
+            field::Redraw(window);
         }
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            Redraw(window);
+            field::Redraw(window);
             return 0;
         }
         break;
