@@ -2,6 +2,8 @@
 // once the focus has gone, string fields that keep what their pattern covers, and the values.
 #include "field_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using host::Value;
@@ -83,6 +85,33 @@ TEST_F(Pelmora, TheRegionalDecimalKeyTypesThePoint) {
     Set(field, "Text", Value::Text("1234.5"));
     Leave();
     EXPECT_EQ(Text(field), "1.234,50");
+}
+
+TEST_F(Pelmora, AKeyOverASelectionRemovesItFirstAndTheFocusLossFormatsOnce) {
+    host::Control* field = Numeric();
+    ASSERT_NE(field, nullptr);
+    Type("123");
+    Set(field, "SetSel", Value::Boolean(true));
+    TakeEvents();
+    Type("9");
+    EXPECT_EQ(Text(field), "9");
+    const std::vector<std::string> typed = TakeEvents();
+    EXPECT_EQ(std::count(typed.begin(), typed.end(), "Change"), 2); // the removal, then the digit
+    Set(field, "Text", Value::Text("0"));
+    TakeEvents();
+    Leave();
+    EXPECT_EQ(Text(field), "");
+    const std::vector<std::string> left = TakeEvents();
+    EXPECT_EQ(std::count(left.begin(), left.end(), "LostFocus"), 1);
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(false)); // AllowBlankField is off
+}
+
+TEST_F(Pelmora, IncrementOnAStringFieldWritesANumber) {
+    host::Control* field = String("      StringMask = \"[a-z]+\"\n" + std::string(kMasks));
+    ASSERT_NE(field, nullptr);
+    Set(field, "Text", Value::Text("abc"));
+    Set(field, "Increment", Value::Boolean(true));
+    EXPECT_EQ(Text(field), "1.00");
 }
 
 TEST_F(Pelmora, ATextThatCannotBeShownAnswersAsTyped) {
