@@ -341,6 +341,9 @@ bool Runner::Run(const Command& command, int line) {
             return false;
         }
         const Picture picture = Compose(form_->Window());
+        if (picture.width <= 0 || picture.height <= 0) {
+            return Fail(line, "the form has no client area to picture");
+        }
         return WritePng(ToUtf8(file), picture.width, picture.height, picture.pixels, &error) ||
                Fail(line, error);
     }

@@ -65,6 +65,12 @@ std::optional<Ink> InkOf(const Target& target) {
 // From a up to b, b left out, in canvas coordinates. A wide pen thickens the line across its
 // main direction, starting width/2 before it.
 void Stroke(const Target& target, const Ink& ink, POINT a, POINT b) {
+    // Coordinates are 16-bit quantities: beyond them a line would only spend time off the canvas.
+    const auto bound = [](POINT p) {
+        return POINT{std::clamp(p.x, -0x8000, 0x7FFF), std::clamp(p.y, -0x8000, 0x7FFF)};
+    };
+    a = bound(a);
+    b = bound(b);
     const int dx = b.x - a.x;
     const int dy = b.y - a.y;
     if (dx == 0 && dy == 0) {

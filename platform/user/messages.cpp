@@ -133,6 +133,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         PaintNonClient(handle);
         return 0;
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: // a quick second press on a scroll bar presses it again
         NonClientButtonDown(handle, static_cast<SHORT>(wParam), MAKEPOINT(lParam));
         return 0;
     case WM_PAINT: {

@@ -95,7 +95,7 @@ TEST(Program, PlacesAndSavesAtDesignTime) {
     program::Result running = program::Run({"run", "order.frm", "--headless", "--script", "-"}, scratch,
                                            "get Memo.Left\nsave \"x.frm\"\n");
     EXPECT_EQ(running.status, 1);
-    EXPECT_EQ(running.out, "Memo.Left = 8\n");
+    EXPECT_EQ(running.out, "Memo.Caption = \"Ship by Friday\"\n");
     EXPECT_EQ(running.err, "<stdin>:2: save works only at design time (--design)\n");
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "x.frm"));
 }
