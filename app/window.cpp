@@ -546,6 +546,14 @@ bool OpenDisplay(std::string* error) {
         *error = SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drivers that show nothing, and nobody could ever close the
+    // window: refuse them unless they were asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        *error = "no display to show a window on";
+        return false;
+    }
     return true;
 }
 
