@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -546,12 +547,12 @@ bool OpenDisplay(std::string* error) {
         *error = SDL_GetError();
         return false;
     }
-    // Without a display SDL falls back to drawing nowhere: a window that nobody could see or close.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    // Without a display SDL falls back to drivers that show nothing, and nobody could ever close the
+    // window: refuse them unless they were asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_Quit();
-        *error = "no display";
+        *error = "no display to show a window on";
         return false;
     }
     return true;

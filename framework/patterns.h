@@ -8,9 +8,10 @@
 #include <cstddef>
 #include <string_view>
 
-// BackColor of the list, combo, label, gauge, animation, bitmap and line controls: 0 is the system's
-// colours, 1 to 43 a pattern.
-constexpr BYTE kBackColorPatternMax = kPatternCount;
+// BackColorPattern: BackColor of the list, combo, label, gauge, animation, bitmap and line controls
+// (and GaugeColor and LineColor), one byte: 0 is the system's colours, 1 to 43 a pattern.
+using BackColorPattern = BYTE;
+constexpr BackColorPattern kBackColorPatternMax = kPatternCount;
 
 // The bitmap of a pattern value; 118 (white) for any value outside 1 to 43.
 WORD BackColorBitmapId(SHORT value);
@@ -51,15 +52,14 @@ constexpr auto BackColorPatternEnum(const char (&zeroText)[N]) {
 
 inline constexpr auto kBackColorPatternTexts = BackColorPatternEnum("0 - Use system colors");
 
-// Effect3D: how text stands out.
-constexpr int kEffectPlain = 0;
-constexpr int kEffectRaised = 1;
-constexpr int kEffectInset = 2;
+// How text stands out.
+enum Effect3D : int { kEffectPlain = 0, kEffectRaised = 1, kEffectInset = 2 };
 
-// HAlign: where text lies across its box.
-constexpr int kAlignCentre = 0;
-constexpr int kAlignRight = 1;
-constexpr int kAlignLeft = 2;
+// Where text lies across its box (TextAlignment, HorizAlignment).
+enum HAlign : int { kAlignCentre = 0, kAlignRight = 1, kAlignLeft = 2 };
+inline constexpr char kHAlignTexts[] = "0 - Centre\0"
+                                       "1 - Right\0"
+                                       "2 - Left\0";
 
 // One line of text in the box from (x, y), cx by cy, centred down it, with an Effect3D and an HAlign.
 // Raised and inset text is drawn three times (highlight, shadow, colour), each clipped to its own box.

@@ -346,6 +346,12 @@ std::uint32_t ReadLe32(const std::vector<BYTE>& bytes, std::size_t at) {
 HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std::string& source,
                  Failure* failure) {
     std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) {
+        if (failure != nullptr) {
+            *failure = {file.string(), "no such picture"};
+        }
+        return HPIC{};
+    }
     const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto fail = [&](const std::string& what) {
         if (failure != nullptr) {
@@ -357,7 +363,7 @@ HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std
         return fail("cannot read the picture");
     }
     if (bytes.empty()) {
-        return fail(in ? "the picture is empty" : "no such picture");
+        return fail("the picture is empty");
     }
     PIC pic;
     constexpr std::size_t kFileHeader = 14;

@@ -80,7 +80,8 @@ public:
                 words >> className >> name;
                 std::getline(words, rest);
                 rest = Trim(rest);
-                if (!IsName(className) || !IsName(name) || (!rest.empty() && rest[0] != '\'')) {
+                if (!IsName(className) || !IsName(name) || name.find('.') != std::string::npos ||
+                    (!rest.empty() && rest[0] != '\'')) {
                     return Fail("Begin needs a class and a name");
                 }
                 Node* node = nullptr;
@@ -257,9 +258,9 @@ namespace {
 
 // Builds a control: the record, the values that come before the window, the window with the saved values
 // stored after WM_NCCREATE, the font and text. VBM_CREATED is the caller's, once every window exists.
-ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const std::string& className,
-                   const std::string& name, HWND parent, const std::vector<Assignment>& values, RECT rect,
-                   const std::string& where, Failure* failure) {
+ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const std::string& name, HWND parent,
+                   const std::vector<Assignment>& values, RECT rect, const std::string& where,
+                   Failure* failure) {
     auto owned = std::make_unique<ControlImpl>();
     ControlImpl* control = owned.get();
     control->form = form;
@@ -271,7 +272,6 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     control->library = static_cast<detail::LibraryImpl*>(library);
     detail::SetUpStandard(control);
     form->controls.push_back(std::move(owned));
-    (void)className;
 
     const auto fail = [&](const Assignment* value, const Failure& why) {
         if (failure != nullptr) {
@@ -391,13 +391,67 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     return true;
 }
 
+// What a newly placed control of the class would save, made once at design time on a hidden form.
+const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* host, Library* library) {
+    const std::string key = library->Model().className;
+    if (const auto found = host->newValues.find(key); found != host->newValues.end()) {
+        return found->second;
+    }
+    std::vector<std::pair<std::string, Value>> values;
+    const Mode mode = host->options.mode;
+    host->options.mode = Mode::Design;
+    FormImpl scratch;
+    scratch.self = std::make_unique<ControlImpl>();
+    ControlImpl* self = scratch.self.get();
+    self->kind = Kind::Form;
+    self->form = &scratch;
+    detail::SetUpStandard(self);
+    self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED, 0, 0, kNewFormWidth,
+                                kNewFormHeight, HWND{}, 0, HINSTANCE{}, nullptr);
+    host->windows[self->window.value] = self;
+    Failure failure;
+    if (ControlImpl* control =
+            Build(host, &scratch, library, key, self->window, {}, kNewControl, "", &failure)) {
+        Finish(host, &scratch, 0);
+        for (const Entry& entry : detail::PropertiesOf(control)) {
+            Value value;
+            const std::string name = detail::PropertyName(entry);
+            if (detail::IsSaved(entry) && !IsPlace(name) && control->Get(name, &value, nullptr)) {
+                values.emplace_back(name, value);
+            }
+        }
+    }
+    detail::CloseNow(host, &scratch);
+    host->options.mode = mode;
+    return host->newValues.emplace(key, std::move(values)).first->second;
+}
+
+// At run time a control is built from every value it would save: what the file leaves out is the
+// new control's. (At design time the control makes its own defaults as it is created.)
+std::vector<Assignment> WithNewValues(Host::State* host, Library* library, const Node& node) {
+    if (host->options.mode != Mode::Run || library == nullptr) {
+        return node.values;
+    }
+    std::vector<Assignment> values;
+    for (const auto& [name, value] : NewControlValues(host, library)) {
+        const bool given =
+            std::any_of(node.values.begin(), node.values.end(), [&](const Assignment& assignment) {
+                return lstrcmpi(assignment.property.c_str(), name.c_str()) == 0;
+            });
+        if (!given) {
+            values.push_back({name, -1, value, node.line});
+        }
+    }
+    values.insert(values.end(), node.values.begin(), node.values.end());
+    return values;
+}
+
 void WriteControl(const ControlImpl* control, const FormImpl* form, int depth, std::string* out, bool* ok,
                   Failure* failure) {
     auto* mutableControl = const_cast<ControlImpl*>(control);
     const std::vector<Entry>& entries = detail::PropertiesOf(control);
     for (const Entry& entry : entries) {
-        if (!detail::IsSaved(entry) || (entry.property == nullptr && entry.standardCode == STDPROP_TABINDEX &&
-                                        control->kind != Kind::Custom)) {
+        if (!detail::IsSaved(entry)) {
             continue;
         }
         Value value;
@@ -427,16 +481,20 @@ Host::Host(Options options) : state_(std::make_unique<State>()) {
 }
 
 Host::~Host() {
+    state_->closing.clear();
     while (!state_->forms.empty()) {
-        CloseForm(state_->forms.back().get());
+        detail::CloseNow(state_.get(), state_->forms.back().get());
     }
     while (!state_->libraries.empty()) {
         detail::UnloadLibrary(state_.get(), state_->libraries.back().get());
         state_->libraries.pop_back();
     }
-    detail::UnregisterHostClasses();
-    detail::InstallKeyFilter(nullptr);
-    detail::SetCurrent(nullptr);
+    // Only one host serves the libraries at a time: the last one made.
+    if (detail::Current() == state_.get()) {
+        detail::UnregisterHostClasses();
+        detail::InstallKeyFilter(nullptr);
+        detail::SetCurrent(nullptr);
+    }
 }
 
 Mode Host::GetMode() const {
@@ -541,12 +599,18 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
             return abandon(
                 {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }
-        ControlImpl* control = Build(state_.get(), made, library, node->className, node->name, parent,
-                                     node->values, kNewControl, where, &why);
+        const std::vector<Assignment> values = WithNewValues(state_.get(), library, *node);
+        ControlImpl* control =
+            Build(state_.get(), made, library, node->name, parent, values, kNewControl, where, &why);
         if (control == nullptr) {
             return abandon(why);
         }
         built[node] = control;
+    }
+    // Saved tab indexes, made a sequence again: ties go by the file's order.
+    const std::vector<ControlImpl*> tabOrder = detail::TabOrder(made);
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        tabOrder[i]->tabIndex = static_cast<int>(i);
     }
     Finish(state_.get(), made, 0);
     made->loaded = true;
@@ -658,20 +722,13 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
     }
     Library* library = nullptr;
     if (className != "Frame") {
-        // The host that owns this form finds the library.
-        for (const auto& loaded : host->libraries) {
-            if (lstrcmpi(loaded->model->className, std::string(className).c_str()) == 0) {
-                library = loaded.get();
-            }
-        }
+        library = detail::FindLibraryOfClass(host, className, failure);
         if (library == nullptr) {
-            *failure = {"", "unknown control class " + std::string(className)};
             return nullptr;
         }
     }
     const std::size_t first = form->controls.size();
-    ControlImpl* control =
-        Build(host, form, library, std::string(className), name, form->self->window, {}, rect, "", failure);
+    ControlImpl* control = Build(host, form, library, name, form->self->window, {}, rect, "", failure);
     if (control == nullptr) {
         detail::DestroyControl(form->controls.back().get());
         form->controls.pop_back();

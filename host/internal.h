@@ -114,12 +114,17 @@ struct host::Host::State {
     HandleTable<HPIC, detail::PictureEntry> pictures{"picture"};
     Tally libraryLoads{"library load"};
     std::map<WORD, detail::ControlImpl*> windows;
+    // By class: what a newly placed control saves, for the values a file leaves out at run time.
+    std::map<std::string, std::vector<std::pair<std::string, Value>>> newValues;
     detail::ControlImpl* creating = nullptr;    // bound to the first window message it gets
     detail::LibraryImpl* registering = nullptr; // the library inside VBINITCC
     std::string registrationFault;
     // Host callbacks under way; a form closed inside one is closed when the last returns.
     int depth = 0;
     std::vector<detail::FormImpl*> closing;
+    // A control dragged in automatic drag mode, and the control it is over.
+    HCTL dragSource;
+    HCTL dragTarget;
     bool swallowTab = false;
     bool swallowMnemonic = false;
 };
@@ -131,6 +136,8 @@ Host::State* Current();
 void SetCurrent(Host::State* host);
 
 // Library set-up.
+Library* LoadLibrary(Host::State* host, const std::string& nameOrPath, Failure* failure);
+Library* FindLibraryOfClass(Host::State* host, std::string_view className, Failure* failure);
 bool AcceptModel(Host::State* host, HINSTANCE module, const MODEL* model);
 void UnloadLibrary(Host::State* host, LibraryImpl* library);
 std::string StandardPropertyName(int code);

@@ -248,6 +248,10 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         if (raw < 0) {
             return Fail(failure, control, entry, "must not be negative");
         }
+        if (control->loading) {
+            control->tabIndex = static_cast<int>(raw); // ordered once the form is loaded
+            return true;
+        }
         // The others close up behind the control and make room where it goes.
         std::vector<ControlImpl*> order = TabOrder(control->form);
         std::erase(order, control);
@@ -642,7 +646,8 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
     }
     if (entry.property != nullptr) {
         const DWORD forbidden = writing ? PF_fNoRuntimeW : PF_fNoRuntimeR;
-        if (running && (entry.property->fl & forbidden) != 0) {
+        // Saved values are loaded whatever the mode.
+        if (running && (entry.property->fl & forbidden) != 0 && !(writing && control->loading)) {
             Refuse(failure, control, property,
                    writing ? "cannot be set at run time" : "cannot be read at run time");
             return -1;

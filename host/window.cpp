@@ -97,6 +97,69 @@ bool RaiseStandard(ControlImpl* control, int code, std::vector<Value>* arguments
     return Raise(control, StandardEventName(code), arguments);
 }
 
+ControlImpl* OwningControl(Host::State* host, HWND window);
+
+// Automatic drag mode: the pressed control is dragged over the others and dropped where the button
+// comes up. Answers true when the message belonged to a drag.
+bool Drag(ControlImpl* control, HWND window, UINT message, POINT point) {
+    Host::State* host = Current();
+    const bool dragging = host->dragSource == control->handle && control->handle;
+    if (message == WM_LBUTTONDOWN && host->options.mode == Mode::Run && control->dragMode == 1) {
+        host->dragSource = control->handle;
+        host->dragTarget = HCTL{};
+        SetCapture(window);
+        return true;
+    }
+    if (!dragging || (message != WM_MOUSEMOVE && message != WM_LBUTTONUP && message != WM_CANCELMODE)) {
+        return false;
+    }
+    if (message == WM_CANCELMODE) {
+        host->dragSource = HCTL{};
+        return false;
+    }
+    POINT screen = point;
+    ClientToScreen(window, &screen);
+    ControlImpl* target = OwningControl(host, WindowFromPoint(screen));
+    const std::string source = control->name;
+    const auto raise = [&](ControlImpl* at, int code, int state) {
+        POINT local = screen;
+        ScreenToClient(at->window, &local);
+        std::vector<Value> arguments = {Value::Text(source), Value::Number(local.x), Value::Number(local.y)};
+        if (state >= 0) {
+            arguments.push_back(Value::Number(state));
+        }
+        if (StandardEventPosition(at, code) >= 0) {
+            Raise(at, StandardEventName(code), &arguments);
+        }
+    };
+    constexpr int kEnter = 0, kLeave = 1, kOver = 2;
+    ControlImpl* previous = ControlOf(host, host->dragTarget);
+    if (message == WM_LBUTTONUP) {
+        host->dragSource = HCTL{};
+        host->dragTarget = HCTL{};
+        ReleaseCapture();
+        if (target != nullptr) {
+            raise(target, STDEVENT_DRAGDROP, -1);
+        }
+        return true;
+    }
+    if (previous != nullptr && previous != target) {
+        raise(previous, STDEVENT_DRAGOVER, kLeave);
+    }
+    host->dragTarget = target == nullptr ? HCTL{} : target->handle;
+    if (target != nullptr && ControlOf(host, target->handle) == target) {
+        raise(target, STDEVENT_DRAGOVER, target == previous ? kOver : kEnter);
+    }
+    return true;
+}
+
+// MousePointer's values, 1 to 12, as the system's cursors; 0 leaves the class's cursor.
+const char* PointerCursor(int pointer) {
+    static const char* const cursors[] = {IDC_ARROW, IDC_CROSS, IDC_IBEAM, IDC_ICON,    IDC_SIZE, IDC_SIZE,
+                                          IDC_SIZE,  IDC_SIZE,  IDC_SIZE,  IDC_UPARROW, IDC_WAIT, IDC_NO};
+    return pointer >= 1 && pointer <= 12 ? cursors[pointer - 1] : nullptr;
+}
+
 LRESULT PassOn(ControlImpl* control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (control->library->parentProc != nullptr) {
         return CallWindowProc(control->library->parentProc, window, message, wParam, lParam);
@@ -331,8 +394,16 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
         return 0;
     }
 
+    if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT &&
+        PointerCursor(control->mousePointer) != nullptr) {
+        SetCursor(LoadCursor(HINSTANCE{}, PointerCursor(control->mousePointer)));
+        return 1;
+    }
     std::vector<Value> arguments;
     const POINT point = MAKEPOINT(lParam);
+    if (Drag(control, window, message, point)) {
+        return 0;
+    }
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

@@ -758,3 +758,42 @@ constexpr UINT DDL_DRIVES = 0x4000;
 constexpr UINT DDL_EXCLUSIVE = 0x8000; // only the kinds asked for, not the read-write files as well
 bool DlgDirList(HWND dialog, char* path, int listBoxId, int staticId, UINT attributes);
 bool DlgDirListComboBox(HWND dialog, char* path, int comboBoxId, int staticId, UINT attributes);
+
+// ---- Edit ----------------------------------------------------------------------------------------
+// One line of text. ES_MULTILINE only lets ES_CENTER and ES_RIGHT take effect, as on the original
+// machine for a field that is one line high; ES_AUTOVSCROLL and ES_WANTRETURN change nothing here.
+
+constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_CENTER = 0x0001;
+constexpr DWORD ES_RIGHT = 0x0002;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_UPPERCASE = 0x0008;
+constexpr DWORD ES_LOWERCASE = 0x0010;
+constexpr DWORD ES_PASSWORD = 0x0020; // shows asterisks and gives nothing to the clipboard
+constexpr DWORD ES_AUTOVSCROLL = 0x0040;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080; // without it, the text is no wider than the field
+constexpr DWORD ES_NOHIDESEL = 0x0100;
+constexpr DWORD ES_OEMCONVERT = 0x0400;
+constexpr DWORD ES_READONLY = 0x0800; // no key, cut, paste or undo changes the text
+constexpr DWORD ES_WANTRETURN = 0x1000;
+
+constexpr UINT EM_GETSEL = WM_USER + 0;  // answers MAKELONG(start, end)
+constexpr UINT EM_SETSEL = WM_USER + 1;  // lParam MAKELONG(start, end), 0xFFFF the end; wParam 1 keeps the scroll
+constexpr UINT EM_GETMODIFY = WM_USER + 8;
+constexpr UINT EM_SETMODIFY = WM_USER + 9;
+constexpr UINT EM_REPLACESEL = WM_USER + 18; // lParam the text
+constexpr UINT EM_LIMITTEXT = WM_USER + 21;  // wParam the most characters that typing reaches; 0 the largest
+constexpr UINT EM_CANUNDO = WM_USER + 22;
+constexpr UINT EM_UNDO = WM_USER + 23; // one step; a second undo takes it back
+constexpr UINT EM_EMPTYUNDOBUFFER = WM_USER + 29;
+constexpr UINT EM_SETREADONLY = WM_USER + 31; // wParam on or off
+
+// Notifications: WM_COMMAND to the parent, lParam MAKELONG(the edit, the code).
+constexpr WORD EN_SETFOCUS = 0x0100;
+constexpr WORD EN_KILLFOCUS = 0x0200;
+constexpr WORD EN_CHANGE = 0x0300; // after the text changed and is shown
+constexpr WORD EN_UPDATE = 0x0400; // after the text changed, before it is shown
+constexpr WORD EN_ERRSPACE = 0x0500;
+constexpr WORD EN_MAXTEXT = 0x0501; // typing reached the limit
+constexpr WORD EN_HSCROLL = 0x0601;
+constexpr WORD EN_VSCROLL = 0x0602;

@@ -7,7 +7,6 @@
 namespace edit::typed {
 namespace {
 
-constexpr char kTab = '\t';
 constexpr char kEAcute = '\xE9';
 
 KeyCheck Accept(std::string posted = {}) {

@@ -2,6 +2,7 @@
 // list moves one block and not the whole list. Inside the platform only.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -23,15 +24,16 @@ public:
 
     void insert(std::size_t index, T value) {
         if (blocks_.empty()) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(kMaximum);
+            blocks_.emplace_back().reserve(kMaximum);
+            starts_.push_back(0);
         }
-        auto [block, offset] = index == size_ ? End() : Locate(index);
+        auto [block, offset] =
+            index == size_ ? Place{blocks_.size() - 1, blocks_.back().size()} : Locate(index);
         std::vector<T>& target = blocks_[block];
         target.insert(target.begin() + static_cast<std::ptrdiff_t>(offset), std::move(value));
         ++size_;
-        if (block < hint_.block) {
-            hint_ = {};
+        for (std::size_t later = block + 1; later < starts_.size(); ++later) {
+            ++starts_[later];
         }
         if (target.size() >= kMaximum) {
             Split(block);
@@ -43,92 +45,50 @@ public:
         std::vector<T>& target = blocks_[block];
         target.erase(target.begin() + static_cast<std::ptrdiff_t>(offset));
         --size_;
+        for (std::size_t later = block + 1; later < starts_.size(); ++later) {
+            --starts_[later];
+        }
         if (target.empty()) {
             blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
+            starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(block));
         }
-        hint_ = {};
     }
 
     void clear() {
         blocks_.clear();
+        starts_.clear();
         size_ = 0;
-        hint_ = {};
     }
 
     // The first place at which key sorts before the element there (after any equal ones).
     template <class Key, class Less>
     std::size_t UpperBound(const Key& key, Less less) const {
-        // The last block whose first element is not after the key, then within it.
-        std::size_t low = 0;
-        std::size_t high = blocks_.size();
-        while (low < high) {
-            std::size_t middle = (low + high) / 2;
-            if (less(key, blocks_[middle].front())) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
-        if (low == 0) {
+        // The first block whose first element is after the key; the place lies in the block before it.
+        auto after = std::upper_bound(
+            blocks_.begin(), blocks_.end(), key,
+            [&](const Key& k, const std::vector<T>& block) { return less(k, block.front()); });
+        if (after == blocks_.begin()) {
             return 0;
         }
-        const std::vector<T>& block = blocks_[low - 1];
-        std::size_t first = 0;
-        std::size_t last = block.size();
-        while (first < last) {
-            std::size_t middle = (first + last) / 2;
-            if (less(key, block[middle])) {
-                last = middle;
-            } else {
-                first = middle + 1;
-            }
-        }
-        std::size_t before = 0;
-        for (std::size_t i = 0; i + 1 < low; ++i) {
-            before += blocks_[i].size();
-        }
-        return before + first;
-    }
-
-    // Calls visit(element) from index on while it answers true.
-    template <class Visit>
-    void ForEachFrom(std::size_t index, Visit visit) {
-        if (index >= size_) {
-            return;
-        }
-        auto [block, offset] = Locate(index);
-        for (; block < blocks_.size(); ++block, offset = 0) {
-            for (; offset < blocks_[block].size(); ++offset) {
-                if (!visit(blocks_[block][offset])) {
-                    return;
-                }
-            }
-        }
+        std::size_t block = static_cast<std::size_t>(after - blocks_.begin()) - 1;
+        const std::vector<T>& within = blocks_[block];
+        auto place = std::upper_bound(within.begin(), within.end(), key, less);
+        return starts_[block] + static_cast<std::size_t>(place - within.begin());
     }
 
 private:
     static constexpr std::size_t kMaximum = 512;
 
     struct Place {
-        std::size_t block = 0;
-        std::size_t first = 0; // the index of the block's first element
+        std::size_t block;
+        std::size_t offset;
     };
 
-    std::pair<std::size_t, std::size_t> End() const { return {blocks_.size() - 1, blocks_.back().size()}; }
-
-    // Painting and hit testing walk nearby indexes, so the search starts at the block found last.
-    std::pair<std::size_t, std::size_t> Locate(std::size_t index) const {
-        Place place = hint_.block < blocks_.size() ? hint_ : Place{};
-        while (index < place.first) {
-            --place.block;
-            place.first -= blocks_[place.block].size();
-        }
-        while (index - place.first >= blocks_[place.block].size()) {
-            place.first += blocks_[place.block].size();
-            ++place.block;
-        }
-        hint_ = place;
-        return {place.block, index - place.first};
+    Place Locate(std::size_t index) const {
+        std::size_t block = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), index) -
+                                                     starts_.begin()) -
+                            1;
+        return {block, index - starts_[block]};
     }
 
     void Split(std::size_t block) {
@@ -138,11 +98,12 @@ private:
         auto middle = full.begin() + static_cast<std::ptrdiff_t>(full.size() / 2);
         upper.insert(upper.end(), std::make_move_iterator(middle), std::make_move_iterator(full.end()));
         full.erase(middle, full.end());
+        std::size_t start = starts_[block] + full.size();
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
-        hint_ = {};
+        starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, start);
     }
 
     std::vector<std::vector<T>> blocks_;
+    std::vector<std::size_t> starts_; // the index of each block's first element
     std::size_t size_ = 0;
-    mutable Place hint_;
 };

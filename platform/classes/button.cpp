@@ -114,8 +114,7 @@ void DrawCheckOrRadio(HWND window, HDC dc, const Button& button) {
     FillRect(dc, &r, background ? background : SysColorBrushRef(COLOR_WINDOW));
     int top = (Height(r) - kCheckSize) / 2;
     RECT box = RectAt(0, top, kCheckSize, kCheckSize);
-    HBRUSH fill{static_cast<WORD>(button.pressed ? GetStockObject(GRAY_BRUSH).value
-                                                 : GetStockObject(WHITE_BRUSH).value)};
+    HBRUSH fill = FromObject<HBRUSH>(GetStockObject(button.pressed ? GRAY_BRUSH : WHITE_BRUSH));
     HBRUSH oldBrush = SelectObject(dc, fill);
     HPEN oldPen = SelectObject(dc, FromObject<HPEN>(GetStockObject(BLACK_PEN)));
     if (IsRadio(Kind(window))) {
@@ -231,11 +230,14 @@ void Release(HWND window, bool click) {
 }
 
 void ButtonDown(HWND window) {
+    if (!IsWindowEnabled(window)) {
+        return;
+    }
     if (GetFocus() != window) {
         SetFocus(window);
     }
     Button* button = StateOf(window);
-    if (!button || !IsWindowEnabled(window)) {
+    if (!button) {
         return;
     }
     button->mouseDown = true;

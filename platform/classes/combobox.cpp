@@ -232,6 +232,10 @@ void Close(HWND window, bool accepted) {
     if (GetCapture() == combo->list) {
         ReleaseCapture();
     }
+    // The highlight that followed the pointer was no choice.
+    if (!accepted && Selected(*combo) != combo->reported) {
+        ToList(*combo, LB_SETCURSEL, static_cast<WPARAM>(combo->reported));
+    }
     ShowWindow(combo->list, SW_HIDE);
     InvalidateField(window);
     if (Notify(window, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL) && Notify(window, CBN_CLOSEUP)) {
@@ -368,13 +372,14 @@ LRESULT NonClientCreate(HWND window, WPARAM wParam, LPARAM lParam) {
 LRESULT Create(HWND window, const CREATESTRUCT& create) {
     ComboBox* combo = StateOf(window);
     combo->itemHeight = MeasureField(window, *combo);
+    combo->listHeight = std::max(create.cy - FieldHeight(*combo), 0);
+    // Made at its size, so that it scrolls its selection into view before it first shows.
     ComboListLink link{window};
-    combo->list = CreateWindow(kComboListClass, "", combo->listStyle, 0, 0, std::max(create.cx, 0), 0,
-                               TopLevel(window), 0, create.hInstance, &link);
+    combo->list = CreateWindow(kComboListClass, "", combo->listStyle, 0, 0, std::max(create.cx, 0),
+                               combo->listHeight, TopLevel(window), 0, create.hInstance, &link);
     if (!(combo = StateOf(window)) || !combo->list) {
         return -1;
     }
-    combo->listHeight = std::max(create.cy - FieldHeight(*combo), 0);
     SetWindowPos(window, HWND{}, 0, 0, create.cx, FieldHeight(*combo),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
@@ -410,6 +415,10 @@ LRESULT Handle(HWND window, ComboBox& combo, UINT message, WPARAM wParam, LPARAM
                 combo.listHeight = position->cy - FieldHeight(combo);
             }
             position->cy = FieldHeight(combo);
+            if (IsWindow(combo.list)) {
+                SetWindowPos(combo.list, HWND{}, 0, 0, position->cx, combo.listHeight,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
         }
         return 0;
     }
@@ -534,6 +543,9 @@ LRESULT Handle(HWND window, ComboBox& combo, UINT message, WPARAM wParam, LPARAM
     case CB_GETDROPPEDSTATE:
         return combo.dropped;
     case CB_GETDROPPEDCONTROLRECT: {
+        if (!lParam) {
+            return CB_ERR;
+        }
         RECT place = DroppedRect(window, combo);
         MapWindowPoints(TopLevel(window), HWND_DESKTOP, reinterpret_cast<POINT*>(&place), 2);
         *FromLParam<RECT>(lParam) = place;

@@ -52,6 +52,7 @@ struct ListBox {
     bool repaintPending = false; // the whole window waits for WM_PAINT
     bool focusShown = false;     // the focus rectangle is on the screen
     bool tracking = false;       // the left button went down in the list
+    POINT pointer;               // where it was last, while tracking
     bool updatingBars = false;
     bool verticalShown = false;
     bool horizontalShown = false;
@@ -134,6 +135,23 @@ RECT ItemRect(ListBox& list, int index) {
     int height = list.Valid(index) ? list.HeightOf(index) : list.itemHeight;
     int width = std::max(Width(client), list.extent);
     return {-list.xOrigin, y, width - list.xOrigin, y + height};
+}
+
+// An item's place if any of it shows, found without walking past the bottom of the list.
+bool ShownRect(ListBox& list, int index, RECT* rect) {
+    if (index < list.top) {
+        return false;
+    }
+    int bottom = Client(list.window).bottom;
+    if (list.Variable()) {
+        for (int i = list.top, y = 0; i < index; ++i) {
+            if ((y += list.HeightOf(i)) >= bottom) {
+                return false;
+            }
+        }
+    }
+    *rect = ItemRect(list, index);
+    return rect->top < bottom;
 }
 
 // The item under a client point, or -1 below the last one.
@@ -220,11 +238,11 @@ void DrawOwnItem(ListBox& list, HDC dc, int index, UINT action, bool selected, c
 
 // One item, or the focus rectangle of an empty list (index -1).
 void DrawItem(ListBox& list, HDC dc, int index, UINT action, bool focus = false) {
-    RECT rect = ItemRect(list, index < 0 ? 0 : index);
-    RECT client = Client(list.window);
-    if (rect.bottom <= 0 || rect.top >= client.bottom) {
+    RECT rect;
+    if (!ShownRect(list, index < 0 ? 0 : index, &rect)) {
         return;
     }
+    RECT client = Client(list.window);
     bool selected = index >= 0 && list.IsSelected(index);
     if (!list.OwnerDrawn()) {
         if (index >= 0 || action == ODA_FOCUS) {
@@ -434,65 +452,39 @@ void EnsureVisible(ListBox& list, int index) {
     }
 }
 
-void VerticalScroll(ListBox& list, WPARAM code, int position) {
-    int page = std::max(1, VisibleFrom(list, list.top) - 1);
+// Where a scroll bar's request leads from the current position; the callers keep it in range.
+int ScrollTarget(WPARAM code, int current, int line, int page, int thumb, int end) {
     switch (code) {
     case SB_LINEUP:
-        SetTop(list, list.top - 1);
-        break;
+        return current - line;
     case SB_LINEDOWN:
-        SetTop(list, list.top + 1);
-        break;
+        return current + line;
     case SB_PAGEUP:
-        SetTop(list, list.top - page);
-        break;
+        return current - page;
     case SB_PAGEDOWN:
-        SetTop(list, list.top + page);
-        break;
+        return current + page;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-        SetTop(list, position);
-        break;
+        return thumb;
     case SB_TOP:
-        SetTop(list, 0);
-        break;
+        return 0;
     case SB_BOTTOM:
-        SetTop(list, list.Count());
-        break;
+        return end;
     default:
-        break;
+        return current;
     }
 }
 
-void HorizontalScroll(ListBox& list, WPARAM code, int position) {
-    int width = Width(Client(list.window));
+// Vertically by items, horizontally by pixels.
+void VerticalScroll(ListBox& list, WPARAM code, int thumb) {
+    int page = std::max(1, VisibleFrom(list, list.top) - 1);
+    SetTop(list, ScrollTarget(code, list.top, 1, page, thumb, list.Count()));
+}
+
+void HorizontalScroll(ListBox& list, WPARAM code, int thumb) {
     int line = std::max(1, list.itemHeight / 2);
-    switch (code) {
-    case SB_LINEUP:
-        SetXOrigin(list, list.xOrigin - line);
-        break;
-    case SB_LINEDOWN:
-        SetXOrigin(list, list.xOrigin + line);
-        break;
-    case SB_PAGEUP:
-        SetXOrigin(list, list.xOrigin - width);
-        break;
-    case SB_PAGEDOWN:
-        SetXOrigin(list, list.xOrigin + width);
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        SetXOrigin(list, position);
-        break;
-    case SB_TOP:
-        SetXOrigin(list, 0);
-        break;
-    case SB_BOTTOM:
-        SetXOrigin(list, list.extent);
-        break;
-    default:
-        break;
-    }
+    int page = Width(Client(list.window));
+    SetXOrigin(list, ScrollTarget(code, list.xOrigin, line, page, thumb, list.extent));
 }
 
 // ---- Selection -------------------------------------------------------------------------------------
@@ -639,15 +631,19 @@ LRESULT Insert(ListBox& list, int index, Item item) {
         ++list.top;
     }
     UpdateScrollBars(list);
+    if (!CanDraw(list)) {
+        list.changedUnseen = true;
+        return index;
+    }
+    // What lies from the new item down moved; found without walking past the bottom of the list.
     RECT client = Client(list.window);
-    RECT rect = ItemRect(list, index);
-    if (rect.top < client.bottom) {
-        RECT below{client.left, std::max(rect.top, 0), client.right, client.bottom};
-        if (CanDraw(list)) {
-            InvalidateRect(list.window, &below, true);
-        } else {
-            list.changedUnseen = true;
-        }
+    int y = 0;
+    for (int i = list.top; i < index && y < client.bottom; ++i) {
+        y += list.HeightOf(i);
+    }
+    if (y < client.bottom) {
+        RECT below{client.left, index < list.top ? 0 : y, client.right, client.bottom};
+        InvalidateRect(list.window, &below, true);
     }
     return index;
 }
@@ -818,9 +814,12 @@ void OnKey(ListBox& list, WORD key) {
     default:
         return;
     }
+    bool arrow = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+    if (arrow && list.selection == Selection::Single && list.current < 0) {
+        target = list.caret; // the first arrow selects where the caret is
+    }
     target = std::clamp(target, 0, list.Count() - 1);
-    // A single selection list with nothing selected selects where the caret is.
-    if (target == list.caret && !(list.selection == Selection::Single && list.current < 0)) {
+    if (target == list.caret && !(list.selection == Selection::Single && list.current != target)) {
         return;
     }
     UserMoveTo(list, target, shift, control);
@@ -855,6 +854,7 @@ void OnButtonDown(ListBox& list, POINT point, WPARAM keys) {
         return;
     }
     list.tracking = true;
+    list.pointer = point;
     SetCapture(list.window);
     int index = ItemAt(list, point);
     if (index < 0) {
@@ -1025,7 +1025,8 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MOUSEMOVE:
         if (GetCapture() == list.window) {
-            OnTrack(list, MAKEPOINT(lParam));
+            list.pointer = MAKEPOINT(lParam);
+            OnTrack(list, list.pointer);
         }
         return 0;
     case WM_LBUTTONUP:
@@ -1036,9 +1037,10 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         Notify(list, LBN_DBLCLK);
         return 0;
     case WM_TIMER: {
-        POINT point;
-        GetCursorPos(&point);
-        ScreenToClient(list.window, &point);
+        if (wParam != kScrollTimer) {
+            break;
+        }
+        POINT point = list.pointer;
         RECT client = Client(list.window);
         if (point.y < 0) {
             SetTop(list, list.top - 1);
@@ -1142,7 +1144,7 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
             return LB_ERR;
         }
         int* out = FromLParam<int>(lParam);
-        int room = static_cast<int>(wParam);
+        int room = out ? static_cast<int>(wParam) : 0;
         int written = 0;
         for (int i = 0; i < list.Count() && written < room; ++i) {
             if (list.At(i).selected) {
@@ -1185,7 +1187,7 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         return LB_OKAY;
     case LB_GETITEMRECT: {
         // The first item's place is known even in an empty list.
-        if (!list.Valid(index) && !(index == 0 && list.Count() == 0)) {
+        if ((!list.Valid(index) && !(index == 0 && list.Count() == 0)) || !lParam) {
             return LB_ERR;
         }
         *FromLParam<RECT>(lParam) = ItemRect(list, index);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <variant>
 
-struct FontFace;
+class FontFace;
 
 struct PenObject {
     int style = PS_SOLID;

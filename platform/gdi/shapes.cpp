@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,12 @@ std::optional<Ink> InkOf(const Target& target) {
 // From a up to b, b left out, in canvas coordinates. A wide pen thickens the line across its
 // main direction, starting width/2 before it.
 void Stroke(const Target& target, const Ink& ink, POINT a, POINT b) {
+    // Coordinates are 16-bit quantities: beyond them a line would only spend time off the canvas.
+    const auto bound = [](POINT p) {
+        return POINT{std::clamp(p.x, -0x8000, 0x7FFF), std::clamp(p.y, -0x8000, 0x7FFF)};
+    };
+    a = bound(a);
+    b = bound(b);
     const int dx = b.x - a.x;
     const int dy = b.y - a.y;
     if (dx == 0 && dy == 0) {
@@ -171,14 +178,12 @@ POINT MoveTo(HDC dc, int x, int y) {
 }
 
 bool LineTo(HDC dc, int x, int y) {
-    const std::optional<Target> target = TargetOf(dc);
     Dc* record = FindDc(dc);
     if (record == nullptr) {
         return false;
     }
-    const POINT from = record->state.position;
-    record->state.position = {x, y};
-    if (target) {
+    const POINT from = std::exchange(record->state.position, POINT{x, y});
+    if (const std::optional<Target> target = TargetOf(dc)) {
         if (const std::optional<Ink> ink = InkOf(*target)) {
             Stroke(*target, *ink, target->ToCanvas(from), target->ToCanvas(POINT{x, y}));
         }

@@ -33,14 +33,15 @@ void Start() {
     }
 }
 
+// Call Start first: it may fill the table.
 auto Position(const char* name) {
-    Start();
     auto& classes = Classes().classes;
     return std::find_if(classes.begin(), classes.end(),
                         [name](const auto& entry) { return lstrcmpi(entry->name.c_str(), name) == 0; });
 }
 
 bool Register(const WNDCLASS& info, bool standard) {
+    Start(); // before the table's end is taken below: starting refills the table
     if (info.lpszClassName == nullptr || *info.lpszClassName == '\0' || info.lpfnWndProc == nullptr ||
         info.cbWndExtra < 0 || info.cbClsExtra < 0 ||
         Position(info.lpszClassName) != Classes().classes.end()) {
@@ -65,6 +66,7 @@ std::shared_ptr<WindowClass> FindClass(const char* name) {
     if (name == nullptr || IS_INTRESOURCE(name)) {
         return nullptr;
     }
+    Start();
     auto found = Position(name);
     return found == Classes().classes.end() ? nullptr : *found;
 }
@@ -103,6 +105,7 @@ bool UnregisterClass(const char* className, HINSTANCE) {
     if (className == nullptr || IS_INTRESOURCE(className)) {
         return false;
     }
+    Start();
     auto found = Position(className);
     if (found == Classes().classes.end() || (*found)->standard) {
         return false;

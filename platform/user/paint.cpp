@@ -24,6 +24,11 @@ std::vector<OpenDc>& OpenDcs() {
     return dcs;
 }
 
+std::vector<HDC>& ScreenDcs() {
+    static std::vector<HDC> dcs;
+    return dcs;
+}
+
 // Top-level windows whose pixels a DC may have touched since the program last heard of it.
 std::vector<HWND>& Touched() {
     static std::vector<HWND> windows;
@@ -40,6 +45,15 @@ Region VisibleChildrenCut(Region region, const Window& window) {
     return region;
 }
 
+// One pixel more all round.
+Region Grown(const Region& region) {
+    Region grown;
+    for (const pixman_box32_t& box : region.Boxes()) {
+        grown.Unite(RECT{box.x1 - 1, box.y1 - 1, box.x2 + 1, box.y2 + 1});
+    }
+    return grown;
+}
+
 DcTarget TargetOf(const OpenDc& open) {
     const Window* window = Find(open.window);
     if (window == nullptr) {
@@ -52,7 +66,8 @@ DcTarget TargetOf(const OpenDc& open) {
         open.kind == DcKind::Whole ? WindowOriginOnSurface(*window) : ClientOriginOnSurface(*window);
     target.visible = VisibleRegion(*window, open.kind);
     if (open.kind == DcKind::Paint) {
-        Region area = open.paintArea;
+        // A window that reaches its parent paints the edge lines just outside what was invalid too.
+        Region area = ReachesParent(*window) ? Grown(open.paintArea) : open.paintArea;
         const POINT origin = ClientOriginOnSurface(*window);
         target.visible.Intersect(area.Translate(origin.x, origin.y));
     }
@@ -83,15 +98,26 @@ bool Close(HDC dc) {
 }
 
 // A parent that repaints near a child asks for the child's frame again.
-void AskFramesNear(const Window& parent, const Region& area) {
-    for (HWND child : parent.children) {
+// What it drew on the parent outside its window is repainted too: a child that reaches its parent is
+// painted again when the parent paints next to it, but not when a sibling does, or neighbours would
+// take turns for ever.
+void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
+    const std::vector<HWND> children = parent.children;
+    for (HWND child : children) {
         Window* current = Find(child);
-        if (current == nullptr || !(current->style & WS_VISIBLE)) {
+        if (current == nullptr || child == sibling || !(current->style & WS_VISIBLE)) {
             continue;
         }
         Region near(Inset(current->rect, -kFrameReach, -kFrameReach));
-        if (!near.Intersect(area).Empty()) {
-            current->frame = true;
+        if (near.Intersect(area).Empty()) {
+            continue;
+        }
+        current->frame = true;
+        if (!sibling && ReachesParent(*current)) {
+            Region edge(Inset(current->rect, -1, -1));
+            if (!edge.Intersect(area).Subtract(current->rect).Empty()) {
+                InvalidateWhole(child);
+            }
         }
     }
 }
@@ -118,13 +144,18 @@ bool PaintTree(HWND handle) {
 
 } // namespace
 
+bool ReachesParent(const Window& window) {
+    // Only a window without a frame: a bordered one's overshoot must stay off the form.
+    return window.parent && (window.windowClass->info.style & CS_PARENTDC) &&
+           window.client == RectAt(0, 0, Width(window.rect), Height(window.rect));
+}
+
 Region VisibleRegion(const Window& window, DcKind kind) {
     if (!IsWindowVisible(window.handle)) {
         return {};
     }
     const Window* parent = Find(window.parent);
-    const bool parentDc =
-        kind != DcKind::Whole && parent != nullptr && (window.windowClass->info.style & CS_PARENTDC);
+    const bool parentDc = kind != DcKind::Whole && ReachesParent(window);
     const Window* current = &window;
     Region region(kind == DcKind::Whole ? WindowRectOnSurface(window) : ClientRectOnSurface(window));
     if (parentDc) {
@@ -298,8 +329,11 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     ++window->paintSerial;
     if (Window* parent = Find(window->parent)) {
         Region inParent(area);
-        AskFramesNear(*parent, inParent.Translate(window->rect.left + window->client.left,
-                                                  window->rect.top + window->client.top));
+        // Its siblings' frames may lie on what it is about to paint.
+        AskFramesNear(*parent,
+                      inParent.Translate(window->rect.left + window->client.left,
+                                         window->rect.top + window->client.top),
+                      handle);
     }
     AskFramesNear(*window, area);
     *paint = {};
@@ -367,7 +401,10 @@ bool RedrawWindow(HWND handle, const RECT* rect, UINT flags) {
 
 HDC GetDC(HWND window) {
     if (!window) {
-        return Open({}, DcKind::Client); // the screen: measures, draws nowhere
+        // The screen, for measuring: it draws on nothing that anyone sees.
+        const HDC screen = CreateCompatibleDC({});
+        ScreenDcs().push_back(screen);
+        return screen;
     }
     return Find(window) != nullptr ? Open(window, DcKind::Client) : HDC{};
 }
@@ -377,6 +414,9 @@ HDC GetWindowDC(HWND window) {
 }
 
 int ReleaseDC(HWND, HDC dc) {
+    if (std::erase(ScreenDcs(), dc) != 0) {
+        return DeleteDC(dc) ? 1 : 0;
+    }
     return Close(dc) ? 1 : 0;
 }
 

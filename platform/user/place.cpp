@@ -8,11 +8,7 @@ using namespace user;
 namespace {
 
 void Restack(Window& window, HWND insertAfter) {
-    Window* parent = Find(window.parent);
-    if (parent == nullptr) {
-        return;
-    }
-    auto& siblings = parent->children;
+    std::vector<HWND>& siblings = SiblingsOf(window);
     std::erase(siblings, window.handle);
     if (insertAfter == HWND_BOTTOM) {
         siblings.push_back(window.handle);
@@ -27,11 +23,7 @@ void Restack(Window& window, HWND insertAfter) {
 }
 
 std::size_t StackIndex(const Window& window) {
-    const Window* parent = Find(window.parent);
-    if (parent == nullptr) {
-        return 0;
-    }
-    const auto& siblings = parent->children;
+    const std::vector<HWND>& siblings = SiblingsOf(window);
     return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), window.handle) -
                                     siblings.begin());
 }

@@ -64,6 +64,7 @@ HWND WindowUnder(HWND topLevel, POINT screen);
 Window* Find(HWND window);
 bool IsTopLevel(const Window& window);
 Window* TopLevelOf(Window* window);
+std::vector<HWND>& SiblingsOf(const Window& window); // a top-level window's are the other top-level ones
 
 // Geometry, all in integers. The surface of a top-level window is its client area.
 POINT ClientOriginOnScreen(const Window& window);
@@ -78,6 +79,8 @@ void RecalculateClient(Window& window);
 // Painting.
 enum class DcKind { Client, Whole, Paint };
 Region VisibleRegion(const Window& window, DcKind kind);
+// CS_PARENTDC: the DCs of a window without a frame reach onto its parent.
+bool ReachesParent(const Window& window);
 void Invalidate(HWND window, const Region& clientArea, UINT flags);
 // What a window's place no longer covers in its parent: the parent and the windows beneath repaint.
 void InvalidateUncovered(HWND parent, const Region& parentArea);
@@ -110,7 +113,6 @@ void PaintNonClient(HWND window);
 void NonClientButtonDown(HWND window, int hit, POINT screen);
 bool ScrollBarTracking(HWND window); // a bar of this window holds the mouse
 void ScrollBarMouse(POINT screen, UINT message);
-void ScrollBarTimer();
 void ResetScrollBars();
 constexpr UINT kScrollTimerId = 0xFFF0;
 

@@ -25,6 +25,11 @@ bool IsTopLevel(const Window& window) {
     return !window.parent;
 }
 
+std::vector<HWND>& SiblingsOf(const Window& window) {
+    Window* parent = Find(window.parent);
+    return parent != nullptr ? parent->children : TopLevels();
+}
+
 Window* TopLevelOf(Window* window) {
     while (window != nullptr && window->parent) {
         window = Find(window->parent);
@@ -295,6 +300,9 @@ HWND SetParent(HWND handle, HWND newParent) {
 }
 
 HWND GetWindow(HWND handle, UINT relation) {
+    if (!handle && relation == GW_CHILD) {
+        return TopLevels().empty() ? HWND{} : TopLevels().front(); // the desktop's children
+    }
     const Window* window = Find(handle);
     if (window == nullptr) {
         return {};
@@ -302,11 +310,7 @@ HWND GetWindow(HWND handle, UINT relation) {
     if (relation == GW_CHILD) {
         return window->children.empty() ? HWND{} : window->children.front();
     }
-    const Window* parent = Find(window->parent);
-    if (parent == nullptr) {
-        return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? handle : HWND{};
-    }
-    const auto& siblings = parent->children;
+    const std::vector<HWND>& siblings = SiblingsOf(*window);
     const auto at = std::find(siblings.begin(), siblings.end(), handle);
     switch (relation) {
     case GW_HWNDFIRST:

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<resources::Picture> pictures;
+    pictures.reserve(kBackColorPatterns.size());
     for (const BackColorPatternEntry& pattern : kBackColorPatterns) {
         pictures.push_back(resources::PatternPicture(
             pattern.bitmap, [&](int row, int column) { return pattern.pixels.At(row, column); }));

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Blits = Drawing;
+using GdiBlits = Drawing;
 
 // A memory DC on a bitmap of its own, for sources.
 class MemoryDc {
@@ -34,7 +34,7 @@ HBITMAP MonoRow(BYTE bits) {
     return CreateBitmap(8, 1, 1, 1, row);
 }
 
-TEST_F(Blits, EveryTernaryOperationFollowsItsTruthTable) {
+TEST_F(GdiBlits, EveryTernaryOperationFollowsItsTruthTable) {
     // Column m holds pattern, source and destination bits m & 4, m & 2 and m & 1; each result pixel m
     // must be bit m of the operation's index.
     BYTE p = 0, s = 0, d = 0;
@@ -66,7 +66,7 @@ TEST_F(Blits, EveryTernaryOperationFollowsItsTruthTable) {
     DeleteObject(brush);
 }
 
-TEST_F(Blits, CommonOperationsOnColours) {
+TEST_F(GdiBlits, CommonOperationsOnColours) {
     MemoryDc source(CreateCompatibleBitmap(dc, 4, 1));
     SetPixel(source, 0, 0, RGB(0x0F, 0xF0, 0x33));
     struct Case {
@@ -92,7 +92,7 @@ TEST_F(Blits, CommonOperationsOnColours) {
     }
 }
 
-TEST_F(Blits, MonochromeAndColourMeetThroughTheBackgroundColour) {
+TEST_F(GdiBlits, MonochromeAndColourMeetThroughTheBackgroundColour) {
     // Monochrome to colour: 0 takes the destination's text colour, 1 its background colour.
     MemoryDc mono(MonoRow(0b1010'0000));
     SetTextColor(dc, kRed);
@@ -111,13 +111,13 @@ TEST_F(Blits, MonochromeAndColourMeetThroughTheBackgroundColour) {
     EXPECT_EQ(GetPixel(mask, 5, 0), kBlackColor); // white is not the background
 }
 
-TEST_F(Blits, TheSourceIsClippedToItsBitmap) {
+TEST_F(GdiBlits, TheSourceIsClippedToItsBitmap) {
     MemoryDc source(CreateCompatibleBitmap(dc, 4, 4)); // black
     BitBlt(dc, 10, 10, 20, 20, source, -2, -1, SRCCOPY);
     EXPECT_EQ(Ink(), (RECT{12, 11, 16, 15}));
 }
 
-TEST_F(Blits, StretchScalesAndMirrors) {
+TEST_F(GdiBlits, StretchScalesAndMirrors) {
     MemoryDc source(MonoRow(0b1100'0000)); // white white black ...
     StretchBlt(dc, 0, 0, 8, 2, source, 0, 0, 4, 1, SRCCOPY);
     EXPECT_EQ(Row(0, 0, 8), "....####");
@@ -130,7 +130,7 @@ TEST_F(Blits, StretchScalesAndMirrors) {
     EXPECT_EQ(Row(0, 0, 3), ".#.");
 }
 
-TEST_F(Blits, OverlappingBlitsReadTheSourceAsItWas) {
+TEST_F(GdiBlits, OverlappingBlitsReadTheSourceAsItWas) {
     const HBRUSH black = FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const RECT bar{0, 0, 4, 1};
     FillRect(dc, &bar, black);
@@ -138,7 +138,7 @@ TEST_F(Blits, OverlappingBlitsReadTheSourceAsItWas) {
     EXPECT_EQ(Row(0, 0, 12), "######......");
 }
 
-TEST_F(Blits, PatternBrushesOwnTheirBitmapAndTakeTheDcColours) {
+TEST_F(GdiBlits, PatternBrushesOwnTheirBitmapAndTakeTheDcColours) {
     const BYTE checker[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
     const HBITMAP bits = CreateBitmap(8, 8, 1, 1, checker);
     const HBRUSH brush = CreatePatternBrush(bits);
@@ -170,7 +170,7 @@ TEST_F(Blits, PatternBrushesOwnTheirBitmapAndTakeTheDcColours) {
     EXPECT_EQ(At(3, 5), kRed);
 }
 
-TEST_F(Blits, PatBltUsesTheSelectedBrush) {
+TEST_F(GdiBlits, PatBltUsesTheSelectedBrush) {
     Selected brush(dc, CreateSolidBrush(kRed));
     EXPECT_TRUE(PatBlt(dc, 1, 1, 3, 2, PATCOPY));
     EXPECT_EQ(Ink(), (RECT{1, 1, 4, 3}));

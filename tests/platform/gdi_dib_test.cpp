@@ -53,7 +53,7 @@ struct Dib {
     }
 };
 
-class Dibs : public GdiTest {
+class GdiDibs : public GdiTest {
 protected:
     // The bitmap's pixels, row by row from the top, and whether it is monochrome.
     struct Read {
@@ -85,7 +85,7 @@ protected:
 
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 
-TEST_F(Dibs, DecodesEveryDepthBothWaysUp) {
+TEST_F(GdiDibs, DecodesEveryDepthBothWaysUp) {
     struct Case {
         const char* name;
         Dib dib;
@@ -127,7 +127,7 @@ TEST_F(Dibs, DecodesEveryDepthBothWaysUp) {
     }
 }
 
-TEST_F(Dibs, RefusesMalformedAndHostileInput) {
+TEST_F(GdiDibs, RefusesMalformedAndHostileInput) {
     const Dib good{2, 2, 8, 0, {kRed}, {0, 0, 0, 0, 0, 0, 0, 0}};
     ASSERT_TRUE(Pixels(CreateBitmapFromDib(good.Packed())).width);
     const auto with = [&](auto change) {
@@ -185,13 +185,13 @@ TEST_F(Dibs, RefusesMalformedAndHostileInput) {
     }
 }
 
-TEST_F(Dibs, RunsThatOverflowThePictureAreDropped) {
+TEST_F(GdiDibs, RunsThatOverflowThePictureAreDropped) {
     // Ten pixels on a row of two, a move far off, then the end.
     const Dib dib{2, 1, 8, 1, {kBlackColor, kRed}, {10, 1, 0, 2, 200, 200, 0, 1}};
     EXPECT_EQ(Pixels(CreateBitmapFromDib(dib.Packed())).pixels, (std::vector<COLORREF>{kRed, kRed}));
 }
 
-TEST_F(Dibs, IconsDrawThroughTheirMask) {
+TEST_F(GdiDibs, IconsDrawThroughTheirMask) {
     // Two by one: red where the mask is 0, the destination where it is 1 (colour black there).
     Dib icon{2, 2, 24, 0, {}, {0, 0, 0xFF, 0, 0, 0, 0, 0, 0x40, 0, 0, 0}};
     const HICON handle = CreateIconFromDib(icon.Packed());
@@ -223,7 +223,7 @@ TEST_F(Dibs, IconsDrawThroughTheirMask) {
     EXPECT_FALSE(CreateIconFromDib(icon.Packed()));
 }
 
-TEST_F(Dibs, ResourcesLoadByNumber) {
+TEST_F(GdiDibs, ResourcesLoadByNumber) {
     const Bytes bitmap = Dib{1, 1, 24, 0, {}, {0, 0, 0xFF, 0}}.Packed();
     const Bytes icon = Dib{1, 2, 24, 0, {}, {0, 0, 0xFF, 0, 0, 0, 0, 0}}.Packed();
     const Resource resources[] = {{ResourceType::Bitmap, 7, bitmap}, {ResourceType::Icon, 8, icon}};
@@ -238,7 +238,7 @@ TEST_F(Dibs, ResourcesLoadByNumber) {
     UnregisterModule(module);
 }
 
-TEST_F(Dibs, CreateBitmapReadsRowsPaddedToWords) {
+TEST_F(GdiDibs, CreateBitmapReadsRowsPaddedToWords) {
     const BYTE mono[] = {0x80, 0, 0x40, 0};
     const Read one = Pixels(CreateBitmap(2, 2, 1, 1, mono));
     EXPECT_EQ(one.bitsPixel, 1);

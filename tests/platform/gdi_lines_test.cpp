@@ -5,9 +5,9 @@
 
 namespace {
 
-using Lines = Drawing;
+using GdiLines = Drawing;
 
-TEST_F(Lines, LineToLeavesOutItsEndAndMovesThePosition) {
+TEST_F(GdiLines, LineToLeavesOutItsEndAndMovesThePosition) {
     Selected pen(dc, CreatePen(PS_SOLID, 1, kBlackColor));
     MoveTo(dc, 2, 5);
     LineTo(dc, 6, 5);
@@ -17,7 +17,7 @@ TEST_F(Lines, LineToLeavesOutItsEndAndMovesThePosition) {
     EXPECT_EQ(MoveTo(dc, 0, 0), (POINT{6, 1}));
 }
 
-TEST_F(Lines, WidePensCoverTheRowsAndColumnsBeforeTheLine) {
+TEST_F(GdiLines, WidePensCoverTheRowsAndColumnsBeforeTheLine) {
     {
         Selected pen(dc, CreatePen(PS_SOLID, 2, kBlackColor));
         MoveTo(dc, 2, 10);
@@ -38,7 +38,7 @@ TEST_F(Lines, WidePensCoverTheRowsAndColumnsBeforeTheLine) {
     EXPECT_EQ(Column(2, 7, 13), "..###."); // 10 - 3/2 = 9 to 11
 }
 
-TEST_F(Lines, DottedPenDrawsEveryOtherPixelAndIgnoresWidth) {
+TEST_F(GdiLines, DottedPenDrawsEveryOtherPixelAndIgnoresWidth) {
     Selected pen(dc, CreatePen(PS_DOT, 1, kBlackColor));
     SetBkMode(dc, TRANSPARENT);
     MoveTo(dc, 0, 3);
@@ -52,7 +52,7 @@ TEST_F(Lines, DottedPenDrawsEveryOtherPixelAndIgnoresWidth) {
     EXPECT_EQ(At(2, 5), kBlackColor);
 }
 
-TEST_F(Lines, DiagonalLinesStepOnePixelAPerRowAndLeaveOutTheEnd) {
+TEST_F(GdiLines, DiagonalLinesStepOnePixelAPerRowAndLeaveOutTheEnd) {
     Selected pen(dc, CreatePen(PS_SOLID, 1, kBlackColor));
     MoveTo(dc, 0, 0);
     LineTo(dc, 4, 4);
@@ -61,7 +61,7 @@ TEST_F(Lines, DiagonalLinesStepOnePixelAPerRowAndLeaveOutTheEnd) {
     EXPECT_EQ(At(4, 4), kWhiteColor);
 }
 
-TEST_F(Lines, RectangleOutlinesInsideAndLeavesOutRightAndBottom) {
+TEST_F(GdiLines, RectangleOutlinesInsideAndLeavesOutRightAndBottom) {
     Selected pen(dc, CreatePen(PS_SOLID, 2, kBlackColor));
     Selected brush(dc, CreateSolidBrush(kRed));
     Rectangle(dc, 2, 2, 10, 8);
@@ -75,7 +75,7 @@ TEST_F(Lines, RectangleOutlinesInsideAndLeavesOutRightAndBottom) {
     EXPECT_EQ(At(7, 5), kRed);
 }
 
-TEST_F(Lines, ThinRectanglesStillPaint) {
+TEST_F(GdiLines, ThinRectanglesStillPaint) {
     Selected pen(dc, CreatePen(PS_SOLID, 1, kBlackColor));
     Rectangle(dc, 3, 2, 4, 9); // one pixel wide
     EXPECT_EQ(Ink(), (RECT{3, 2, 4, 9}));
@@ -89,7 +89,7 @@ TEST_F(Lines, ThinRectanglesStillPaint) {
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
 }
 
-TEST_F(Lines, BinaryRasterOperationsApplyToPensAndShapes) {
+TEST_F(GdiLines, BinaryRasterOperationsApplyToPensAndShapes) {
     Selected pen(dc, CreatePen(PS_SOLID, 1, kBlackColor));
     SetROP2(dc, R2_NOT);
     MoveTo(dc, 0, 1);
@@ -107,7 +107,7 @@ TEST_F(Lines, BinaryRasterOperationsApplyToPensAndShapes) {
     EXPECT_EQ(Row(5, 0, 5), "####.");
 }
 
-TEST_F(Lines, FillRectTakesSystemColourReferences) {
+TEST_F(GdiLines, FillRectTakesSystemColourReferences) {
     const RECT rect{1, 1, 4, 3};
     FillRect(dc, &rect, SysColorBrushRef(COLOR_BTNFACE));
     EXPECT_EQ(At(1, 1), GetSysColor(COLOR_BTNFACE));
@@ -115,7 +115,7 @@ TEST_F(Lines, FillRectTakesSystemColourReferences) {
     EXPECT_EQ(Ink(), rect);
 }
 
-TEST_F(Lines, FrameRectAndFillRgn) {
+TEST_F(GdiLines, FrameRectAndFillRgn) {
     const HBRUSH black = FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const RECT rect{1, 1, 6, 5};
     FrameRect(dc, &rect, black);
@@ -134,7 +134,7 @@ TEST_F(Lines, FrameRectAndFillRgn) {
     DeleteObject(b);
 }
 
-TEST_F(Lines, FocusRectangleIsADottedInversionThatTwiceLeavesNothing) {
+TEST_F(GdiLines, FocusRectangleIsADottedInversionThatTwiceLeavesNothing) {
     const RECT rect{2, 2, 9, 7};
     DrawFocusRect(dc, &rect);
     EXPECT_EQ(Row(2, 0, 11), "..#.#.#.#..");
@@ -148,7 +148,7 @@ TEST_F(Lines, FocusRectangleIsADottedInversionThatTwiceLeavesNothing) {
     EXPECT_EQ(Ink(), RECT{});
 }
 
-TEST_F(Lines, EllipseAndPolygonStayInsideTheirBoxes) {
+TEST_F(GdiLines, EllipseAndPolygonStayInsideTheirBoxes) {
     Selected brush(dc, CreateSolidBrush(kRed));
     Ellipse(dc, 2, 2, 12, 10);
     EXPECT_EQ(Ink(), (RECT{2, 2, 12, 10}));
@@ -162,7 +162,7 @@ TEST_F(Lines, EllipseAndPolygonStayInsideTheirBoxes) {
     EXPECT_EQ(At(2, 2), kBlackColor);
 }
 
-TEST_F(Lines, ClipAndViewportOriginMoveAndBoundDrawing) {
+TEST_F(GdiLines, ClipAndViewportOriginMoveAndBoundDrawing) {
     const HBRUSH black = FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SetViewportOrg(dc, 10, 5);
     IntersectClipRect(dc, 0, 0, 4, 4); // logical: becomes device (10, 5) to (14, 9)

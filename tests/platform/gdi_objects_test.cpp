@@ -7,9 +7,9 @@
 
 namespace {
 
-using Objects = GdiTest;
+using GdiObjects = GdiTest;
 
-TEST_F(Objects, EachKindIsCountedUntilDeleted) {
+TEST_F(GdiObjects, EachKindIsCountedUntilDeleted) {
     const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
     const HBRUSH brush = CreateSolidBrush(kRed);
     const HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
@@ -31,7 +31,7 @@ TEST_F(Objects, EachKindIsCountedUntilDeleted) {
     EXPECT_TRUE(DeleteDC(dc));
 }
 
-TEST_F(Objects, ASecondReleaseOrADeleteWhileSelectedIsAMisuse) {
+TEST_F(GdiObjects, ASecondReleaseOrADeleteWhileSelectedIsAMisuse) {
     const HDC dc = CreateCompatibleDC({});
     const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
     const HPEN stock = SelectObject(dc, pen);
@@ -47,7 +47,7 @@ TEST_F(Objects, ASecondReleaseOrADeleteWhileSelectedIsAMisuse) {
     EXPECT_EQ(TakeMisuses().size(), 1u);
 }
 
-TEST_F(Objects, StockObjectsArePermanent) {
+TEST_F(GdiObjects, StockObjectsArePermanent) {
     const HGDIOBJ brush = GetStockObject(GRAY_BRUSH);
     EXPECT_TRUE(DeleteObject(brush));
     EXPECT_TRUE(DeleteObject(brush));
@@ -66,7 +66,7 @@ TEST_F(Objects, StockObjectsArePermanent) {
     DeleteDC(dc);
 }
 
-TEST_F(Objects, ABitmapIsSelectedIntoOneDcAtATime) {
+TEST_F(GdiObjects, ABitmapIsSelectedIntoOneDcAtATime) {
     const HDC a = CreateCompatibleDC({});
     const HDC b = CreateCompatibleDC({});
     const HBITMAP bitmap = CreateCompatibleBitmap(a, 4, 4);
@@ -81,7 +81,7 @@ TEST_F(Objects, ABitmapIsSelectedIntoOneDcAtATime) {
     DeleteDC(b);
 }
 
-TEST_F(Objects, RestoreDcBringsBackStateAndObjects) {
+TEST_F(GdiObjects, RestoreDcBringsBackStateAndObjects) {
     const HDC dc = CreateCompatibleDC({});
     SetTextColor(dc, kRed);
     const int level = SaveDC(dc);
@@ -104,7 +104,7 @@ TEST_F(Objects, RestoreDcBringsBackStateAndObjects) {
     DeleteDC(dc);
 }
 
-TEST_F(Objects, WindowDcsDrawOnTheirSurfaceAtTheirOriginWithinWhatIsVisible) {
+TEST_F(GdiObjects, WindowDcsDrawOnTheirSurfaceAtTheirOriginWithinWhatIsVisible) {
     Surface surface;
     surface.Resize(20, 10);
     std::ranges::fill(surface.pixels, 0xFFFFFFu);
@@ -140,7 +140,7 @@ TEST_F(Objects, WindowDcsDrawOnTheirSurfaceAtTheirOriginWithinWhatIsVisible) {
     DeleteDC(memory);
 }
 
-TEST_F(Objects, SurfacesKeepTheirPixelsWhenResized) {
+TEST_F(GdiObjects, SurfacesKeepTheirPixelsWhenResized) {
     Surface surface;
     surface.Resize(3, 2);
     surface.pixels[1] = 0x123456;
@@ -152,7 +152,7 @@ TEST_F(Objects, SurfacesKeepTheirPixelsWhenResized) {
     EXPECT_TRUE(surface.pixels.empty());
 }
 
-TEST_F(Objects, RegionsCombineAndReportTheirType) {
+TEST_F(GdiObjects, RegionsCombineAndReportTheirType) {
     const HRGN a = CreateRectRgn(0, 0, 10, 10);
     const HRGN b = CreateRectRgn(5, 5, 15, 15);
     const HRGN c = CreateRectRgn(0, 0, 0, 0);

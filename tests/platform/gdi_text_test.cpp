@@ -9,7 +9,7 @@ HFONT Font(const char* face, int height = -11, int weight = FW_NORMAL, BYTE unde
     return CreateFont(height, 0, 0, 0, weight, 0, underline, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
 }
 
-class Text : public Drawing {
+class GdiText : public Drawing {
 protected:
     void SetUp() override {
         Drawing::SetUp();
@@ -32,7 +32,7 @@ protected:
     HFONT previousFont;
 };
 
-TEST_F(Text, EightPointSansHasAThirteenPixelLine) {
+TEST_F(GdiText, EightPointSansHasAThirteenPixelLine) {
     TEXTMETRIC metrics;
     ASSERT_TRUE(GetTextMetrics(dc, &metrics));
     EXPECT_EQ(metrics.tmHeight, 13);
@@ -46,7 +46,7 @@ TEST_F(Text, EightPointSansHasAThirteenPixelLine) {
     SelectObject(dc, font);
 }
 
-TEST_F(Text, FacesStandInForTheOldNames) {
+TEST_F(GdiText, FacesStandInForTheOldNames) {
     struct Case {
         const char* asked;
         const char* reported;
@@ -70,7 +70,7 @@ TEST_F(Text, FacesStandInForTheOldNames) {
     EXPECT_LT(WidthOf("iii"), WidthOf("WWW"));
 }
 
-TEST_F(Text, PositiveHeightsAreCellsAndBoldIsStruckTwice) {
+TEST_F(GdiText, PositiveHeightsAreCellsAndBoldIsStruckTwice) {
     const HFONT cell = Font("MS Sans Serif", 16, FW_BOLD);
     SelectObject(dc, cell);
     TEXTMETRIC metrics;
@@ -89,7 +89,7 @@ TEST_F(Text, PositiveHeightsAreCellsAndBoldIsStruckTwice) {
     DeleteObject(bold);
 }
 
-TEST_F(Text, TextLiesInItsCellAndOpaqueFillsIt) {
+TEST_F(GdiText, TextLiesInItsCellAndOpaqueFillsIt) {
     const SIZE extent = GetTextExtent(dc, "Hg", -1);
     TextOut(dc, 5, 4, "Hg", -1);
     const RECT ink = Ink();
@@ -107,7 +107,7 @@ TEST_F(Text, TextLiesInItsCellAndOpaqueFillsIt) {
     EXPECT_EQ(Count(kBlackColor) + Count(kRed), extent.cx * extent.cy);
 }
 
-TEST_F(Text, AlignmentMovesTheCell) {
+TEST_F(GdiText, AlignmentMovesTheCell) {
     const SIZE extent = GetTextExtent(dc, "Wide", -1);
     SetBkMode(dc, OPAQUE); // the cell shows where the text went
     SetBkColor(dc, kRed);
@@ -121,7 +121,7 @@ TEST_F(Text, AlignmentMovesTheCell) {
     SetTextAlign(dc, TA_LEFT | TA_TOP);
 }
 
-TEST_F(Text, UnderlineRunsUnderTheWholeText) {
+TEST_F(GdiText, UnderlineRunsUnderTheWholeText) {
     const HFONT underlined = Font("MS Sans Serif", -11, FW_NORMAL, 1);
     SelectObject(dc, underlined);
     const int width = WidthOf("l l");
@@ -135,7 +135,7 @@ TEST_F(Text, UnderlineRunsUnderTheWholeText) {
     DeleteObject(underlined);
 }
 
-TEST_F(Text, ExtTextOutFillsAndClipsToItsRectangle) {
+TEST_F(GdiText, ExtTextOutFillsAndClipsToItsRectangle) {
     SetBkColor(dc, kBlue);
     const RECT rect{2, 2, 8, 10};
     ExtTextOut(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &rect, "WWWW", -1, nullptr);
@@ -143,7 +143,7 @@ TEST_F(Text, ExtTextOutFillsAndClipsToItsRectangle) {
     EXPECT_GT(Count(kBlackColor), 0);
 }
 
-TEST_F(Text, TabsStopAtTheGivenPlaces) {
+TEST_F(GdiText, TabsStopAtTheGivenPlaces) {
     const int b = WidthOf("b");
     const int stops[] = {20, 30};
     EXPECT_EQ(LOWORD(GetTabbedTextExtent(dc, "a\tb", -1, 2, stops)), 20 + b);
@@ -161,7 +161,7 @@ TEST_F(Text, TabsStopAtTheGivenPlaces) {
     EXPECT_GE(Ink().left, 26);
 }
 
-TEST_F(Text, DrawTextMeasuresLinesAndBreaks) {
+TEST_F(GdiText, DrawTextMeasuresLinesAndBreaks) {
     EXPECT_EQ(Calc("", 0), (RECT{0, 0, 0, 13}));
     EXPECT_EQ(Calc("Hello", DT_SINGLELINE), (RECT{0, 0, WidthOf("Hello"), 13}));
     EXPECT_EQ(Height(Calc("a\nb\r\nc", 0)), 39);
@@ -182,7 +182,7 @@ TEST_F(Text, DrawTextMeasuresLinesAndBreaks) {
     EXPECT_EQ(DrawText(dc, "a b", -1, &rect, DT_WORDBREAK), 13);
 }
 
-TEST_F(Text, DrawTextAlignsInItsRectangle) {
+TEST_F(GdiText, DrawTextAlignsInItsRectangle) {
     SetBkMode(dc, OPAQUE); // the cell shows where the line went
     SetBkColor(dc, kRed);
     const int width = WidthOf("Mm");
@@ -207,7 +207,7 @@ TEST_F(Text, DrawTextAlignsInItsRectangle) {
     }
 }
 
-TEST_F(Text, DrawTextClipsUnlessAskedNotTo) {
+TEST_F(GdiText, DrawTextClipsUnlessAskedNotTo) {
     RECT rect{0, 0, 5, 5};
     DrawText(dc, "WWWW", -1, &rect, DT_SINGLELINE);
     EXPECT_LE(Ink().right, 5);
@@ -216,7 +216,7 @@ TEST_F(Text, DrawTextClipsUnlessAskedNotTo) {
     EXPECT_GT(Ink().right, 5);
 }
 
-TEST_F(Text, PrefixesUnderlineAndDoubleAmpersandsShowOne) {
+TEST_F(GdiText, PrefixesUnderlineAndDoubleAmpersandsShowOne) {
     EXPECT_EQ(Width(Calc("&&", DT_SINGLELINE)), WidthOf("&"));
     EXPECT_EQ(Width(Calc("&File", DT_SINGLELINE)), WidthOf("File"));
     EXPECT_EQ(Width(Calc("&File", DT_SINGLELINE | DT_NOPREFIX)), WidthOf("&File"));
@@ -230,7 +230,7 @@ TEST_F(Text, PrefixesUnderlineAndDoubleAmpersandsShowOne) {
     EXPECT_EQ(prefixed.top, plain.top);
 }
 
-TEST_F(Text, DrawTextExpandsTabs) {
+TEST_F(GdiText, DrawTextExpandsTabs) {
     TEXTMETRIC metrics;
     GetTextMetrics(dc, &metrics);
     EXPECT_EQ(Width(Calc("\tb", DT_SINGLELINE | DT_EXPANDTABS)), 8 * metrics.tmAveCharWidth + WidthOf("b"));

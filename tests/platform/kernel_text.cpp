@@ -102,14 +102,14 @@ TEST(CodePages, ConvertsBetweenOemAndAnsi) {
     EXPECT_STREQ(back, "a\x82\x81\xE1\x9C_");
 }
 
-TEST(Versions, DefaultsTo310AndCanBeSet) {
+TEST(WindowsVersion, DefaultsTo310AndCanBeSet) {
     EXPECT_EQ(GetVersion() & 0xFFFF, 0x0A03u);
     SetWindowsVersion(3, 95);
     EXPECT_EQ(GetVersion() & 0xFFFF, 0x5F03u);
     SetWindowsVersion(3, 10);
 }
 
-TEST(Versions, NamesTheWindowsDirectory) {
+TEST(WindowsVersion, NamesTheWindowsDirectory) {
     char buffer[32];
     EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 10);
     EXPECT_STREQ(buffer, "C:\\WINDOWS");

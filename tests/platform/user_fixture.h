@@ -4,6 +4,7 @@
 #include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
+#include "platform/internal/classes.h"
 #include "platform/internal/drop.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
@@ -112,10 +113,7 @@ protected:
     void SetUp() override {
         desktop::Reset();
         probe::The() = {};
-        Register("Probe", 0, SysColorBrushRef(COLOR_BTNFACE));
-        Register("Paper", 0, SysColorBrushRef(COLOR_WINDOW));
-        Register("Clicks", CS_DBLCLKS, SysColorBrushRef(COLOR_WINDOW));
-        Register("Reach", CS_PARENTDC, SysColorBrushRef(COLOR_WINDOW));
+        RegisterProbes();
         form = Make("Probe", "form", WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 200, 100, {});
     }
 
@@ -130,6 +128,13 @@ protected:
         desktop::SetShell({});
         desktop::SetKeyFilter({});
         probe::The() = {};
+    }
+
+    static void RegisterProbes() {
+        Register("Probe", 0, SysColorBrushRef(COLOR_BTNFACE));
+        Register("Paper", 0, SysColorBrushRef(COLOR_WINDOW));
+        Register("Clicks", CS_DBLCLKS, SysColorBrushRef(COLOR_WINDOW));
+        Register("Reach", CS_PARENTDC, SysColorBrushRef(COLOR_WINDOW));
     }
 
     static void Register(const char* name, UINT style, HBRUSH background) {

@@ -265,6 +265,13 @@ TEST_F(UserTest, TheCaretShowsOnItsOwnersFramebuffer) {
     ShowCaret(edit);
     ASSERT_TRUE(desktop::GetCaret(form, &caret));
     EXPECT_EQ(caret, (RECT{34, 23, 35, 36}));
+    const HBITMAP shape = CreateBitmap(3, 7, 1, 1, nullptr);
+    CreateCaret(edit, shape, 1, 13); // the bitmap's size wins
+    SetCaretPos(0, 0);
+    ShowCaret(edit);
+    ASSERT_TRUE(desktop::GetCaret(form, &caret));
+    EXPECT_EQ(caret, (RECT{30, 20, 33, 27}));
+    DeleteObject(shape);
     DestroyWindow(edit); // takes its caret along
     EXPECT_FALSE(desktop::GetCaret(form, &caret));
 }
@@ -307,4 +314,70 @@ TEST_F(UserTest, SystemColoursAndMetricsAreThoseOfWindows31OnVga) {
     EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
     EXPECT_EQ(GetDoubleClickTime(), 500u);
+}
+
+namespace {
+
+// A 16 by 16 one-bit cursor, hot spot (3, 4), clear but for a white top-left pixel.
+std::vector<BYTE> MakeCursorResource() {
+    std::vector<BYTE> bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
+        }
+    };
+    put(3, 2);
+    put(4, 2);
+    put(40, 4);
+    put(16, 4);
+    put(32, 4); // twice the height: colours, then the mask
+    put(1, 2);
+    put(1, 2);
+    for (int i = 0; i < 6; ++i) {
+        put(0, 4);
+    }
+    put(0x000000, 4);
+    put(0xFFFFFF, 4);
+    for (int row = 15; row >= 0; --row) { // colours, bottom up
+        put(row == 0 ? 0x80 : 0, 4);
+    }
+    for (int row = 15; row >= 0; --row) { // the mask: 1 is clear
+        put(row == 0 ? 0xFFFFFF7F : 0xFFFFFFFF, 4);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(UserTest, AModuleCursorComesFromItsResource) {
+    const std::vector<BYTE> bytes = MakeCursorResource();
+    const Resource resources[] = {{ResourceType::Cursor, 158, bytes}};
+    const HINSTANCE module = RegisterModule(resources);
+    std::vector<desktop::CursorImage> shown;
+    std::vector<std::uint32_t> first;
+    desktop::Shell shell;
+    shell.setCursor = [&](const desktop::CursorImage& image) {
+        shown.push_back(image);
+        first.assign(image.argb.begin(), image.argb.begin() + 2);
+    };
+    desktop::SetShell(shell);
+    const HCURSOR hand = LoadCursor(module, MAKEINTRESOURCE(158));
+    ASSERT_TRUE(hand);
+    EXPECT_FALSE(LoadCursor(module, MAKEINTRESOURCE(159)));
+    SetCursor(hand);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].width, 16);
+    EXPECT_EQ(shown[0].height, 16);
+    EXPECT_EQ(shown[0].hotSpot, (POINT{3, 4}));
+    EXPECT_EQ(first, (std::vector<std::uint32_t>{0xFFFFFFFF, 0}));
+    SetCursor(LoadCursor({}, IDC_ARROW));
+    UnregisterModule(module);
+}
+
+TEST_F(UserTest, TheScreenDcMeasuresAndIsReleased) {
+    const HDC screen = GetDC({});
+    ASSERT_TRUE(screen);
+    TEXTMETRIC metrics;
+    EXPECT_TRUE(GetTextMetrics(screen, &metrics));
+    EXPECT_EQ(ReleaseDC({}, screen), 1);
 }

@@ -63,8 +63,10 @@ TEST_F(UserTest, AChildPaintsOnlyItsInvalidPart) {
 TEST_F(UserTest, ParentDcReachesOutsideItsWindowAndOthersDoNot) {
     const HWND reach = Child("reach", 50, 20, 20, 20, WS_VISIBLE, "Reach");
     const HWND plain = Child("plain", 100, 20, 20, 20);
+    // A framed window's overshoot stays its own, parent DC or not.
+    const HWND framed = Child("framed", 150, 20, 20, 20, WS_VISIBLE | WS_BORDER, "Reach");
     desktop::Settle();
-    for (const HWND window : {reach, plain}) {
+    for (const HWND window : {reach, plain, framed}) {
         const HDC dc = GetDC(window);
         const RECT around{-5, -5, 25, 25};
         FillRect(dc, &around, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -73,6 +75,35 @@ TEST_F(UserTest, ParentDcReachesOutsideItsWindowAndOthersDoNot) {
     EXPECT_EQ(Pixel(46, 16), kBlack); // on the form, through the parent's DC
     EXPECT_EQ(Pixel(96, 16), kFace);  // clipped to its own window
     EXPECT_EQ(Pixel(100, 20), kBlack);
+    EXPECT_EQ(Pixel(146, 16), kFace);
+    EXPECT_EQ(Pixel(149, 19), kFace);
+}
+
+TEST_F(UserTest, AParentDcPaintReachesTheEdgeJustOutsideAndKeepsIt) {
+    const HWND tab = Child("tab", 50, 20, 20, 20, WS_VISIBLE, "Reach");
+    // As a tab does: a line one pixel below its window, where the page's edge runs on.
+    On(tab, [](HWND window, UINT message, WPARAM, LPARAM, LRESULT* answer) {
+        if (message != WM_PAINT) {
+            return false;
+        }
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        const RECT edge{-1, 20, 21, 21};
+        FillRect(dc, &edge, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const RECT far{-5, 25, 25, 26};
+        FillRect(dc, &far, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        EndPaint(window, &paint);
+        *answer = 0;
+        return true;
+    });
+    desktop::Settle();
+    EXPECT_EQ(Pixel(49, 40), kBlack);
+    EXPECT_EQ(Pixel(70, 40), kBlack);
+    EXPECT_EQ(Pixel(50, 45), kFace); // beyond the edge: clipped
+    const RECT below{40, 38, 80, 42};
+    InvalidateRect(form, &below, true);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(60, 40), kBlack);
 }
 
 TEST_F(UserTest, AFrameDrawnOnTheParentSurvivesTheParentsErase) {
@@ -204,4 +235,22 @@ TEST_F(UserTest, ScrollWindowMovesPixelsAndInvalidatesTheRest) {
     EXPECT_EQ(Pixel(25, 5), kBlack);
     desktop::Settle();
     EXPECT_EQ(Pixel(5, 5), kWhite);
+}
+
+TEST_F(UserTest, TheProgramHearsOfEveryFramebufferThatChanged) {
+    std::vector<std::pair<HWND, RECT>> changes;
+    desktop::Shell shell;
+    shell.framebufferChanged = [&changes](HWND top, const RECT& changed) {
+        changes.emplace_back(top, changed);
+    };
+    desktop::SetShell(shell);
+    desktop::Settle();
+    EXPECT_EQ(changes, (std::vector<std::pair<HWND, RECT>>{{form, RECT{0, 0, 200, 100}}}));
+    changes.clear();
+    desktop::Settle();
+    EXPECT_TRUE(changes.empty()); // nothing drawn, nothing to show
+    const HDC dc = GetDC(form);
+    ReleaseDC(form, dc);
+    desktop::Settle();
+    EXPECT_EQ(changes.size(), 1u);
 }

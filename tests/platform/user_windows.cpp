@@ -72,6 +72,16 @@ TEST_F(UserTest, SiblingsKeepZOrderTopmostFirst) {
     EXPECT_EQ(WindowFromPoint({45, 45}), a);
     EXPECT_EQ(ChildWindowFromPoint(form, {60, 60}), c);
     EXPECT_EQ(WindowFromPoint({150, 90}), form);
+
+    // Top-level windows are the desktop's children, the newest on top.
+    const HWND popup = Make("Probe", "popup", WS_VISIBLE, 140, 80, 20, 20, {});
+    EXPECT_EQ(GetTopWindow({}), popup);
+    EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), form);
+    EXPECT_EQ(WindowFromPoint({150, 90}), popup);
+    BringWindowToTop(form);
+    EXPECT_EQ(GetTopWindow({}), form);
+    EXPECT_EQ(WindowFromPoint({150, 90}), form);
+    DestroyWindow(popup);
 }
 
 TEST_F(UserTest, HitTestingSkipsTransparentHiddenAndDisabledWindows) {
@@ -168,4 +178,27 @@ TEST_F(UserTest, CoordinatesFollowTheTree) {
     EXPECT_EQ(point, (POINT{16, 26}));
     ScreenToClient(outer, &point);
     EXPECT_EQ(point, (POINT{5, 5}));
+}
+
+namespace {
+
+WNDCLASS MakeStandardProbe() {
+    WNDCLASS info;
+    info.lpfnWndProc = DefWindowProc;
+    info.lpszClassName = "StandardProbe";
+    return info;
+}
+
+} // namespace
+
+TEST_F(UserTest, StandardClassesComeBackAfterAResetAndAreNotCounted) {
+    static const bool added = AddStandardClass(MakeStandardProbe);
+    ASSERT_TRUE(added);
+    desktop::Reset(); // takes every class the tests registered along
+    EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
+    RegisterProbes();
+    form = Make("Probe", "form", WS_VISIBLE, 0, 0, 200, 100, {});
+    EXPECT_FALSE(UnregisterClass("standardprobe", {}));
+    const HWND child = Make("STANDARDPROBE", "child", WS_VISIBLE, 0, 0, 10, 10, form);
+    EXPECT_TRUE(child);
 }

@@ -1,0 +1,21 @@
+// The string-mask matcher and prefix: any pattern against any text.
+#include "edit/engine/string_mask.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    const std::string_view all(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t split = data[0] < all.size() ? data[0] : all.size();
+    const std::string_view pattern = all.substr(0, split);
+    const std::string_view text = all.substr(split);
+    const std::string matched = edit::MatchStringMask(text, edit::StringMaskPrefix(pattern, text));
+    if (matched.size() > text.size()) {
+        __builtin_trap();
+    }
+    return 0;
+}

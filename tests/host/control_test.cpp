@@ -1,0 +1,326 @@
+#include "fixture.h"
+
+namespace {
+
+using host::Value;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr const char* kTwoSamples = R"(Begin Form F
+   Begin QySample First
+      Left = 8
+      Top = 10
+      Width = 120
+      Height = 22
+      Caption = "&Go"
+      Count = 3
+      Style = 4
+   End
+   Begin QySample Second
+      Top = 40
+      Enabled = False
+   End
+End
+)";
+
+TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
+    Start(host::Mode::Run);
+    host_->CloseForm(Open("Begin Form F\n   Begin QySample Warm\n   End\nEnd\n"));
+    TakeLog(); // what a new control saves is made once, at design time
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    // Pre-window values come without a window, saved ones are in the record by VBM_CREATED, every
+    // window exists before the first VBM_CREATED, and nothing is shown before it.
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("VBM_SETPROPERTY 21 without window", "WM_NCCREATE style=4 count=0",
+                            "VBN_COMMAND 1", "VBM_SETPROPERTY 14 without window", "WM_SETFONT",
+                            "WM_SETTEXT &Go", "VBM_SETPROPERTY 21 without window",
+                            "WM_NCCREATE style=0 count=0", "VBN_COMMAND 1",
+                            "VBM_SETPROPERTY 14 without window", "WM_SETFONT", "WM_SETTEXT ", "WM_ENABLE 0",
+                            "VBM_CREATED count=3 visible=0 siblings=2",
+                            "VBM_CREATED count=0 visible=0 siblings=2", "VBM_LOADED", "VBM_LOADED"));
+    host::Control* first = form->Find("first");
+    EXPECT_EQ(GetDlgCtrlID(first->Window()), 1);
+    EXPECT_EQ(GetDlgCtrlID(form->Find("Second")->Window()), 2);
+    EXPECT_TRUE(IsWindowVisible(first->Window()));
+    EXPECT_EQ(Get(first, "Left"), Value::Number(8));
+    EXPECT_EQ(Get(first, "Width"), Value::Number(120));
+    EXPECT_EQ(GetFocus(), first->Window()); // the first in tab order
+    host_->CloseForm(form);
+    EXPECT_THAT(TakeLog(), ElementsAre("WM_NCDESTROY", "WM_NCDESTROY"));
+}
+
+TEST_F(HostTest, PlacedControlGetsNoValues) {
+    Start(host::Mode::Design);
+    host::Failure failure;
+    host::Form* form = host_->NewForm("F", 200, 100); // the class's library is found as it is placed
+    host::Control* placed = form->Place("QySample", "Note", RectAt(4, 5, 60, 20), &failure);
+    ASSERT_NE(placed, nullptr) << failure.Message();
+    EXPECT_THAT(TakeLog(), ElementsAre("WM_NCCREATE style=0 count=0", "VBN_COMMAND 1", "WM_SETFONT",
+                                       "VBM_CREATED count=0 visible=0 siblings=1"));
+    EXPECT_EQ(Get(placed, "BackColor"), Value::Colour(0x80000005));
+    EXPECT_EQ(Get(placed, "ForeColor"), Value::Colour(0x80000008));
+    EXPECT_EQ(Get(placed, "Caption"), Value::Text(""));
+    EXPECT_EQ(Get(placed, "Top"), Value::Number(5));
+    EXPECT_EQ(form->Place("QySample", "note", RectAt(0, 0, 1, 1), &failure), nullptr);
+    EXPECT_EQ(failure.Message(), "another control is named note");
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, StoresAndReadsEveryType) {
+    Start(host::Mode::Design);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* control = form->Find("First");
+    TakeLog();
+    const std::pair<const char*, Value> cases[] = {
+        {"Label", Value::Text("say \"hi\"")},
+        {"Count", Value::Number(-32768)},
+        {"Total", Value::Number(-70000)},
+        {"Shown", Value::Boolean(true)},
+        {"Tint", Value::Colour(0xC0C0C0)},
+        {"Mode", Value::Number(2)},
+        {"Ratio", Value::Real(0.1)},
+        {"Secret", Value::Number(7)},
+        {"Tag", Value::Text("t")},
+        {"BackColor", Value::Colour(0xFF)},
+        {"FontSize", Value::Real(12)},
+        {"FontName", Value::Text("Courier")},
+        {"Caption", Value::Text("Due")},
+        {"Width", Value::Number(90)},
+        {"Enabled", Value::Boolean(false)},
+    };
+    for (const auto& [property, value] : cases) {
+        if (std::string(property) == "Count") {
+            continue; // refused by the control: below
+        }
+        Set(control, property, value);
+        EXPECT_EQ(Get(control, property), value) << property;
+    }
+    // Stored before the control is told.
+    Set(control, "Count", Value::Number(5));
+    EXPECT_THAT(TakeLog(), ::testing::Contains("VBM_SETPROPERTY 14"));
+    EXPECT_EQ(Get(control, "Count"), Value::Number(5));
+    EXPECT_EQ(Get(form->Self(), "hWnd"), Value::Number(form->Window().value));
+    // A number given for a text becomes its decimal text.
+    Set(control, "Label", Value::Number(12));
+    EXPECT_EQ(Get(control, "Label"), Value::Text("12"));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, RefusesBadValuesAndAccesses) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* control = form->Find("First");
+    const std::tuple<const char*, int, Value, const char*> cases[] = {
+        {"Mode", -1, Value::Number(3), "First.Mode: 3 is outside 0 to 2"},
+        {"Count", -1, Value::Number(40000), "First.Count: 40000 is outside -32768 to 32767"},
+        {"Count", -1, Value::Number(-1), "First.Count: the control refused the value"},
+        {"Shown", -1, Value::Text("yes"), "First.Shown: wants True or False, not \"yes\""},
+        {"Total", -1, Value::Text("1"), "First.Total: wants a number, not \"1\""},
+        {"Tint", -1, Value::Number(-1), "First.Tint: -1 is outside 0 to 4294967295"},
+        {"Nothing", -1, Value::Number(1), "First.Nothing: no such property"},
+        {"CtlName", -1, Value::Text("Other"), "First.CtlName: cannot be set at run time"},
+        {"Secret", -1, Value::Number(1), "First.Secret: cannot be set at run time"},
+        {"Items", -1, Value::Number(1), "First.Items: needs an index"},
+        {"Count", 0, Value::Number(1), "First.Count: is not an array"},
+        {"Items", 9, Value::Number(1), "First.Items: the control refused the value"},
+        {"Image", -1, Value::Text("absent.bmp"), "no such picture"},
+    };
+    for (const auto& [property, index, value, message] : cases) {
+        host::Failure failure;
+        EXPECT_FALSE(control->Set(property, index, value, &failure)) << property;
+        EXPECT_THAT(failure.Message(), HasSubstr(message)) << property;
+    }
+    host::Value value;
+    host::Failure failure;
+    EXPECT_FALSE(form->Self()->Set("hWnd", Value::Number(1), &failure));
+    EXPECT_EQ(failure.Message(), "F.hWnd: is read-only");
+    EXPECT_FALSE(control->Get("Secret", &value, &failure));
+    EXPECT_EQ(failure.Message(), "First.Secret: cannot be read at run time");
+    EXPECT_EQ(Get(control, "Count"), Value::Number(3)); // the refused value was stored first
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, ArrayPropertiesTravelAsDataStructs) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* control = form->Find("First");
+    Set(control, "Items", Value::Number(7), 2);
+    Set(control, "Items", Value::Number(-9), 3);
+    EXPECT_EQ(Get(control, "Items", 2), Value::Number(7));
+    EXPECT_EQ(Get(control, "Items", 3), Value::Number(-9));
+    host::Value value;
+    host::Failure failure;
+    EXPECT_FALSE(control->Get("Items", 4, &value, &failure));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, EventsReachHandlersWhichMayChangeArguments) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* control = form->Find("First");
+    std::vector<std::string> seen;
+    control->On("changed", [&](host::Event& event) {
+        seen.push_back(event.Print());
+        event.arguments[0] = Value::Number(42);
+    });
+    control->On("Changed", [&](host::Event& event) { seen.push_back(event.Print()); });
+    TakeLog();
+    events_.clear();
+    const Value text = Value::Text("abc");
+    host::Failure failure;
+    ASSERT_TRUE(control->Call("AddItem", std::span(&text, 1), &failure)) << failure.Message();
+    EXPECT_THAT(seen, ElementsAre("event First.Changed(3, \"abc\")", "event First.Changed(42, \"abc\")"));
+    EXPECT_THAT(events_, ElementsAre("event First.Changed(42, \"abc\")"));
+    EXPECT_EQ(Get(control, "Count"), Value::Number(42));
+    // The record moved while the event ran.
+    EXPECT_THAT(TakeLog(), ElementsAre("moved=yes"));
+    EXPECT_FALSE(control->Call("Refresh", {}, &failure));
+    EXPECT_EQ(failure.Message(), "First.Refresh: not offered by QySample");
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, ARecordPointerKeptAcrossAHostCallIsCaught) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    const Value text = Value::Text("stale");
+    host::Failure failure;
+    EXPECT_DEATH(form->Find("First")->Call("AddItem", std::span(&text, 1), &failure), "heap-use-after-free");
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, AHandlerMayCloseTheForm) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    int calls = 0;
+    form->Find("First")->On("Changed", [&](host::Event&) {
+        ++calls;
+        host_->CloseForm(form);
+    });
+    form->Find("First")->On("Changed", [&](host::Event&) { ++calls; });
+    const Value text = Value::Text("x");
+    host::Failure failure;
+    form->Find("First")->Call("AddItem", std::span(&text, 1), &failure);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty()); // closed once the control had returned
+    TakeLog();
+}
+
+TEST_F(HostTest, NotificationsToTheParentComeBackToTheControl) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    TakeLog();
+    SendMessage(form->Find("Second")->Window(), WM_USER + 1, 0, 0);
+    EXPECT_THAT(TakeLog(), ElementsAre("VBN_CTLCOLOR 2", "VBN_DRAWITEM 4", "answer 1", "VBN_MEASUREITEM",
+                                       "height 17", "VBN_VSCROLL 1 3", "VBN_HSCROLL 2 9"));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, RecreationKeepsPlaceIdentifierAndFocus) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* control = form->Find("First");
+    const HWND old = control->Window();
+    ASSERT_EQ(GetFocus(), old);
+    TakeLog();
+    host::Failure failure;
+    ASSERT_TRUE(control->Call("RemoveItem", {}, &failure)) << failure.Message();
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("WM_NCDESTROY", "WM_NCCREATE style=99 count=3", "VBN_COMMAND 1", "WM_SETFONT",
+                            "VBM_CREATED count=3 visible=0 siblings=2", "recreated 0"));
+    EXPECT_NE(control->Window(), old);
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_EQ(GetDlgCtrlID(control->Window()), 1);
+    EXPECT_EQ(GetFocus(), control->Window());
+    EXPECT_EQ(GetWindow(form->Window(), GW_CHILD), control->Window()); // still the topmost
+    EXPECT_EQ(Get(control, "Left"), Value::Number(8));
+    EXPECT_EQ(Get(control, "Caption"), Value::Text("&Go"));
+    EXPECT_TRUE(IsWindowVisible(control->Window()));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, KeysMoveTheFocusAndReachMnemonics) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(R"(Begin Form F
+   Begin QySample A
+      Caption = "&Go"
+   End
+   Begin QySample B
+      Top = 40
+   End
+End
+)");
+    ASSERT_NE(form, nullptr);
+    host::Control* a = form->Find("A");
+    host::Control* b = form->Find("B");
+    ASSERT_EQ(GetFocus(), a->Window());
+    events_.clear();
+    desktop::KeyDown(VK_TAB);
+    desktop::KeyUp(VK_TAB);
+    EXPECT_EQ(GetFocus(), b->Window());
+    EXPECT_THAT(events_, ElementsAre("event B.GotFocus()"));
+    desktop::KeyDown(VK_SHIFT);
+    desktop::KeyDown(VK_TAB);
+    desktop::KeyUp(VK_TAB);
+    desktop::KeyUp(VK_SHIFT);
+    EXPECT_EQ(GetFocus(), a->Window());
+    TakeLog();
+    desktop::KeyDown(VK_MENU);
+    desktop::KeyDown('G');
+    desktop::KeyUp('G');
+    desktop::KeyUp(VK_MENU);
+    EXPECT_THAT(TakeLog(), ElementsAre("VBM_MNEMONIC 71"));
+    events_.clear();
+    desktop::Type("q");
+    EXPECT_THAT(events_, ElementsAre("event A.KeyPress(113)"));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, MouseMessagesRaiseStandardEvents) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    events_.clear();
+    desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Down);
+    desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Up);
+    EXPECT_THAT(events_, ::testing::Contains("event First.MouseDown(1, 0, 4, 3)"));
+
+    // The pointer over a control is its MousePointer.
+    Set(form->Find("First"), "MousePointer", Value::Number(2));
+    desktop::Mouse(form->Window(), {14, 13}, desktop::MouseAction::Move);
+    const HCURSOR cross = LoadCursor(HINSTANCE{}, IDC_CROSS);
+    EXPECT_EQ(SetCursor(cross), cross);
+
+    // In automatic drag mode the press starts a drag that ends where the button comes up.
+    Set(form->Find("First"), "DragMode", Value::Number(1));
+    Set(form->Find("Second"), "Enabled", Value::Boolean(true));
+    events_.clear();
+    desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Down);
+    desktop::Mouse(form->Window(), {12, 45}, desktop::MouseAction::Move);
+    desktop::Mouse(form->Window(), {13, 46}, desktop::MouseAction::Move);
+    desktop::Mouse(form->Window(), {13, 46}, desktop::MouseAction::Up);
+    EXPECT_THAT(events_, ElementsAre("event Second.DragOver(\"First\", 12, 5, 0)",
+                                     "event Second.DragOver(\"First\", 13, 6, 2)",
+                                     "event Second.DragDrop(\"First\", 13, 6)"));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+} // namespace
