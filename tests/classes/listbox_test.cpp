@@ -416,6 +416,23 @@ TEST_F(ListBoxTest, ScrollBarsComeAndGoWithTheContent) {
     EXPECT_EQ(client.right, 118 - GetSystemMetrics(SM_CXVSCROLL));
 }
 
+// Items wider than the list are drawn whole by their owner; nothing of them reaches the form.
+TEST_F(ListBoxTest, ItemsAreClippedToTheList) {
+    MakeList(kOwnerDrawn, 3, RectAt(10, 10, 100, 100));
+    Send(LB_SETHORIZONTALEXTENT, 300);
+    desktop::Settle();
+    Take();
+    Send(LB_SETCURSEL, 1); // drawn at once, outside a paint
+    std::vector<Event> draws = Take(WM_DRAWITEM);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].action, ODA_SELECT);
+    EXPECT_EQ(draws[0].rect.right, 300);
+    EXPECT_EQ(Pixel(list_, {50, 20}), kSelectedColor);
+    EXPECT_EQ(Pixel(list_, {50, 5}), kItemColor);
+    EXPECT_EQ(Pixel(top_, {150, 15}), kFormColor);
+    EXPECT_EQ(Pixel(top_, {150, 35}), kFormColor);
+}
+
 TEST_F(ListBoxTest, NothingIsDrawnWhileRedrawingIsOff) {
     MakeList(kOwnerDrawn, 5);
     Send(WM_SETREDRAW, false);
