@@ -448,13 +448,35 @@ TEST_F(ListBoxTest, NothingIsDrawnWhileRedrawingIsOff) {
     EXPECT_EQ(Pixel(list_, In(3)), kSelectedColor);
 }
 
-TEST_F(ListBoxTest, TabStopsNeedTheirStyle) {
+// Stops in dialog units, a quarter of the average character each.
+TEST_F(ListBoxTest, TabStopsPlaceTheTextAfterATab) {
     MakeList(kOwnerDrawn & ~LBS_USETABSTOPS);
-    int stops[] = {16, 32};
-    EXPECT_EQ(Send(LB_SETTABSTOPS, 2, ToLParam(stops)), 0);
+    int stops[] = {64};
+    EXPECT_EQ(Send(LB_SETTABSTOPS, 1, ToLParam(stops)), 0) << "not without LBS_USETABSTOPS";
     DestroyWindow(list_);
-    MakeList(kOwnerDrawn | LBS_USETABSTOPS);
-    EXPECT_EQ(Send(LB_SETTABSTOPS, 2, ToLParam(stops)), 1);
+
+    MakeList(LBS_USETABSTOPS | WS_BORDER, 0, RectAt(10, 10, 300, 100));
+    Add("a\tb");
+    EXPECT_EQ(Send(LB_SETTABSTOPS, 1, ToLParam(stops)), 1);
+    desktop::Settle();
+    HDC dc = GetDC(list_);
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    ReleaseDC(list_, dc);
+    int stop = 2 + 64 * metrics.tmAveCharWidth / 4;
+    auto inked = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            for (int y = 0; y < ItemRect(0).bottom; ++y) {
+                if (Pixel(list_, {x, y}) == GetSysColor(COLOR_WINDOWTEXT)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 12)) << "a";
+    EXPECT_FALSE(inked(14, stop)) << "the tab";
+    EXPECT_TRUE(inked(stop, stop + 12)) << "b";
 }
 
 // A list box of the platform's own drawing shows its texts and its selection.
