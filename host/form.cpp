@@ -722,14 +722,8 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
     }
     Library* library = nullptr;
     if (className != "Frame") {
-        // The host that owns this form finds the library.
-        for (const auto& loaded : host->libraries) {
-            if (lstrcmpi(loaded->model->className, std::string(className).c_str()) == 0) {
-                library = loaded.get();
-            }
-        }
+        library = detail::FindLibraryOfClass(host, className, failure);
         if (library == nullptr) {
-            *failure = {"", "unknown control class " + std::string(className)};
             return nullptr;
         }
     }

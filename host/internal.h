@@ -136,6 +136,8 @@ Host::State* Current();
 void SetCurrent(Host::State* host);
 
 // Library set-up.
+Library* LoadLibrary(Host::State* host, const std::string& nameOrPath, Failure* failure);
+Library* FindLibraryOfClass(Host::State* host, std::string_view className, Failure* failure);
 bool AcceptModel(Host::State* host, HINSTANCE module, const MODEL* model);
 void UnloadLibrary(Host::State* host, LibraryImpl* library);
 std::string StandardPropertyName(int code);

@@ -245,7 +245,9 @@ void UnloadLibrary(Host::State* host, LibraryImpl* library) {
 
 } // namespace detail
 
-Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
+namespace detail {
+
+Library* LoadLibrary(Host::State* state, const std::string& nameOrPath, Failure* failure) {
     namespace fs = std::filesystem;
     fs::path file;
     std::error_code error;
@@ -260,7 +262,7 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
         if (!deliverable.ends_with(".VBX")) {
             deliverable += ".VBX";
         }
-        for (const fs::path& folder : SearchFolders(state_->options)) {
+        for (const fs::path& folder : SearchFolders(state->options)) {
             if (fs::is_regular_file(folder / deliverable, error)) {
                 file = folder / deliverable;
                 break;
@@ -272,7 +274,7 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
         }
     }
     file = fs::weakly_canonical(file, error);
-    for (const auto& library : state_->libraries) {
+    for (const auto& library : state->libraries) {
         if (library->file == file) {
             return library.get();
         }
@@ -285,13 +287,13 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
         Fail(failure, where, std::string("not a library: ") + (reason ? reason : "unknown reason"));
         return nullptr;
     }
-    state_->libraryLoads.Add();
+    state->libraryLoads.Add();
     auto library = std::make_unique<LibraryImpl>();
     library->file = file;
     library->handle = handle;
     auto unload = [&](std::string what) {
         library->model = nullptr;
-        detail::UnloadLibrary(state_.get(), library.get());
+        detail::UnloadLibrary(state, library.get());
         Fail(failure, where, std::move(what));
         return nullptr;
     };
@@ -311,12 +313,12 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
         }
     }
 
-    state_->registering = library.get();
-    state_->registrationFault.clear();
-    const bool accepted = init(VB_VERSION, state_->options.mode == Mode::Run) != 0;
-    state_->registering = nullptr;
+    state->registering = library.get();
+    state->registrationFault.clear();
+    const bool accepted = init(VB_VERSION, state->options.mode == Mode::Run) != 0;
+    state->registering = nullptr;
     if (!accepted || library->model == nullptr) {
-        const std::string fault = state_->registrationFault;
+        const std::string fault = state->registrationFault;
         library->model = nullptr;
         return unload(fault.empty() ? "registration refused" : fault);
     }
@@ -337,7 +339,7 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
     }
 
     const MODEL& model = *library->model;
-    for (const auto& other : state_->libraries) {
+    for (const auto& other : state->libraries) {
         if (lstrcmpi(other->model->className, model.className) == 0) {
             library->model = nullptr;
             return unload(std::string("the class ") + model.className + " is already loaded from " +
@@ -364,13 +366,13 @@ Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
         library->model = nullptr;
         return unload("cannot register the window class " + library->windowClass);
     }
-    state_->libraries.push_back(std::move(library));
-    return state_->libraries.back().get();
+    state->libraries.push_back(std::move(library));
+    return state->libraries.back().get();
 }
 
-Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
+Library* FindLibraryOfClass(Host::State* state, std::string_view className, Failure* failure) {
     const auto find = [&]() -> Library* {
-        for (const auto& library : state_->libraries) {
+        for (const auto& library : state->libraries) {
             if (lstrcmpi(library->model->className, std::string(className).c_str()) == 0) {
                 return library.get();
             }
@@ -382,7 +384,7 @@ Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
     }
     // Deliverables are named apart from their classes: look through every library that can be found.
     std::error_code error;
-    for (const auto& folder : SearchFolders(state_->options)) {
+    for (const auto& folder : SearchFolders(state->options)) {
         std::vector<std::filesystem::path> files;
         for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
             if (item.path().extension() == ".VBX") {
@@ -391,7 +393,7 @@ Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
         }
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
-            Load(file.string(), nullptr);
+            LoadLibrary(state, file.string(), nullptr);
             if (Library* library = find()) {
                 return library;
             }
@@ -399,6 +401,16 @@ Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
     }
     Fail(failure, "", "unknown control class " + std::string(className));
     return nullptr;
+}
+
+} // namespace detail
+
+Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
+    return detail::LoadLibrary(state_.get(), nameOrPath, failure);
+}
+
+Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
+    return detail::FindLibraryOfClass(state_.get(), className, failure);
 }
 
 const std::filesystem::path& Library::File() const {

@@ -153,6 +153,13 @@ bool Drag(ControlImpl* control, HWND window, UINT message, POINT point) {
     return true;
 }
 
+// MousePointer's values, 1 to 12, as the system's cursors; 0 leaves the class's cursor.
+const char* PointerCursor(int pointer) {
+    static const char* const cursors[] = {IDC_ARROW, IDC_CROSS, IDC_IBEAM, IDC_ICON,    IDC_SIZE, IDC_SIZE,
+                                          IDC_SIZE,  IDC_SIZE,  IDC_SIZE,  IDC_UPARROW, IDC_WAIT, IDC_NO};
+    return pointer >= 1 && pointer <= 12 ? cursors[pointer - 1] : nullptr;
+}
+
 LRESULT PassOn(ControlImpl* control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (control->library->parentProc != nullptr) {
         return CallWindowProc(control->library->parentProc, window, message, wParam, lParam);
@@ -387,6 +394,11 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
         return 0;
     }
 
+    if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT &&
+        PointerCursor(control->mousePointer) != nullptr) {
+        SetCursor(LoadCursor(HINSTANCE{}, PointerCursor(control->mousePointer)));
+        return 1;
+    }
     std::vector<Value> arguments;
     const POINT point = MAKEPOINT(lParam);
     if (Drag(control, window, message, point)) {

@@ -223,9 +223,9 @@ bool ReadRuns(Reader& reader, const Header& header, Image& image) {
             break;
         }
         default: { // literal pixels, padded to a word
-            const int bytes = nibbles ? (value + 1) / 2 : value;
+            const std::size_t bytes = nibbles ? (value + 1u) / 2 : value;
             const std::span<const BYTE> literal = reader.Rest();
-            if (!reader.Skip(static_cast<std::size_t>(bytes + bytes % 2))) {
+            if (!reader.Skip(bytes + bytes % 2)) {
                 return false;
             }
             for (int i = 0; i < value; ++i) {

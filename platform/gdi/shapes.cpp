@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -177,14 +178,12 @@ POINT MoveTo(HDC dc, int x, int y) {
 }
 
 bool LineTo(HDC dc, int x, int y) {
-    const std::optional<Target> target = TargetOf(dc);
     Dc* record = FindDc(dc);
     if (record == nullptr) {
         return false;
     }
-    const POINT from = record->state.position;
-    record->state.position = {x, y};
-    if (target) {
+    const POINT from = std::exchange(record->state.position, POINT{x, y});
+    if (const std::optional<Target> target = TargetOf(dc)) {
         if (const std::optional<Ink> ink = InkOf(*target)) {
             Stroke(*target, *ink, target->ToCanvas(from), target->ToCanvas(POINT{x, y}));
         }

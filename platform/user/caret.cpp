@@ -1,5 +1,6 @@
 // The caret: one for the desktop, drawn by the program over the owner's framebuffer.
 #include "platform/desktop.h"
+#include "platform/gdi.h"
 #include "platform/user/state.h"
 
 namespace user {
@@ -51,8 +52,13 @@ void CreateCaret(HWND window, HBITMAP shape, int width, int height) {
     Destroy();
     Caret& caret = TheCaret();
     caret.owner = window;
-    // A bitmap shape is drawn as a block of its size; 0 means the border's width or height.
-    (void)shape;
+    // A bitmap gives the caret its size (1 is the grey caret, which takes the sizes given); 0 for a
+    // size means the border's.
+    BITMAP picture;
+    if (shape.value > 1 && GetObject(shape, sizeof picture, &picture) == sizeof picture) {
+        width = picture.bmWidth;
+        height = picture.bmHeight;
+    }
     caret.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
     caret.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
     caret.position = {};

@@ -53,8 +53,7 @@ TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
 TEST_F(HostTest, PlacedControlGetsNoValues) {
     Start(host::Mode::Design);
     host::Failure failure;
-    ASSERT_NE(host_->Load("SAMPLE", &failure), nullptr);
-    host::Form* form = host_->NewForm("F", 200, 100);
+    host::Form* form = host_->NewForm("F", 200, 100); // the class's library is found as it is placed
     host::Control* placed = form->Place("QySample", "Note", RectAt(4, 5, 60, 20), &failure);
     ASSERT_NE(placed, nullptr) << failure.Message();
     EXPECT_THAT(TakeLog(), ElementsAre("WM_NCCREATE style=0 count=0", "VBN_COMMAND 1", "WM_SETFONT",
@@ -302,6 +301,12 @@ TEST_F(HostTest, MouseMessagesRaiseStandardEvents) {
     desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Down);
     desktop::Mouse(form->Window(), {12, 13}, desktop::MouseAction::Up);
     EXPECT_THAT(events_, ::testing::Contains("event First.MouseDown(1, 0, 4, 3)"));
+
+    // The pointer over a control is its MousePointer.
+    Set(form->Find("First"), "MousePointer", Value::Number(2));
+    desktop::Mouse(form->Window(), {14, 13}, desktop::MouseAction::Move);
+    const HCURSOR cross = LoadCursor(HINSTANCE{}, IDC_CROSS);
+    EXPECT_EQ(SetCursor(cross), cross);
 
     // In automatic drag mode the press starts a drag that ends where the button comes up.
     Set(form->Find("First"), "DragMode", Value::Number(1));

@@ -41,6 +41,7 @@ constexpr const char* kSaved = R"(Begin Form Order
       Tag = "t"
       DragMode = 0
       Seeded = 7
+      MousePointer = 2
    End
    Begin Frame Page
       Left = 0
@@ -75,6 +76,7 @@ constexpr const char* kSaved = R"(Begin Form Order
          Tag = ""
          DragMode = 1
          Seeded = 5
+         MousePointer = 0
       End
    End
 End

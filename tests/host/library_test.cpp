@@ -43,7 +43,7 @@ TEST_F(HostTest, DescribesTheRegisteredModel) {
     const host::Library* library = host.Load("SAMPLE", &failure);
     ASSERT_NE(library, nullptr) << failure.Message();
     const std::vector<std::string> lines = library->Describe();
-    ASSERT_EQ(lines.size(), 9u + 28u + 6u);
+    ASSERT_EQ(lines.size(), 9u + 29u + 6u);
     EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 9),
                 ElementsAre("class QySample", "parent-class \"\"", "model-flags 0x26", "class-style 0x8",
                             "window-style 0x40000000", "record-size 49", "default-property 5",

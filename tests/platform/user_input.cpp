@@ -265,6 +265,13 @@ TEST_F(UserTest, TheCaretShowsOnItsOwnersFramebuffer) {
     ShowCaret(edit);
     ASSERT_TRUE(desktop::GetCaret(form, &caret));
     EXPECT_EQ(caret, (RECT{34, 23, 35, 36}));
+    const HBITMAP shape = CreateBitmap(3, 7, 1, 1, nullptr);
+    CreateCaret(edit, shape, 1, 13); // the bitmap's size wins
+    SetCaretPos(0, 0);
+    ShowCaret(edit);
+    ASSERT_TRUE(desktop::GetCaret(form, &caret));
+    EXPECT_EQ(caret, (RECT{30, 20, 33, 27}));
+    DeleteObject(shape);
     DestroyWindow(edit); // takes its caret along
     EXPECT_FALSE(desktop::GetCaret(form, &caret));
 }

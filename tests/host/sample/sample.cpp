@@ -101,6 +101,7 @@ const PPROPINFO properties[] = {PPROPINFO_STD(STDPROP_CTLNAME),
                                 PPROPINFO_STD(STDPROP_TAG),
                                 PPROPINFO_STD(STDPROP_DRAGMODE),
                                 &seeded,
+                                PPROPINFO_STD(STDPROP_MOUSEPOINTER),
                                 nullptr};
 constexpr WPARAM kCount = 14;
 constexpr WPARAM kStyle = 21;
