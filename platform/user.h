@@ -598,8 +598,8 @@ bool UnionRect(RECT* out, const RECT* a, const RECT* b);
 bool EqualRect(const RECT* a, const RECT* b);
 
 // ---- The standard classes -------------------------------------------------------------------------
-// Their window procedures keep a pointer to their own state in the first pointer-wide slot of the
-// window words: a class that superclasses one keeps the base's cbWndExtra in front of its own.
+// Their window procedures keep their own state in the first pointer-wide slot of the window words: a
+// class that superclasses one keeps the base's cbWndExtra in front of its own.
 
 // "Button". BS_OWNERDRAW buttons send WM_DRAWITEM (ODT_BUTTON) to the parent for every look.
 constexpr DWORD BS_PUSHBUTTON = 0x00;

@@ -849,8 +849,7 @@ void OnButtonDown(ListBox& list, POINT point, WPARAM keys) {
         return;
     }
     if (list.combo && !PtInRect(Client(list.window), point)) {
-        ReleaseCapture();
-        ComboListCancelled(list.combo);
+        ComboListCancelled(list.combo); // which takes the capture back
         return;
     }
     list.tracking = true;
@@ -912,7 +911,6 @@ void OnButtonUp(ListBox& list, POINT point) {
         // The release of the click that opened the list keeps it open; one on an item chooses it.
         if (PtInRect(Client(list.window), point) && ItemAt(list, point) >= 0) {
             SelectOnly(list, ItemAt(list, point));
-            ReleaseCapture();
             ComboListChosen(list.combo);
         }
         return;
@@ -1052,6 +1050,10 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CANCELMODE:
         EndTracking(list);
+        if (list.combo) {
+            ComboListCancelled(list.combo); // it cannot stay down without the mouse
+            return 0;
+        }
         if (GetCapture() == list.window) {
             ReleaseCapture();
         }
