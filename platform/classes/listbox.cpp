@@ -137,6 +137,23 @@ RECT ItemRect(ListBox& list, int index) {
     return {-list.xOrigin, y, width - list.xOrigin, y + height};
 }
 
+// An item's place if any of it shows, found without walking past the bottom of the list.
+bool ShownRect(ListBox& list, int index, RECT* rect) {
+    if (index < list.top) {
+        return false;
+    }
+    int bottom = Client(list.window).bottom;
+    if (list.Variable()) {
+        for (int i = list.top, y = 0; i < index; ++i) {
+            if ((y += list.HeightOf(i)) >= bottom) {
+                return false;
+            }
+        }
+    }
+    *rect = ItemRect(list, index);
+    return rect->top < bottom;
+}
+
 // The item under a client point, or -1 below the last one.
 int ItemAt(ListBox& list, POINT point) {
     if (point.y < 0) {
@@ -221,11 +238,11 @@ void DrawOwnItem(ListBox& list, HDC dc, int index, UINT action, bool selected, c
 
 // One item, or the focus rectangle of an empty list (index -1).
 void DrawItem(ListBox& list, HDC dc, int index, UINT action, bool focus = false) {
-    RECT rect = ItemRect(list, index < 0 ? 0 : index);
-    RECT client = Client(list.window);
-    if (rect.bottom <= 0 || rect.top >= client.bottom) {
+    RECT rect;
+    if (!ShownRect(list, index < 0 ? 0 : index, &rect)) {
         return;
     }
+    RECT client = Client(list.window);
     bool selected = index >= 0 && list.IsSelected(index);
     if (!list.OwnerDrawn()) {
         if (index >= 0 || action == ODA_FOCUS) {

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -247,7 +247,7 @@ void SetName(DosFoundFile* file, std::string_view name) {
 }
 
 LONG Size(const struct stat& status) {
-    return static_cast<LONG>(std::min<off_t>(status.st_size, LONG_MAX));
+    return static_cast<LONG>(std::min<off_t>(status.st_size, INT32_MAX));
 }
 
 } // namespace

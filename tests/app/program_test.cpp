@@ -93,7 +93,7 @@ TEST(Program, PlacesAndSavesAtDesignTime) {
     EXPECT_EQ(scratch.Read("again.frm"), scratch.Read("more.frm"));
 
     program::Result running = program::Run({"run", "order.frm", "--headless", "--script", "-"}, scratch,
-                                           "get Memo.Left\nsave \"x.frm\"\n");
+                                           "get Memo.Caption\nsave \"x.frm\"\n");
     EXPECT_EQ(running.status, 1);
     EXPECT_EQ(running.out, "Memo.Caption = \"Ship by Friday\"\n");
     EXPECT_EQ(running.err, "<stdin>:2: save works only at design time (--design)\n");
