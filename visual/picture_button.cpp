@@ -60,60 +60,63 @@ struct FrameLine {
     At x1, y1, x2, y2;
 };
 
+// clang-format off
 constexpr FrameLine kNormalFrame[] = {
-    {Ink::Black, L + 1, T + 0, R - 1, T + 0}, //
-    {Ink::Black, R - 1, T + 1, R - 1, B - 1}, //
-    {Ink::Black, L + 1, B - 1, R - 1, B - 1}, //
-    {Ink::Black, L + 0, T + 1, L + 0, B - 1}, //
-    {Ink::Light, L + 2, T + 1, R - 2, T + 1}, //
-    {Ink::Dark, R - 2, T + 2, R - 2, B - 2},  //
-    {Ink::Light, L + 2, T + 2, R - 2, T + 2}, //
-    {Ink::Dark, R - 3, T + 2, R - 3, B - 2},  //
-    {Ink::Dark, L + 2, B - 2, R - 2, B - 2},  //
-    {Ink::Light, L + 1, T + 2, L + 1, B - 2}, //
-    {Ink::Dark, L + 2, B - 3, R - 2, B - 3},  //
-    {Ink::Light, L + 2, T + 2, L + 2, B - 2}, //
+    {Ink::Black, L + 1, T + 0, R - 1, T + 0},
+    {Ink::Black, R - 1, T + 1, R - 1, B - 1},
+    {Ink::Black, L + 1, B - 1, R - 1, B - 1},
+    {Ink::Black, L + 0, T + 1, L + 0, B - 1},
+    {Ink::Light, L + 2, T + 1, R - 2, T + 1},
+    {Ink::Dark, R - 2, T + 2, R - 2, B - 2},
+    {Ink::Light, L + 2, T + 2, R - 2, T + 2},
+    {Ink::Dark, R - 3, T + 2, R - 3, B - 2},
+    {Ink::Dark, L + 2, B - 2, R - 2, B - 2},
+    {Ink::Light, L + 1, T + 2, L + 1, B - 2},
+    {Ink::Dark, L + 2, B - 3, R - 2, B - 3},
+    {Ink::Light, L + 2, T + 2, L + 2, B - 2},
 };
 
 // A ring of two black pixels, then a two-pixel bevel.
 constexpr FrameLine kFocusFrame[] = {
-    {Ink::Black, L + 1, T + 0, R - 1, T + 0}, //
-    {Ink::Black, L + 1, T + 1, R - 1, T + 1}, //
-    {Ink::Black, R - 1, T + 1, R - 1, B - 1}, //
-    {Ink::Black, R - 2, T + 1, R - 2, B - 1}, //
-    {Ink::Black, L + 1, B - 1, R - 1, B - 1}, //
-    {Ink::Black, L + 1, B - 2, R - 1, B - 2}, //
-    {Ink::Black, L + 0, T + 1, L + 0, B - 1}, //
-    {Ink::Black, L + 1, T + 1, L + 1, B - 1}, //
-    {Ink::Light, L + 2, T + 2, R - 2, T + 2}, //
-    {Ink::Light, L + 3, T + 3, R - 3, T + 3}, //
-    {Ink::Dark, R - 3, T + 2, R - 3, B - 2},  //
-    {Ink::Dark, L + 2, B - 3, R - 2, B - 3},  //
-    {Ink::Dark, R - 4, T + 3, R - 4, B - 3},  //
-    {Ink::Dark, L + 3, B - 4, R - 3, B - 4},  //
-    {Ink::Light, L + 2, T + 2, L + 2, B - 2}, //
-    {Ink::Light, L + 3, T + 3, L + 3, B - 3}, //
+    {Ink::Black, L + 1, T + 0, R - 1, T + 0},
+    {Ink::Black, L + 1, T + 1, R - 1, T + 1},
+    {Ink::Black, R - 1, T + 1, R - 1, B - 1},
+    {Ink::Black, R - 2, T + 1, R - 2, B - 1},
+    {Ink::Black, L + 1, B - 1, R - 1, B - 1},
+    {Ink::Black, L + 1, B - 2, R - 1, B - 2},
+    {Ink::Black, L + 0, T + 1, L + 0, B - 1},
+    {Ink::Black, L + 1, T + 1, L + 1, B - 1},
+    {Ink::Light, L + 2, T + 2, R - 2, T + 2},
+    {Ink::Light, L + 3, T + 3, R - 3, T + 3},
+    {Ink::Dark, R - 3, T + 2, R - 3, B - 2},
+    {Ink::Dark, L + 2, B - 3, R - 2, B - 3},
+    {Ink::Dark, R - 4, T + 3, R - 4, B - 3},
+    {Ink::Dark, L + 3, B - 4, R - 3, B - 4},
+    {Ink::Light, L + 2, T + 2, L + 2, B - 2},
+    {Ink::Light, L + 3, T + 3, L + 3, B - 3},
 };
 
 // The black ring of the focus frame, its bevel painted over in the face colour.
 constexpr FrameLine kPressedFrame[] = {
-    {Ink::Black, L + 1, T + 0, R - 1, T + 0}, //
-    {Ink::Black, L + 1, T + 1, R - 1, T + 1}, //
-    {Ink::Black, R - 1, T + 1, R - 1, B - 1}, //
-    {Ink::Black, R - 2, T + 1, R - 2, B - 1}, //
-    {Ink::Black, L + 1, B - 1, R - 1, B - 1}, //
-    {Ink::Black, L + 1, B - 2, R - 1, B - 2}, //
-    {Ink::Black, L + 0, T + 1, L + 0, B - 1}, //
-    {Ink::Black, L + 1, T + 1, L + 1, B - 1}, //
-    {Ink::Face, L + 2, T + 2, R - 2, T + 2},  //
-    {Ink::Face, R - 3, T + 2, R - 3, B - 2},  //
-    {Ink::Face, L + 2, B - 3, R - 2, B - 3},  //
-    {Ink::Face, L + 2, T + 2, L + 2, B - 2},  //
-    {Ink::Face, L + 3, T + 3, R - 3, T + 3},  //
-    {Ink::Face, R - 4, T + 3, R - 4, B - 3},  //
-    {Ink::Face, L + 3, B - 4, R - 3, B - 4},  //
-    {Ink::Face, L + 3, T + 3, L + 3, B - 3},  //
+    {Ink::Black, L + 1, T + 0, R - 1, T + 0},
+    {Ink::Black, L + 1, T + 1, R - 1, T + 1},
+    {Ink::Black, R - 1, T + 1, R - 1, B - 1},
+    {Ink::Black, R - 2, T + 1, R - 2, B - 1},
+    {Ink::Black, L + 1, B - 1, R - 1, B - 1},
+    {Ink::Black, L + 1, B - 2, R - 1, B - 2},
+    {Ink::Black, L + 0, T + 1, L + 0, B - 1},
+    {Ink::Black, L + 1, T + 1, L + 1, B - 1},
+    {Ink::Face, L + 2, T + 2, R - 2, T + 2},
+    {Ink::Face, R - 3, T + 2, R - 3, B - 2},
+    {Ink::Face, L + 2, B - 3, R - 2, B - 3},
+    {Ink::Face, L + 2, T + 2, L + 2, B - 2},
+    {Ink::Face, L + 3, T + 3, R - 3, T + 3},
+    {Ink::Face, R - 4, T + 3, R - 4, B - 3},
+    {Ink::Face, L + 3, B - 4, R - 3, B - 4},
+    {Ink::Face, L + 3, T + 3, L + 3, B - 3},
 };
+
+// clang-format on
 
 using Frame = std::span<const FrameLine>;
 
@@ -208,8 +211,8 @@ void DrawBitmap(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HBIT
         if (look.transparent) {
             centred();
         } else if (r.right - 2 * kInset > 0 && r.bottom - 2 * kInset > 0) {
-            StretchBlt(dc, kInset, kInset, r.right - 2 * kInset, r.bottom - 2 * kInset, memory->get(), 0, 0, w,
-                       h, SRCCOPY);
+            StretchBlt(dc, kInset, kInset, r.right - 2 * kInset, r.bottom - 2 * kInset, memory->get(), 0, 0,
+                       w, h, SRCCOPY);
         }
     };
 
@@ -233,7 +236,8 @@ void DrawBitmap(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HBIT
         }
         break;
     case kDisplayNormal:
-        put(r.left + look.xMargin + kInset, r.top + look.yMargin + kInset, look.bitmapWidth, look.bitmapHeight);
+        put(r.left + look.xMargin + kInset, r.top + look.yMargin + kInset, look.bitmapWidth,
+            look.bitmapHeight);
         break;
     case kDisplayUseBitmapSize:
         if (look.designTime && placement.mayResize) {
@@ -289,8 +293,8 @@ void PaintBackground(HDC dc, const RECT& r, const PictureButtonLook& look, const
     }
     DrawFilledRect(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, palette.face, palette.face);
     if (look.showBorder) {
-        const POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1},
-                                 {r.left, r.bottom - 1}};
+        const POINT corners[] = {
+            {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
         for (const POINT& corner : corners) {
             SetPixel(dc, corner.x, corner.y, palette.corners);
         }
