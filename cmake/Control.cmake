@@ -40,6 +40,13 @@ endfunction()
 # entries are exported, whatever the libraries show.
 function(quillory_control name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTERNAL_NAME" "LIBRARIES")
+# quillory_control(NAME SOURCE... [INTERNAL_NAME name] [PICTURES file...])
+#
+# The deliverable NAME.VBX in <build>/controls: the control's sources, the framework's entries, and
+# the resources of resources/<name>.pictures and of the further picture files named (relative to
+# resources/), which several libraries share. Only the entries are exported.
+function(quillory_control name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTERNAL_NAME" "PICTURES")
     add_library(${name} MODULE ${arg_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/framework/entries.cpp)
     string(TOLOWER ${name} lower)
     set(pictures ${PROJECT_SOURCE_DIR}/resources/${lower}.pictures)
@@ -50,6 +57,9 @@ function(quillory_control name)
     if(arg_INTERNAL_NAME)
         set(internal INTERNAL_NAME ${arg_INTERNAL_NAME})
     endif()
+    foreach(shared ${arg_PICTURES})
+        list(APPEND pictures ${PROJECT_SOURCE_DIR}/resources/${shared})
+    endforeach()
     quillory_resources(${name} NAME ${name} ${internal} PICTURES ${pictures})
 
     set(exports ${PROJECT_SOURCE_DIR}/cmake/control.map)
