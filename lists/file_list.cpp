@@ -247,7 +247,3 @@ void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay) 
     DrawLibraryPicture(item.hDC, FileTypePicture(extension.c_str(), filesDisplay), item.rcItem.left + 2,
                        PictureTop(item.rcItem.top, item.rcItem.bottom));
 }
-
-std::string InValueText(HSZ inValue) {
-    return inValue ? std::string(VBDerefHsz(inValue)) : std::string();
-}

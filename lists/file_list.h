@@ -54,9 +54,6 @@ std::string FileItemShown(const std::string& item, BYTE mode, bool upper);
 // A file item's picture at the item's left, by its extension.
 void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay);
 
-// InValue's text, whole; empty for none.
-std::string InValueText(HSZ inValue);
-
 // ---- Handlers -------------------------------------------------------------------------------------
 
 // Lists path in the record's mode, into an emptied list.

@@ -131,11 +131,29 @@ WORD DriveKindPicture(SHORT kind) {
     }
 }
 
-void DrawLibraryPicture(HDC dc, WORD id, int x, int y) {
+namespace {
+
+template <class Top>
+void DrawPictureAt(HDC dc, WORD id, int x, Top top) {
     const Bitmap picture(LoadBitmap(ModuleInstance(), MAKEINTRESOURCE(id)));
     BITMAP size;
     if (!picture || GetObject(picture.get(), sizeof size, &size) == 0) {
         return;
     }
-    DrawTransparentBitmap(dc, picture.get(), x, y, size.bmWidth, size.bmHeight, TransparentKeyColor, true);
+    DrawTransparentBitmap(dc, picture.get(), x, top(size.bmHeight), size.bmWidth, size.bmHeight,
+                          TransparentKeyColor, true);
+}
+
+} // namespace
+
+void DrawLibraryPicture(HDC dc, WORD id, int x, int y) {
+    DrawPictureAt(dc, id, x, [y](int) { return y; });
+}
+
+void DrawLibraryPictureCentred(HDC dc, WORD id, int x, int top, int height) {
+    DrawPictureAt(dc, id, x, [=](int pictureHeight) { return top + height / 2 - pictureHeight / 2; });
+}
+
+std::string InValueText(HSZ inValue) {
+    return inValue ? std::string(VBDerefHsz(inValue)) : std::string();
 }

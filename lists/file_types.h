@@ -3,6 +3,7 @@
 // and drive combo box all choose through these.
 #pragma once
 
+#include "abi/vbapi.h"
 #include "platform/types.h"
 
 #include <string>
@@ -52,8 +53,13 @@ WORD DriveKindPicture(SHORT kind);
 
 // Draws one of the library's pictures at its own size, its magenta showing what lies under it.
 void DrawLibraryPicture(HDC dc, WORD id, int x, int y);
+// The same, centred by its own height in a band from top of the height given.
+void DrawLibraryPictureCentred(HDC dc, WORD id, int x, int top, int height);
 
 // y of a picture centred in an item as if it were 14 pixels high.
 inline int PictureTop(int top, int bottom) {
     return top + (bottom - top - 14) / 2;
 }
+
+// InValue's text, whole; empty for none.
+std::string InValueText(HSZ inValue);
