@@ -781,7 +781,7 @@ LRESULT SetCurrent(ListBox& list, int index) {
 }
 
 // Multiple and extended selection: items first to last.
-LRESULT SetSelection(ListBox& list, int first, int last, bool selected) {
+LRESULT SelectRange(ListBox& list, int first, int last, bool selected) {
     if (list.selection == Selection::Single) {
         return LB_ERR;
     }
@@ -794,9 +794,9 @@ LRESULT SetSelection(ListBox& list, int first, int last, bool selected) {
 // One item, or -1 for all.
 LRESULT SetSelection(ListBox& list, int index, bool selected) {
     if (index == -1) {
-        return SetSelection(list, 0, list.Count() - 1, selected);
+        return SelectRange(list, 0, list.Count() - 1, selected);
     }
-    return list.Valid(index) ? SetSelection(list, index, index, selected) : LB_ERR;
+    return list.Valid(index) ? SelectRange(list, index, index, selected) : LB_ERR;
 }
 
 LRESULT SelectedItems(ListBox& list, int room, int* out) {
@@ -1192,7 +1192,7 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETSELITEMS:
         return SelectedItems(list, static_cast<int>(wParam), FromLParam<int>(lParam));
     case LB_SELITEMRANGE:
-        return SetSelection(list, LOWORD(lParam), HIWORD(lParam), wParam != 0);
+        return SelectRange(list, LOWORD(lParam), HIWORD(lParam), wParam != 0);
     case LB_SELECTSTRING: {
         LRESULT found = Find(list, index, FromLParam<const char>(lParam), false);
         return found == LB_ERR || list.selection != Selection::Single
