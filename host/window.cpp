@@ -455,6 +455,13 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
         wParam = static_cast<WPARAM>(key & 0xFF);
         break;
     }
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        // A control that reports to its own window hears of it as from a child of its own.
+        if (HIWORD(lParam) == window.value) {
+            return SendToControl(control, VBN_BASE + message, wParam, lParam);
+        }
+        break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         const LRESULT answer = PassOn(control, window, message, wParam, lParam);

@@ -3,7 +3,7 @@
 // to it at once. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
 #include "framework/control.h"
 #include "framework/owners.h"
-#include "utility/accessor.h"
+#include "utility/shared.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // file that FileName names, read afresh at every read; in a running program the stamp and the
 // attributes can be set too. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
 #include "lists/drive_kinds.h"
-#include "utility/accessor.h"
+#include "utility/shared.h"
 #include "utility/version_queries.h"
 
 #include <cstddef>

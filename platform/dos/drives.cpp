@@ -31,9 +31,9 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-// Characters that no DOS name holds, wildcards among them.
+// Characters that no name holds, short or long: wildcards among them. A new name must be 8.3 besides.
 bool IsForbidden(unsigned char c) {
-    return c < 0x20 || std::strchr("*?<>|\":;,=+[]", c) != nullptr;
+    return c < 0x20 || std::strchr("*?<>|\":", c) != nullptr;
 }
 
 std::string Utf8FromAnsi(std::string_view ansi) {

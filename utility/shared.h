@@ -1,5 +1,5 @@
-// What the two accessors share: their place on the form, their design-time icon, and reading numbers
-// as the C run time's atol and atof read them.
+// What the utility controls share: the design-time icon, the accessors' place on the form, and numbers
+// read as the C run time's atol and atof read them.
 #pragma once
 
 #include "framework/control.h"
