@@ -166,3 +166,25 @@ TEST_F(Karvote, TheTextLimitRaisesMaxText) {
 }
 
 } // namespace
+
+namespace {
+
+// The colour of a pixel of the form, counted from the field's top-left corner.
+std::uint32_t PixelOf(host::Control* field, int x, int y) {
+    POINT point{x, y};
+    MapWindowPoints(field->Window(), field->Parent()->Window(), &point, 1);
+    const desktop::Framebuffer frame = desktop::GetFramebuffer(field->Parent()->Window());
+    return frame.pixels[static_cast<std::size_t>(point.y * frame.width + point.x)];
+}
+
+TEST_F(Karvote, WithoutSystemColoursTheFieldPaintsInItsOwn) {
+    host::Control* field = Field("      UseSystemColors = 0\n      BackColor = &H0000FFFF&\n"
+                                 "      ForeColor = &H00800000&\n");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(PixelOf(field, 100, 12), 0xFFFF00u); // BackColor &H0000FFFF is yellow
+    Set(field, "BackColor", Value::Colour(RGB(0, 0x80, 0)));
+    desktop::Settle();
+    EXPECT_EQ(PixelOf(field, 100, 12), 0x008000u);
+}
+
+} // namespace
