@@ -138,7 +138,6 @@ void ListBoxSortedFill(benchmark::State& state) {
         desktop::Settle();
         state.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ListBoxSortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
