@@ -303,6 +303,11 @@ int StandardEventPosition(const ControlImpl* control, int code) {
 
 bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* arguments) {
     Host::State* host = Current();
+    // Only a loaded form at run time is a program at work: the designer and a form still being
+    // built raise nothing.
+    if (host->options.mode != Mode::Run || (control->form != nullptr && !control->form->loaded)) {
+        return true;
+    }
     const HCTL handle = control->handle;
     const auto alive = [&] { return ControlOf(host, handle) == control && control->alive; };
     Event event{control, name, *arguments};

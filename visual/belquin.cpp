@@ -221,6 +221,10 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
             InvalidateRect(window, nullptr, false);
         }
         break;
+    case WM_ENABLE:
+        // The disabled look is drawn at paint, and nothing else asks for one.
+        InvalidateRect(window, nullptr, false);
+        break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
             InvalidateRect(window, nullptr, true);

@@ -273,6 +273,10 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
     case VBM_SETPROPERTY:
         OnSetProperty(control, window, wParam, lParam);
         break;
+    case WM_ENABLE:
+        // The disabled look is drawn at paint, and nothing else asks for one.
+        InvalidateRect(window, nullptr, false);
+        break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
             InvalidateRect(window, nullptr, false);

@@ -1,6 +1,8 @@
 // The validating edit, loaded through the host and typed into with the desktop's keyboard.
 #include "field_fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using host::Value;
@@ -185,6 +187,19 @@ TEST_F(Karvote, WithoutSystemColoursTheFieldPaintsInItsOwn) {
     Set(field, "BackColor", Value::Colour(RGB(0, 0x80, 0)));
     desktop::Settle();
     EXPECT_EQ(PixelOf(field, 100, 12), 0x008000u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Karvote, LoadingAFormRaisesNoEvent) {
+    host::Control* field = Field("      Text = \"12\"\n      DataType = 3\n");
+    ASSERT_NE(field, nullptr);
+    // The saved text changes nothing that the program hears; the program starts with the focus given.
+    EXPECT_EQ(LoadEvents(), std::vector<std::string>{"GotFocus"});
+    Set(field, "Text", Value::Text("13"));
+    EXPECT_THAT(TakeEvents(), ::testing::Contains("Change"));
 }
 
 } // namespace
