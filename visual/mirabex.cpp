@@ -173,6 +173,8 @@ void FitCaption(HDC dc, int width, std::span<char> text, std::span<const int> st
 void DrawTabbedLabel(HDC dc, RECT client, const LabelLook& look, const char* text,
                      std::span<const int> stops) {
     DrawLabelFace(dc, client, look);
+    // Unlike DrawText, TabbedTextOut clips nowhere: what does not fit stays off the form.
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
     if (GetBkMode(dc) != TRANSPARENT) {
         SetBkMode(dc, TRANSPARENT);
     }

@@ -353,6 +353,19 @@ TEST_F(Label, PaintsAtMost511CharactersAndKeepsTheWholeCaption) {
     EXPECT_EQ(Get(label, "Caption").text, caption);
 }
 
+TEST_F(Label, SurvivesAnySizeAndKeepsToIt) {
+    for (const RECT rect :
+         {RectAt(10, 10, 0, 0), RectAt(10, 10, 1, 1), RectAt(10, 10, 3, 2), RectAt(10, 10, 9, 40)}) {
+        host::Control* label = OpenLabel("      Caption = \"" + std::string(300, 'W') +
+                                             "\"\n      Frame3D = 2\n      Style3D = 1\n      BackColor = 2\n"
+                                             "      Multiline = True\n",
+                                         host::Mode::Run, rect);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(PlaceOf(label), rect);
+        EXPECT_EQ(Spilled(), 0) << Width(rect) << "x" << Height(rect);
+    }
+}
+
 TEST_F(Label, AnswersItsTextWithinTheBufferGiven) {
     host::Control* label = OpenLabel("      Caption = \"Hello world\"\n");
     ASSERT_NE(label, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,8 @@ protected:
         EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
         EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
         std::filesystem::remove_all(folder_);
+        std::error_code ignored;
+        std::filesystem::remove(folder_.parent_path(), ignored); // when the last test has gone
     }
 
     virtual const char* Library() const = 0;
@@ -241,7 +245,9 @@ protected:
 
 private:
     std::vector<Box> boxes_;
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) / "labels" /
+    // Of this process alone: another build's tests may run at the same time.
+    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
+                                    ("labels-" + std::to_string(getpid())) /
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<host::Host> host_;
 };

@@ -263,6 +263,26 @@ TEST_F(TabbedLabel, LeavesACaptionThatFitsOrALabelTooNarrowAlone) {
     }
 }
 
+TEST_F(TabbedLabel, SurvivesAnySizeAndKeepsToIt) {
+    for (const int mode : {1, 2}) {
+        for (const RECT rect :
+             {RectAt(10, 10, 0, 0), RectAt(10, 10, 1, 1), RectAt(10, 10, 16, 3), RectAt(10, 10, 22, 40)}) {
+            host::Control* label =
+                OpenLabel("      Caption = \"C:\\" + std::string(300, 'W') +
+                              "\\\"\n      Frame3D = 1\n      Style3D = 2\n      BackColor = 2\n"
+                              "      ResizeMode = " +
+                              std::to_string(mode) + "\n",
+                          host::Mode::Run, rect);
+            ASSERT_NE(label, nullptr);
+            SetTab(label, 0, 1);
+            SetTab(label, 1, -5);
+            Refresh(label);
+            EXPECT_EQ(PlaceOf(label), rect);
+            EXPECT_EQ(Spilled(), 0) << Width(rect) << "x" << Height(rect);
+        }
+    }
+}
+
 // At run time only the caption repaints by itself; at design time every change does.
 TEST_F(TabbedLabel, RepaintsAsTheModeAsks) {
     host::Failure failure;
