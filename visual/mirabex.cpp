@@ -3,6 +3,7 @@
 // for a path, around "\...\". With no pattern it paints in the system's button colours.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/client_clip.h"
 #include "visual/label.h"
 #include "visual/text_fitting.h"
 
@@ -173,8 +174,6 @@ void FitCaption(HDC dc, int width, std::span<char> text, std::span<const int> st
 void DrawTabbedLabel(HDC dc, RECT client, const LabelLook& look, const char* text,
                      std::span<const int> stops) {
     DrawLabelFace(dc, client, look);
-    // Unlike DrawText, TabbedTextOut clips nowhere: what does not fit stays off the form.
-    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
     if (GetBkMode(dc) != TRANSPARENT) {
         SetBkMode(dc, TRANSPARENT);
     }
@@ -269,6 +268,7 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case WM_PAINT: {
         const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
         PaintTabbedLabel(control, window, paint.get());
         break;
     }
