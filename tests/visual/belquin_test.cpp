@@ -180,9 +180,9 @@ TEST_F(Label, PlacesItsTextByItsAlignments) {
         const int x = c.across == 'l' ? 5 : c.across == 'r' ? w - 5 - text.cx : 5 + (w - 10 - text.cx) / 2;
         const int y = c.down == 't' ? 3 : c.down == 'b' ? h - 3 - text.cy : 3 + (h - 6 - text.cy) / 2;
         const RECT ink = Ink(label, kBlack);
-        EXPECT_TRUE(Within(ink, RectAt(x, y, text.cx, text.cy)))
-            << c.multiline << c.horizontal << c.vertical << ": " << ink.left << "," << ink.top << " "
-            << ink.right << "," << ink.bottom << " in " << x << "," << y;
+        EXPECT_EQ(ink, Offset(InkAtOrigin(label, "Wide"), x, y))
+            << c.multiline << c.horizontal << c.vertical << ": " << ink.left << "," << ink.top << " in " << x
+            << "," << y;
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(TabbedLabel, AlignsItsLineWithinThreePixels) {
                   host::Mode::Run, RectAt(10, 10, 200, 40));
     ASSERT_NE(label, nullptr);
     const SIZE text = Extent(label, "Wide");
-    EXPECT_TRUE(Within(Ink(label, kBlack), RectAt(197 - text.cx, 37 - text.cy, text.cx, text.cy)));
+    EXPECT_EQ(Ink(label, kBlack), Offset(InkAtOrigin(label, "Wide"), 197 - text.cx, 37 - text.cy));
 }
 
 // A running program's stops show at the next paint; from then on the text is one line from (3, 3),
