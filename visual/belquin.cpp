@@ -4,6 +4,7 @@
 #include "framework/control.h"
 #include "framework/memory.h"
 #include "framework/owners.h"
+#include "visual/client_clip.h"
 #include "visual/label.h"
 
 #include <cstddef>
@@ -213,6 +214,7 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case WM_PAINT: {
         const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
         PaintLabel(control, window, paint.get());
         break;
     }

@@ -3,6 +3,7 @@
 // for a path, around "\...\". With no pattern it paints in the system's button colours.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/client_clip.h"
 #include "visual/label.h"
 #include "visual/text_fitting.h"
 
@@ -267,6 +268,7 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case WM_PAINT: {
         const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
         PaintTabbedLabel(control, window, paint.get());
         break;
     }
