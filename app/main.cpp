@@ -101,7 +101,7 @@ int Run(const app::Options& options) {
         return app::kUsageError;
     }
     if (!options.headless && !app::OpenDisplay(&error)) {
-        return Fail("quillory: no display to open a window on (" + error + "); --headless runs without one");
+        return Fail("quillory: cannot open a window (" + error + "); --headless runs without one");
     }
     SetWindowsVersion(static_cast<BYTE>(options.windowsMajor), static_cast<BYTE>(options.windowsMinor));
     desktop::SetShell(app::HeadlessShell(PrintLine));

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -544,6 +545,14 @@ private:
 bool OpenDisplay(std::string* error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing, and nobody could ever close the
+    // window: refuse them unless they were asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        *error = "no display to show a window on";
         return false;
     }
     return true;

@@ -92,16 +92,16 @@ private:
     HWND list_;
 };
 
-void Painting(benchmark::State& state) {
+void ListBoxPainting(benchmark::State& state) {
     Form form(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         InvalidateRect(form.List(), nullptr, true);
         desktop::Settle();
     }
 }
-BENCHMARK(Painting)->Arg(100)->Arg(30000);
+BENCHMARK(ListBoxPainting)->Arg(100)->Arg(30000);
 
-void Scrolling(benchmark::State& state) {
+void ListBoxScrolling(benchmark::State& state) {
     Form form(static_cast<int>(state.range(0)));
     WPARAM code = SB_LINEDOWN;
     for (auto _ : state) {
@@ -110,9 +110,9 @@ void Scrolling(benchmark::State& state) {
         code = code == SB_LINEDOWN ? SB_LINEUP : SB_LINEDOWN;
     }
 }
-BENCHMARK(Scrolling)->Arg(100)->Arg(30000);
+BENCHMARK(ListBoxScrolling)->Arg(100)->Arg(30000);
 
-void HitTesting(benchmark::State& state) {
+void ListBoxHitTesting(benchmark::State& state) {
     Form form(static_cast<int>(state.range(0)));
     int y = 20;
     for (auto _ : state) {
@@ -122,9 +122,9 @@ void HitTesting(benchmark::State& state) {
         y = y == 20 ? 200 : 20;
     }
 }
-BENCHMARK(HitTesting)->Arg(100)->Arg(30000);
+BENCHMARK(ListBoxHitTesting)->Arg(100)->Arg(30000);
 
-void SortedFill(benchmark::State& state) {
+void ListBoxSortedFill(benchmark::State& state) {
     Form form(0);
     std::vector<std::string> names = Names(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -136,6 +136,6 @@ void SortedFill(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListBoxSortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -69,6 +69,12 @@ inline COLORREF ColorProperty(HCTL control, WORD property) {
     return ResolveColor(static_cast<COLORREF>(colour));
 }
 
+// A model without TabStop takes its window out of the tab order.
+inline void RemoveTabStop(HWND window) {
+    SetWindowLong(window, GWL_STYLE,
+                  static_cast<LONG>(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~WS_TABSTOP));
+}
+
 // Border3D: at run time, the sunken frame on the parent around the window.
 inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {

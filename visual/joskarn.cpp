@@ -80,9 +80,10 @@ constexpr COLORREF kDarkBlue = RGB(0x00, 0x00, 0x80);
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
+// The new caption is made before the old one goes, in case the text is the old one's.
 LRESULT OnSetText(HCTL control, HWND window, const char* text) {
-    ReleaseHsz(control, &NoteData::caption);
     const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
+    ReleaseHsz(control, &NoteData::caption);
     Deref<NoteData>(control)->caption = caption;
     if (window && IsDesignTime()) {
         InvalidateRect(window, nullptr, true);
@@ -147,7 +148,7 @@ void DefaultColour(HCTL control, WORD property, COLORREF colour) {
 void OnCreated(HCTL control, HWND window) {
     const bool design = IsDesignTime();
     if (!design) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+        RemoveTabStop(window);
     }
     DefaultColour(control, kPropBackColor, kYellow);
     DefaultColour(control, kPropForeColor, kDarkBlue);

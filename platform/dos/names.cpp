@@ -69,14 +69,15 @@ std::string NewAlias(const NameBook& book, std::string_view hostName) {
     std::string stem = AliasCharacters(hasExtension ? hostName.substr(0, point) : hostName);
     std::string extension = hasExtension ? AliasCharacters(hostName.substr(point + 1)) : "";
     if (stem.empty()) {
-        stem = "_";
+        stem.push_back('_');
     }
     extension.resize(std::min<std::size_t>(extension.size(), 3));
     for (int n = 1;; ++n) {
-        const std::string tail = "~" + std::to_string(n);
-        std::string alias = stem.substr(0, 8 - tail.size()) + tail;
+        std::string tail = std::to_string(n);
+        std::string alias = stem.substr(0, 7 - tail.size());
+        alias.append(1, '~').append(tail);
         if (!extension.empty()) {
-            alias += "." + extension;
+            alias.append(1, '.').append(extension);
         }
         if (!book.taken.contains(alias)) {
             return alias;

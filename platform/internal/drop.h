@@ -10,6 +10,7 @@
 struct DropData {
     POINT point;                    // client coordinates of the window the drop went to
     std::vector<std::string> files; // DOS paths, Windows-1252
+    HWND window;                    // the window the drop went to, for DragQueryPoint's client area
 };
 
 HDROP CreateDrop(DropData data);

@@ -1,4 +1,4 @@
-// The drops that the desktop makes and the shell library answers questions about.
+// The drops that the desktop makes, alive until DragFinish.
 #include "platform/internal/drop.h"
 #include "platform/handle_table.h"
 
