@@ -4,8 +4,8 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "framework/patterns.h"
-#include "visual/client_clip.h"
 #include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 
 #include <cstddef>
 
@@ -118,15 +118,12 @@ const PEVENTINFO kEvents[] = {
 };
 constexpr BYTE kEventMouseDown = 1;
 
-// A class bit of the line's own, which the platform gives no meaning.
-constexpr DWORD kLineStyleBit = 0x0020;
-
 const MODEL kModel{
     .usVersion = VB_VERSION,
     .fl = MODEL_fLoadMsg,
     .ctlProc = HALDRIMCTLPROC,
     .flWndStyle = CS_PARENTDC | CS_HREDRAW | CS_VREDRAW,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kLineStyleBit,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(LineData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyLine",
@@ -303,8 +300,7 @@ QUILLORY_EXPORT LRESULT HALDRIMCTLPROC(HCTL control, HWND window, UINT message, 
         break;
     case VBM_CREATED:
         if (!IsDesignTime()) {
-            SetWindowLong(window, GWL_STYLE,
-                          static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+            RemoveTabStop(window);
         }
         break;
     case VBM_SETPROPERTY:

@@ -2,8 +2,8 @@
 
 #include "framework/control.h"
 #include "framework/owners.h"
-#include "visual/client_clip.h"
 #include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // Refresh makes it paint although its window has no area.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/graphic_control.h"
 
 #include <array>
 #include <cstddef>
@@ -90,15 +91,12 @@ const PPROPINFO kProperties[] = {
 
 const PEVENTINFO kEvents[] = {nullptr};
 
-// A class bit of the decorator's own, which the platform gives no meaning.
-constexpr DWORD kLook3DStyleBit = 0x0020;
-
 const MODEL kModel{
     .usVersion = VB_VERSION,
     .fl = MODEL_fLoadMsg,
     .ctlProc = PRYDAXCTLPROC,
     .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kLook3DStyleBit,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(Look3DData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "Qy3D",
@@ -323,7 +321,7 @@ void OnCreated(HWND window) {
         SetWindowPos(window, HWND_TOP, 0, 0, kDesignSize, kDesignSize, SWP_NOMOVE);
         return;
     }
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+    RemoveTabStop(window);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOREDRAW);
 }
 
