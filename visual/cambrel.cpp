@@ -236,10 +236,6 @@ struct LineLook {
     int thickness;
 };
 
-const char* PatternOrNone(BackColorPattern pattern) {
-    return pattern == 0 ? nullptr : MAKEINTRESOURCE(BackColorBitmapId(pattern));
-}
-
 void PaintLine(HCTL control, HWND window, HDC dc) {
     const LineData& data = *Deref<LineData>(control);
     const LineLook look{data.lineStyle, data.style3D, data.backColor, data.lineColor, data.lineThickness};
@@ -249,10 +245,10 @@ void PaintLine(HCTL control, HWND window, HDC dc) {
     const bool system = look.backColor == 0 || look.lineColor == 0;
     const COLORREF light = system ? GetSysColor(COLOR_BTNHIGHLIGHT) : kWhite;
     const COLORREF dark = system ? GetSysColor(COLOR_BTNSHADOW) : kGrey;
-    const char* linePattern = PatternOrNone(look.lineColor);
+    const char* linePattern = BackgroundPattern(look.lineColor);
 
     FillBackground(dc, module, client.left, client.top, client.right, client.bottom,
-                   PatternOrNone(look.backColor));
+                   BackgroundPattern(look.backColor));
 
     if (look.lineStyle >= kPanelRectangle) {
         PaintPanel(dc, look.lineStyle, client, light, dark);
