@@ -39,7 +39,7 @@ protected:
             .onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); },
         });
         // Loaded first, so that closing the forms leaves the ground as it was before them.
-        for (const char* library : {"FENOSTA", "TILBARO"}) {
+        for (const char* library : {"FENOSTA", "TILBARO", "KARVOTE"}) {
             host::Failure failure;
             EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
         }

@@ -334,6 +334,28 @@ TEST_F(Spin, KeepsItsNumberInTheAssociatedControl) {
     }
 }
 
+// The validating edit, as programs pair them: the spin's steps pass its checks as typed text would not.
+TEST_F(Spin, StepsAValidatingEditField) {
+    host::Form* form =
+        Open(host::Mode::Run, "   Begin QyEdit Count\n      Left = 8\n      Top = 8\n"
+                              "      Width = 50\n      Height = 22\n      DataType = 4\n   End\n" +
+                                  SpinAt("Spin", RectAt(58, 8, 16, 20),
+                                         "      AssociatedID = 1\n      Value = 5\n"
+                                         "      Minimum = -3\n"));
+    host::Control* count = form->Find("Count");
+    host::Control* spin = form->Find("Spin");
+    EXPECT_EQ(Get(count, "Text").text, "5"); // written when the spin was made
+    Click(spin, kUpper);
+    EXPECT_EQ(Get(count, "Text").text, "6");
+    EXPECT_EQ(Value(spin), 6);
+    Set(count, "Text", host::Value::Text("-2"));
+    Click(spin, kLower);
+    EXPECT_EQ(Get(count, "Text").text, "-3");
+    Click(spin, kLower); // at Minimum
+    EXPECT_EQ(Get(count, "Text").text, "-3");
+    EXPECT_EQ(Value(spin), -3);
+}
+
 TEST_F(Spin, SurvivesAnAssociatedControlThatIsNotThere) {
     // An identifier of no window: the steps count from Value and write nowhere.
     host::Control* spin = OpenSpin("      AssociatedID = 77\n      Value = 5\n");
