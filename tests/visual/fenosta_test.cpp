@@ -395,6 +395,47 @@ TEST_F(PictureButton, PlacesTheBitmapByDisplayMode) {
     }
 }
 
+// Icons count as 32 by 32: centred, at the margins without the frame's inset, and at design time
+// in a window of 40 by 40.
+TEST_F(PictureButton, PlacesAnIconByDisplayMode) {
+    WriteIcon("green.ico", kGreen);
+    const struct {
+        const char* values;
+        host::Mode mode;
+        SIZE window;
+        POINT icon;
+    } cases[] = {
+        {"      DisplayMode = 2\n", host::Mode::Run, {44, 40}, {6, 4}},
+        {"      DisplayMode = 1\n      XMargin = 2\n      YMargin = 3\n", host::Mode::Run, {44, 40}, {2, 3}},
+        {"      DisplayMode = 3\n      BitmapHeight = 2\n      ShowBorder = True\n",
+         host::Mode::Design,
+         {40, 40},
+         {4, 4}},
+    };
+    for (const auto& c : cases) {
+        host::Control* button = OpenButton(
+            c.mode,
+            std::string("      Width = 44\n      Height = 40\n      PictureUp = \"green.ico\"\n") + c.values);
+        ASSERT_NE(button, nullptr) << c.values;
+        if (c.mode == host::Mode::Design) {
+            InvalidateRect(button->Window(), nullptr, false);
+            desktop::Settle();
+        }
+        RECT client;
+        GetClientRect(button->Window(), &client);
+        EXPECT_EQ((SIZE{client.right, client.bottom}), c.window) << c.values;
+        const std::vector<std::string> rows = Screen(button);
+        const auto at = [&](int x, int y) {
+            return rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x));
+        };
+        EXPECT_EQ(at(c.icon.x, c.icon.y), 'g') << c.values;
+        EXPECT_EQ(at(c.icon.x + 31, c.icon.y + 31), 'g') << c.values;
+        EXPECT_NE(at(c.icon.x - 1, c.icon.y - 1), 'g') << c.values;
+        EXPECT_NE(at(c.icon.x + 32, c.icon.y + 32), 'g') << c.values;
+        Finish();
+    }
+}
+
 TEST_F(PictureButton, LeavesTheKeyColourOfATransparentBitmap) {
     WriteBitmap("keyed.bmp", 4, 2, [](int x, int) { return x < 2 ? 0xFF00FFu : kRed; });
     for (const char* mode : {"1", "2", "0"}) {
