@@ -276,12 +276,8 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
         return false;
     case kPropMinimum:
     case kPropMaximum:
-        if (data->minimum < -kLargest) {
-            data->minimum = -kLargest;
-        }
-        if (data->maximum > kLargest) {
-            data->maximum = kLargest;
-        }
+        data->minimum = Clamped(data->minimum);
+        data->maximum = Clamped(data->maximum);
         if (window) {
             SendMessage(window, SPM_SETRANGE, 0, MAKELONG(0, static_cast<int>(data->maximum)));
         }

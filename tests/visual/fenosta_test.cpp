@@ -451,6 +451,25 @@ TEST_F(PictureButton, LeavesTheKeyColourOfATransparentBitmap) {
     }
 }
 
+TEST_F(PictureButton, SurvivesAnySizeAndMargin) {
+    for (const char* size : {"0", "1", "5"}) {
+        host::Control* button = OpenButton(
+            host::Mode::Run, std::string("      Width = ") + size + "\n      Height = " + size +
+                                 "\n      DisplayMode = 1\n      XMargin = -300\n      YMargin = 32767\n"
+                                 "      BitmapWidth = -5\n      BitmapHeight = 32767\n");
+        ASSERT_NE(button, nullptr);
+        for (const int mode : {0, 1, 2, 3}) {
+            Set(button, "DisplayMode", host::Value::Number(mode));
+            Click(button, {0, 0});
+            InvalidateRect(button->Window(), nullptr, false);
+            desktop::Settle();
+            EXPECT_FALSE(desktop::Settle()) << size << " " << mode; // painted once, it rests
+        }
+        EXPECT_EQ(GetCapture(), HWND{});
+        Finish();
+    }
+}
+
 // Up and Down pictures of different sizes on a latched borderless button: the window must settle.
 TEST_F(PictureButton, ALatchedBorderlessButtonSettles) {
     WriteBitmap("wide.bmp", 50, 30, [](int, int) { return kBlue; });

@@ -533,6 +533,21 @@ TEST_F(Spin, DrawsItsCellsToThePixelInBothLooks) {
     }
 }
 
+TEST_F(Spin, SurvivesAnySize) {
+    for (const int side : {0, 1, 3}) {
+        for (const char* orientation : {"False", "True"}) {
+            host::Control* spin = OpenSpin(std::string("      HorizontalMode = ") + orientation + "\n",
+                                           RectAt(10, 10, side, side));
+            ASSERT_NE(spin, nullptr);
+            Mouse(spin, {0, 0}, desktop::MouseAction::Down);
+            desktop::AdvanceClock(500);
+            Mouse(spin, {0, 0}, desktop::MouseAction::Up);
+            EXPECT_EQ(desktop::NextTimerDue(), -1);
+            Finish();
+        }
+    }
+}
+
 TEST_F(Spin, DocksOnTheControlBeforeItAtDesignTime) {
     host::Form* form = NewForm();
     host::Failure failure;
