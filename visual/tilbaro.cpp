@@ -142,7 +142,7 @@ const MODEL kModel{
     .nValueProp = kPropValue,
 };
 
-constexpr ResourceId kHandCursor158 = 158;
+constexpr ResourceId kHandCursorResource = 158;
 constexpr float kLargest = 32767.0F;   // what a 16-bit text can take either way
 constexpr double kDockedWidth = 0.666; // of the docked spin's height
 
@@ -175,7 +175,7 @@ bool OnSetCursor(HCTL control) {
     if (IsDesignTime() || Deref<SpinData>(control)->handCursor == 0) {
         return false;
     }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursor158)));
+    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursorResource)));
     return true;
 }
 

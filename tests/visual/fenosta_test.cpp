@@ -306,6 +306,43 @@ TEST_F(PictureButton, SetStateReachesOnlyALatchingButton) {
     EXPECT_FALSE(button->Set("ButtonState", host::Value::Boolean(true), &failure)); // not at run time
 }
 
+TEST_F(PictureButton, TheSpaceBarClicksItAndADisabledOneIgnoresAll) {
+    host::Control* button = OpenButton(host::Mode::Run, "      TabStop = True\n");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(GetFocus(), button->Window()); // it keeps its tab stop at run time
+    TakeEvents();
+    desktop::KeyDown(VK_SPACE);
+    desktop::Settle();
+    EXPECT_EQ(Screen(button)[6], "kk.....gg.....kk");
+    desktop::KeyUp(VK_SPACE);
+    desktop::Settle();
+    std::vector<std::string> events = TakeEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event Btn.Click()"), 1);
+
+    Set(button, "Enabled", host::Value::Boolean(false));
+    Click(button, {8, 7});
+    desktop::KeyDown(VK_SPACE);
+    desktop::KeyUp(VK_SPACE);
+    desktop::Settle();
+    events = TakeEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event Btn.Click()"), 0);
+}
+
+TEST_F(PictureButton, SavesItsLatchButNotSetState) {
+    host::Form* form = NewForm();
+    host::Failure failure;
+    host::Control* button = form->Place("QyPicBtn", "Btn", RectAt(10, 10, 30, 20), &failure);
+    ASSERT_NE(button, nullptr) << failure.Message();
+    Set(button, "ButtonState", host::Value::Boolean(true));
+    const std::filesystem::path file = File("saved.frm");
+    ASSERT_TRUE(form->Save(file, &failure)) << failure.Message();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("ButtonState = True"), std::string::npos);
+    EXPECT_EQ(text.find("SetState"), std::string::npos);
+    EXPECT_NE(text.find("DisplayMode = 2"), std::string::npos);
+}
+
 TEST_F(PictureButton, DoubleClicksFollowUseDblClick) {
     for (const bool doubles : {false, true}) {
         host::Control* button = OpenButton(host::Mode::Run, doubles ? "      UseDblClick = True\n"

@@ -533,6 +533,23 @@ TEST_F(Spin, DrawsItsCellsToThePixelInBothLooks) {
     }
 }
 
+TEST_F(Spin, ShowsTheHandAtRunTimeWhenAsked) {
+    std::vector<POINT> hotSpots;
+    desktop::SetShell(
+        {.setCursor = [&](const desktop::CursorImage& image) { hotSpots.push_back(image.hotSpot); }});
+    for (const char* hand : {"False", "True"}) {
+        host::Control* spin = OpenSpin(std::string("      HandCursor = ") + hand + "\n");
+        ASSERT_NE(spin, nullptr);
+        hotSpots.clear();
+        Mouse(spin, {3, 3}, desktop::MouseAction::Move);
+        Mouse(spin, {4, 3}, desktop::MouseAction::Move);
+        const bool shown = !hotSpots.empty() && hotSpots.back() == POINT{5, 0};
+        EXPECT_EQ(shown, std::string(hand) == "True");
+        Finish();
+    }
+    desktop::SetShell({});
+}
+
 TEST_F(Spin, SurvivesAnySize) {
     for (const int side : {0, 1, 3}) {
         for (const char* orientation : {"False", "True"}) {
