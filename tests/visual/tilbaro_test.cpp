@@ -577,6 +577,13 @@ TEST_F(Spin, DocksOnTheControlBeforeItAtDesignTime) {
     for (const auto& [property, value] : place) {
         EXPECT_EQ(Get(spin, property).number, value) << property;
     }
+
+    // Loading a saved AutoPos is no program at work: the spin stays where it was saved.
+    form =
+        Open(host::Mode::Design, "   Begin QyPicBtn Box\n      Left = 10\n      Top = 20\n      Width = 60\n"
+                                 "      Height = 24\n   End\n" +
+                                     SpinAt("Spin", RectAt(100, 100, 16, 20), "      AutoPos = True\n"));
+    EXPECT_EQ(Get(form->Find("Spin"), "Left").number, 100);
 }
 
 // On the press itself or on the repeat.
