@@ -285,6 +285,18 @@ TEST_F(PictureButton, LatchesInOnOffAndRadioMode) {
     }
 }
 
+// At run time a changed picture or colour shows once the program asks for it.
+TEST_F(PictureButton, RepaintsAtRunTimeOnlyOnRefresh) {
+    host::Control* button = OpenButton(host::Mode::Run);
+    ASSERT_NE(button, nullptr);
+    Set(button, "PictureUp", host::Value::Text("green.bmp"));
+    EXPECT_EQ(Screen(button)[6].substr(7, 2), "bb");
+    host::Failure failure;
+    ASSERT_TRUE(button->Call("Refresh", {}, &failure)) << failure.Message();
+    desktop::Settle();
+    EXPECT_EQ(Screen(button)[6].substr(7, 2), "gg");
+}
+
 TEST_F(PictureButton, SetStateReachesOnlyALatchingButton) {
     host::Control* button = OpenButton(host::Mode::Run);
     ASSERT_NE(button, nullptr);

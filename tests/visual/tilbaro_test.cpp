@@ -565,6 +565,18 @@ TEST_F(Spin, SurvivesAnySize) {
     }
 }
 
+TEST_F(Spin, PaintsInItsOwnColoursWithoutTheSystemsOnes) {
+    host::Control* spin = OpenSpin("      UseSystemColors = False\n      ArrowsColor = &H000000FF\n"
+                                   "      BorderColor = &H00FF0000\n");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(Screen(spin)[0], std::string(16, 'b')); // the frame
+    EXPECT_EQ(Screen(spin)[6], "bw...rrrrrrr.ddb");   // red arrows
+    Set(spin, "ArrowsColor", host::Value::Colour(0x008000));
+    EXPECT_EQ(Screen(spin)[6], "bw...ggggggg.ddb"); // at once, at run time too
+    Set(spin, "UseSystemColors", host::Value::Boolean(true));
+    EXPECT_EQ(Screen(spin)[6], "kw...kkkkkkk.ddk");
+}
+
 TEST_F(Spin, DocksOnTheControlBeforeItAtDesignTime) {
     host::Form* form = NewForm();
     host::Failure failure;
