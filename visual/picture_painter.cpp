@@ -2,8 +2,8 @@
 
 #include "framework/control.h"
 #include "framework/owners.h"
-#include "visual/client_clip.h"
 #include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 
 namespace {
 
@@ -111,9 +111,8 @@ void PaintAnimBackground(const PictureLook& look, HWND window, HDC dc) {
     const DrawingDC drawing(window, dc);
     RECT client;
     GetClientRect(window, &client);
-    const char* pattern = look.backColor == 0 ? nullptr : MAKEINTRESOURCE(BackColorBitmapId(look.backColor));
     FillBackground(drawing.get(), ModuleInstance(), client.left, client.top, client.right, client.bottom,
-                   pattern);
+                   BackgroundPattern(look.backColor));
 }
 
 void DrawAnimPicture(const PictureLook& look, HWND window, HPIC picture, HDC dc) {

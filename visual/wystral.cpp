@@ -3,6 +3,7 @@
 // pictures are fixed when the control is created; a repaint shows the first picture.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/graphic_control.h"
 #include "visual/picture_painter.h"
 
 #include <cstddef>
@@ -126,14 +127,9 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const EVENTINFO kClick{"Click", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kDblClick{"DblClick", 0, 0, nullptr, nullptr, 0};
-
-enum AnimEvent : WORD { kEventClick = 0, kEventDblClick = 1 };
-
 const PEVENTINFO kEvents[] = {
-    &kClick,
-    &kDblClick,
+    &kClickEvent,
+    &kDblClickEvent,
     PEVENTINFO_STD(STDEVENT_DRAGDROP),
     PEVENTINFO_STD(STDEVENT_DRAGOVER),
     PEVENTINFO_STD(STDEVENT_GOTFOCUS),
@@ -143,15 +139,12 @@ const PEVENTINFO kEvents[] = {
     nullptr,
 };
 
-// A class bit of the animation's own, which the platform gives no meaning.
-constexpr DWORD kAnimStyleBit = 0x0020;
-
 const MODEL kModel{
     .usVersion = VB_VERSION,
     .fl = MODEL_fLoadMsg,
     .ctlProc = ANIMCTLPROC,
     .flWndStyle = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAnimStyleBit,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(AnimData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyAnim",
@@ -248,7 +241,7 @@ void OnNcCreate(HCTL control) {
 
 void OnCreated(HCTL control, HWND window) {
     if (!IsDesignTime()) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+        RemoveTabStop(window);
         const UINT period = SpeedToPeriod(Deref<AnimData>(control)->speed);
         const UINT timer = SetTimer(window, kFrameTimer, period, nullptr);
         Deref<AnimData>(control)->timer = static_cast<WORD>(timer);

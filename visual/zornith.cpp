@@ -2,6 +2,7 @@
 // window sized to it, opaque or with magenta left transparent.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/graphic_control.h"
 #include "visual/picture_painter.h"
 
 #include <cstddef>
@@ -90,14 +91,9 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const EVENTINFO kClick{"Click", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kDblClick{"DblClick", 0, 0, nullptr, nullptr, 0};
-
-enum BitmapEvent : WORD { kEventClick = 0, kEventDblClick = 1 };
-
 const PEVENTINFO kEvents[] = {
-    &kClick,
-    &kDblClick,
+    &kClickEvent,
+    &kDblClickEvent,
     PEVENTINFO_STD(STDEVENT_DRAGDROP),
     PEVENTINFO_STD(STDEVENT_DRAGOVER),
     PEVENTINFO_STD(STDEVENT_GOTFOCUS),
@@ -107,15 +103,12 @@ const PEVENTINFO kEvents[] = {
     nullptr,
 };
 
-// A class bit of the bitmap's own, which the platform gives no meaning.
-constexpr DWORD kBitmapStyleBit = 0x0020;
-
 const MODEL kModel{
     .usVersion = VB_VERSION,
     .fl = MODEL_fLoadMsg,
     .ctlProc = ANIMCTLPROC,
     .flWndStyle = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kBitmapStyleBit,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(BitmapData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyBitmap",
@@ -173,8 +166,7 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         break;
     case VBM_CREATED:
         if (!IsDesignTime()) {
-            SetWindowLong(window, GWL_STYLE,
-                          static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+            RemoveTabStop(window);
         }
         break;
     case VBM_SETPROPERTY:

@@ -418,7 +418,7 @@ TEST_F(ListBoxTest, ScrollBarsComeAndGoWithTheContent) {
 
 // Items wider than the list are drawn whole by their owner; nothing of them reaches the form.
 TEST_F(ListBoxTest, ItemsAreClippedToTheList) {
-    MakeList(kOwnerDrawn, 3, RectAt(10, 10, 100, 100));
+    MakeList(kOwnerDrawn & ~WS_BORDER, 3, RectAt(10, 10, 100, 100)); // a frameless DC may reach the parent
     Send(LB_SETHORIZONTALEXTENT, 300);
     desktop::Settle();
     Take();

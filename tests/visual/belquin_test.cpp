@@ -180,9 +180,9 @@ TEST_F(Label, PlacesItsTextByItsAlignments) {
         const int x = c.across == 'l' ? 5 : c.across == 'r' ? w - 5 - text.cx : 5 + (w - 10 - text.cx) / 2;
         const int y = c.down == 't' ? 3 : c.down == 'b' ? h - 3 - text.cy : 3 + (h - 6 - text.cy) / 2;
         const RECT ink = Ink(label, kBlack);
-        EXPECT_TRUE(Within(ink, RectAt(x, y, text.cx, text.cy)))
-            << c.multiline << c.horizontal << c.vertical << ": " << ink.left << "," << ink.top << " "
-            << ink.right << "," << ink.bottom << " in " << x << "," << y;
+        EXPECT_EQ(ink, Offset(InkAtOrigin(label, "Wide"), x, y))
+            << c.multiline << c.horizontal << c.vertical << ": " << ink.left << "," << ink.top << " in " << x
+            << "," << y;
     }
 }
 
@@ -351,6 +351,19 @@ TEST_F(Label, PaintsAtMost511CharactersAndKeepsTheWholeCaption) {
     EXPECT_EQ(Get(label, "Width").number, Extent(label, caption.substr(0, 511)).cx + 13);
     EXPECT_EQ(SendMessage(label->Window(), WM_GETTEXTLENGTH, 0, 0), 600);
     EXPECT_EQ(Get(label, "Caption").text, caption);
+}
+
+TEST_F(Label, SurvivesAnySizeAndKeepsToIt) {
+    for (const RECT rect :
+         {RectAt(10, 10, 0, 0), RectAt(10, 10, 1, 1), RectAt(10, 10, 3, 2), RectAt(10, 10, 9, 40)}) {
+        host::Control* label = OpenLabel("      Caption = \"" + std::string(300, 'W') +
+                                             "\"\n      Frame3D = 2\n      Style3D = 1\n      BackColor = 2\n"
+                                             "      Multiline = True\n",
+                                         host::Mode::Run, rect);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(PlaceOf(label), rect);
+        EXPECT_EQ(Spilled(), 0) << Width(rect) << "x" << Height(rect);
+    }
 }
 
 TEST_F(Label, AnswersItsTextWithinTheBufferGiven) {

@@ -10,6 +10,7 @@
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,8 @@ protected:
         EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
         EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
         std::filesystem::remove_all(folder_);
+        std::error_code ignored;
+        std::filesystem::remove(folder_.parent_path(), ignored); // when the last test has gone
     }
 
     virtual const char* Library() const = 0;
@@ -214,6 +218,40 @@ protected:
         return extent;
     }
 
+    // Where the platform's glyphs of a text, drawn at (0, 0) in the control's font, leave ink.
+    static RECT InkAtOrigin(host::Control* control, const std::string& text) {
+        const SIZE extent = Extent(control, text);
+        const HDC screen = GetDC(control->Window());
+        const HDC dc = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateCompatibleBitmap(screen, extent.cx, extent.cy);
+        const HBITMAP oldBitmap = SelectObject(dc, bitmap);
+        const HFONT font{static_cast<WORD>(SendMessage(control->Window(), WM_GETFONT, 0, 0))};
+        const HFONT oldFont = SelectObject(dc, font);
+        PatBlt(dc, 0, 0, extent.cx, extent.cy, WHITENESS);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, kBlack);
+        TextOut(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        RECT ink{extent.cx, extent.cy, 0, 0};
+        for (int y = 0; y < extent.cy; ++y) {
+            for (int x = 0; x < extent.cx; ++x) {
+                if (GetPixel(dc, x, y) == kBlack) {
+                    ink = {std::min<int>(ink.left, x), std::min<int>(ink.top, y),
+                           std::max<int>(ink.right, x + 1), std::max<int>(ink.bottom, y + 1)};
+                }
+            }
+        }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(control->Window(), screen);
+        return ink;
+    }
+
+    static RECT Offset(RECT rect, int dx, int dy) {
+        return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+    }
+
     static TEXTMETRIC Metrics(host::Control* control) {
         const HDC dc = GetDC(control->Window());
         const HFONT font{static_cast<WORD>(SendMessage(control->Window(), WM_GETFONT, 0, 0))};
@@ -241,7 +279,9 @@ protected:
 
 private:
     std::vector<Box> boxes_;
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) / "labels" /
+    // Of this process alone: another build's tests may run at the same time.
+    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
+                                    ("labels-" + std::to_string(getpid())) /
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<host::Host> host_;
 };

@@ -156,7 +156,7 @@ TEST_F(TabbedLabel, AlignsItsLineWithinThreePixels) {
                   host::Mode::Run, RectAt(10, 10, 200, 40));
     ASSERT_NE(label, nullptr);
     const SIZE text = Extent(label, "Wide");
-    EXPECT_TRUE(Within(Ink(label, kBlack), RectAt(197 - text.cx, 37 - text.cy, text.cx, text.cy)));
+    EXPECT_EQ(Ink(label, kBlack), Offset(InkAtOrigin(label, "Wide"), 197 - text.cx, 37 - text.cy));
 }
 
 // A running program's stops show at the next paint; from then on the text is one line from (3, 3),
@@ -260,6 +260,26 @@ TEST_F(TabbedLabel, LeavesACaptionThatFitsOrALabelTooNarrowAlone) {
                                   .lines = "      Caption = \"" + c.caption + "\"\n"}});
         ASSERT_NE(form, nullptr);
         EXPECT_TRUE(LookAlike(form->Find("Fitted"), form->Find("Whole"))) << c.width;
+    }
+}
+
+TEST_F(TabbedLabel, SurvivesAnySizeAndKeepsToIt) {
+    for (const int mode : {1, 2}) {
+        for (const RECT rect :
+             {RectAt(10, 10, 0, 0), RectAt(10, 10, 1, 1), RectAt(10, 10, 16, 3), RectAt(10, 10, 22, 40)}) {
+            host::Control* label =
+                OpenLabel("      Caption = \"C:\\" + std::string(300, 'W') +
+                              "\\\"\n      Frame3D = 1\n      Style3D = 2\n      BackColor = 2\n"
+                              "      ResizeMode = " +
+                              std::to_string(mode) + "\n",
+                          host::Mode::Run, rect);
+            ASSERT_NE(label, nullptr);
+            SetTab(label, 0, 1);
+            SetTab(label, 1, -5);
+            Refresh(label);
+            EXPECT_EQ(PlaceOf(label), rect);
+            EXPECT_EQ(Spilled(), 0) << Width(rect) << "x" << Height(rect);
+        }
     }
 }
 
