@@ -5,6 +5,8 @@
 
 #include "visual/spin_engine.h"
 
+#include <cmath>
+
 namespace {
 
 // What the engine tells a window of ours, when it is made the notify window.
@@ -404,6 +406,19 @@ TEST_F(Spin, BringsLimitsAndValuesWithinSixteenBits) {
     EXPECT_EQ(Get(spin, "Maximum").real, 32767);
     Set(spin, "Value", host::Value::Real(7));
     EXPECT_EQ(Send(spin, SPM_GETPOS), 7);
+}
+
+// Saved values far outside 16 bits, with the validating edit beside: made, shown and stepped.
+TEST_F(Spin, SurvivesSavedValuesBeyondSixteenBits) {
+    host::Form* form =
+        Open(host::Mode::Run, "   Begin QyEdit Count\n      Left = 8\n      Top = 8\n   End\n" +
+                                  SpinAt("Spin", RectAt(58, 8, 16, 20),
+                                         "      AssociatedID = 1\n      Value = 1E+30\n"
+                                         "      Minimum = -1E+30\n      Maximum = 1E+30\n"));
+    host::Control* spin = form->Find("Spin");
+    Click(spin, kLower);
+    EXPECT_LE(std::fabs(Value(spin)), 32767);
+    EXPECT_EQ(Get(form->Find("Count"), "Text").text, std::to_string(static_cast<int>(Value(spin))));
 }
 
 TEST_F(Spin, DrawsItsCellsToThePixelInBothLooks) {
