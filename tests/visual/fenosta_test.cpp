@@ -295,6 +295,16 @@ TEST_F(PictureButton, RepaintsAtRunTimeOnlyOnRefresh) {
     ASSERT_TRUE(button->Call("Refresh", {}, &failure)) << failure.Message();
     desktop::Settle();
     EXPECT_EQ(Screen(button)[6].substr(7, 2), "gg");
+    Finish();
+
+    // At design time every change shows at once.
+    host::Form* form = NewForm();
+    host::Failure placed;
+    button = form->Place("QyPicBtn", "Btn", RectAt(10, 10, 12, 8), &placed);
+    ASSERT_NE(button, nullptr) << placed.Message();
+    Set(button, "UseSystemColors", host::Value::Boolean(false));
+    Set(button, "BackColor", host::Value::Colour(0x0000FF)); // red, as 0x00BBGGRR
+    EXPECT_EQ(Screen(button)[3], "rrrrrrrrrrrr");
 }
 
 TEST_F(PictureButton, SetStateReachesOnlyALatchingButton) {
