@@ -307,6 +307,21 @@ TEST_F(PictureButton, RepaintsAtRunTimeOnlyOnRefresh) {
     EXPECT_EQ(Screen(button)[3], "rrrrrrrrrrrr");
 }
 
+// Latched, the pressed picture lies over the state picture, unless the face is filled again first.
+TEST_F(PictureButton, DrawsTheLatchedLookOverTheStatePicture) {
+    WriteBitmap("blue4.bmp", 4, 4, [](int, int) { return kBlue; });
+    for (const bool again : {false, true}) {
+        host::Control* button =
+            OpenButton(host::Mode::Run, std::string("      OnOffMode = True\n      ButtonState = True\n"
+                                                    "      PictureUp = \"blue4.bmp\"\n") +
+                                            (again ? "      AlwaysRepaint = True\n" : ""));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Screen(button)[5].substr(6, 4), again ? "...." : "bbbb");
+        EXPECT_EQ(Screen(button)[6].substr(6, 4), again ? ".gg." : "bggb");
+        Finish();
+    }
+}
+
 TEST_F(PictureButton, SetStateReachesOnlyALatchingButton) {
     host::Control* button = OpenButton(host::Mode::Run);
     ASSERT_NE(button, nullptr);

@@ -156,6 +156,7 @@ TEST_F(Spin, ANewSpinAtDesignTimeCountsFromNoughtToAHundred) {
 TEST_F(Spin, AnswersItsEngineMessages) {
     host::Control* spin = OpenSpin();
     ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(GetWindowLong(spin->Window(), GWL_STYLE) & WS_TABSTOP, 0); // no tab stop at run time
     const HWND listener = CreateWindow(kListenerClass, "", WS_CHILD, 0, 0, 1, 1, spin->Parent()->Window(), 0,
                                        HINSTANCE{}, nullptr);
     const WORD self = spin->Window().value;
