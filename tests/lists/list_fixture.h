@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -213,8 +214,7 @@ protected:
         });
     }
 
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("lists");
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     host::Form* form_ = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -248,8 +249,7 @@ protected:
         return text;
     }
 
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("buttons");
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     std::vector<std::string> withoutForms_;
