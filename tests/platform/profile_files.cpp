@@ -72,8 +72,9 @@ TEST_F(Profiles, ReadKeysWithoutRegardToCase) {
 
     char keys[64];
     const int length = GetPrivateProfileString("Intl", nullptr, "", keys, sizeof keys, "C:\\TEST.INI");
+    using namespace std::string_literals;
     EXPECT_EQ(std::string(keys, static_cast<std::size_t>(length) + 1),
-              std::string("sDecimal\0iDigits\0quoted\0empty\0", 31));
+              "sDecimal\0iDigits\0quoted\0empty\0\0"s);
 }
 
 TEST_F(Profiles, LookForANameWithoutADirectoryInTheWindowsDirectory) {
