@@ -334,8 +334,8 @@ void SetSystemColours(HCTL control) {
 }
 
 void OnCreated(HCTL control) {
-    TypedEditData* data = Deref<TypedEditData>(control);
-    if (data->maxLength == 0 && IsDesignTime()) {
+    if (Deref<TypedEditData>(control)->maxLength == 0 && IsDesignTime()) {
+        TypedEditData* data = Deref<TypedEditData>(control);
         data->useSystemColors = 1;
         data->caseMode = 0;
         data->maxLength = 255;

@@ -1,0 +1,406 @@
+// The picture list: an owner-drawn list box whose items are texts, pictures, or pictures beside texts,
+// drawn on a pattern or in the system's colours. At design time it shows thirty samples, or the items
+// of its caption.
+#include "lists/picture_list.h"
+
+#include "framework/owners.h"
+
+#include <cstddef>
+
+QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] PictureListData {
+    HBRUSH background; // answered to WM_CTLCOLOR; ours
+    BOOL sort, multipleSel, disableNoScroll, noRedraw, useHorzScrollBar, parentNotify;
+    SHORT itemHeight;
+    BYTE dataType, displayMode;
+    SHORT pictureWidth, pictureHeight, pictureXMargin, pictureYMargin, textXMargin, textYMargin;
+    BYTE backColor;
+    HFONT font;  // the last WM_SETFONT's; the host's
+    HSZ caption; // ours; 0 until a caption is set
+    BYTE text3D, textAlignment;
+    BOOL useTranspBitmap, alwaysBitmapped, modeTest;
+    HPIC bitmaps[kPictureCount];
+    BOOL recreating; // while the window is made again
+    BYTE caseType;
+    BOOL border3D;
+    COLORREF help, about; // stored by the host
+};
+static_assert(sizeof(PictureListData) == 118);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+using Data = PictureListData;
+
+constexpr std::array<PROPINFO, 13> kOwn = {
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight)),
+    // Needed before the window exists, for the scroll bar of a loaded form.
+    StoredProperty("UseHorzScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags),
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 2, kDataTypeTexts, 2),
+    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kStoredFlags, 0, kDisplayModeTexts,
+                   2),
+    StoredProperty("PictureWidth", DT_SHORT, offsetof(Data, pictureWidth)),
+    StoredProperty("PictureHeight", DT_SHORT, offsetof(Data, pictureHeight)),
+    StoredProperty("PictureXMargin", DT_SHORT, offsetof(Data, pictureXMargin)),
+    StoredProperty("PictureYMargin", DT_SHORT, offsetof(Data, pictureYMargin)),
+    StoredProperty("TextXMargin", DT_SHORT, offsetof(Data, textXMargin)),
+    StoredProperty("TextYMargin", DT_SHORT, offsetof(Data, textYMargin)),
+    StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags),
+    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags),
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags),
+};
+constexpr std::array<PROPINFO, 4> kLooks = {
+    StoredProperty("NoRedraw", DT_BOOL, offsetof(Data, noRedraw), kStyleFlags),
+    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+                   kBackColorPatternTexts.data(), kBackColorPatternMax),
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2),
+    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kStoredFlags, 2, kHAlignTexts, 2),
+};
+constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
+constexpr std::array<PROPINFO, 3> kPictureUse = {
+    StoredProperty("UseTranspBitmap", DT_BOOL, offsetof(Data, useTranspBitmap)),
+    StoredProperty("AlwaysBitmapped", DT_BOOL, offsetof(Data, alwaysBitmapped)),
+    StoredProperty("ModeTest", DT_BOOL, offsetof(Data, modeTest), kStoredFlags | PF_fNoShow),
+};
+constexpr PROPINFO kHelp = HelpProperty(offsetof(Data, help));
+constexpr PROPINFO kBorder3D =
+    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+constexpr PROPINFO kAbout = AboutProperty(offsetof(Data, about));
+constexpr std::array<PROPINFO, 6> kAnswered = {
+    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags),
+    PROPINFO{"ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0},
+    PROPINFO{"ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
+    PROPINFO{"ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
+    PROPINFO{"SetRedraw", DT_BOOL | PF_fSetMsg, 0, 0, 0, nullptr, 0},
+    PROPINFO{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0},
+};
+constexpr PROPINFO kCaseType =
+    StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kStoredFlags, 0, kCaseTypeTexts, 2);
+
+// Positions in the list below.
+enum ListProperty : WORD {
+    kPropItemHeight = 11,
+    kPropUseHorzScrollBar = 12,
+    kPropSort = 21,
+    kPropMultipleSel = 22,
+    kPropDisableNoScroll = 23,
+    kPropNoRedraw = 24,
+    kPropCaption = 28,
+    kPropForeColor = 32,
+    kPropTabStop = 34,
+    kPropModeTest = 70,
+    kPropParentNotify = 74,
+    kPropListCount = 75,
+    kPropListIndex = 76,
+    kPropListString = 77,
+    kPropSetRedraw = 78,
+    kPropSetSel = 79,
+};
+constexpr ListPositions kAt{kPropCaption, kPropTabStop, kPropForeColor, kPropParentNotify, kPropModeTest};
+
+const auto kProperties = JoinProperties(
+    std::array<PPROPINFO, 11>{
+        PPROPINFO_STD(STDPROP_CTLNAME), PPROPINFO_STD(STDPROP_INDEX), PPROPINFO_STD(STDPROP_LEFT),
+        PPROPINFO_STD(STDPROP_TOP), PPROPINFO_STD(STDPROP_WIDTH), PPROPINFO_STD(STDPROP_HEIGHT),
+        PPROPINFO_STD(STDPROP_VISIBLE), PPROPINFO_STD(STDPROP_PARENT), PPROPINFO_STD(STDPROP_DRAGMODE),
+        PPROPINFO_STD(STDPROP_DRAGICON), PPROPINFO_STD(STDPROP_TAG)},
+    PointersTo(kOwn), PointersTo(kLooks),
+    std::array<PPROPINFO, 10>{PPROPINFO_STD(STDPROP_CAPTION), PPROPINFO_STD(STDPROP_FONTNAME),
+                              PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
+                              PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX),
+                              PPROPINFO_STD(STDPROP_TABSTOP), PPROPINFO_STD(STDPROP_ENABLED),
+                              PPROPINFO_STD(STDPROP_MOUSEPOINTER), PPROPINFO_STD(STDPROP_HWND)},
+    PointersTo(kPictures), PointersTo(kPictureUse), std::array<PPROPINFO, 3>{&kHelp, &kBorder3D, &kAbout},
+    PointersTo(kAnswered),
+    std::array<PPROPINFO, 4>{PPROPINFO_STD(STDPROP_FONTITALIC), PPROPINFO_STD(STDPROP_FONTUNDER),
+                             PPROPINFO_STD(STDPROP_FONTSTRIKE), &kCaseType});
+static_assert(std::tuple_size_v<decltype(kProperties)> == 84 + 1);
+
+constexpr WORD kIndexParameter[] = {ET_I2};
+constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
+constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
+constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
+
+const PEVENTINFO kEvents[] = {
+    &kDblClick,
+    &kSelCancel,
+    &kSelChange,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_KEYPRESS),
+    PEVENTINFO_STD(STDEVENT_KEYUP),
+    PEVENTINFO_STD(STDEVENT_KEYDOWN),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fArrows | MODEL_fFocusOk | MODEL_fLoadMsg,
+    .ctlProc = LISTECTLPROC,
+    .flWndStyle = CS_DBLCLKS | CS_PARENTDC | CS_BYTEALIGNWINDOW,
+    .flWndStyleEx = kListWindowStyle,
+    .cbCtlExtra = sizeof(Data),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyList",
+    .className = "QyList",
+    .parentClass = "LISTBOX",
+    .properties = kProperties.data(),
+    .events = kEvents,
+    .nDefProp = kPropCaption,
+    .nDefEvent = 0,
+    .nValueProp = 13,
+};
+
+constexpr SHORT kNewItemHeight = 20;
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
+
+// A text wider than the list widens the scroll range; a narrower one leaves it.
+void WidenExtent(HCTL control, HDC dc, const PictureLook& look, const RECT& area, const std::string& text) {
+    const int width = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())).cx;
+    int extent = 0;
+    if (look.dataType == kTextOnly && area.right < width) {
+        extent = width + 10;
+    } else if (look.dataType == kTextAndPicture && area.right - look.textX < width) {
+        extent = look.textX + width + 10;
+    }
+    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
+        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(extent, 0x7FFF)), 0);
+    }
+}
+
+// Below the last item, down to the bottom of the list, lies the item background too.
+void FillBelowLastItem(HWND window, const RECT& item, BYTE backColor) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (item.bottom >= client.bottom) {
+        return;
+    }
+    const WindowDC dc(window);
+    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
+}
+
+void DrawListItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    if (!(item.itemState & ODS_SELECTED)) {
+        DrawListItem(control, window, item);
+        return;
+    }
+    const PictureLook look = ListLook(*Deref<Data>(control));
+    const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
+    const RECT& area = item.rcItem;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    DrawFilledRect(item.hDC, area.left, area.top, area.right - area.left, area.bottom - area.top, highlight,
+                   highlight);
+    PaintItemContent(item.hDC, area, look, kListLayout, text,
+                     {GetSysColor(COLOR_HIGHLIGHTTEXT), kEffectPlain, true, {}});
+}
+
+void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    const PictureLook look = ListLook(*Deref<Data>(control));
+    const bool horzScrollBar = Deref<Data>(control)->useHorzScrollBar != 0;
+    const COLORREF fore = look.backColor != 0 ? ColorProperty(control, kPropForeColor) : COLORREF{};
+    const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
+    const RECT& area = item.rcItem;
+    FillItemBackground(item.hDC, area, look.backColor);
+    if (horzScrollBar) {
+        const Selection font(item.hDC, look.font);
+        WidenExtent(control, item.hDC, look, area, text.substr(0, std::min(text.size(), kPaintedItemText)));
+    }
+    const LRESULT count = VBSuperControlProc(control, LB_GETCOUNT, 0, 0);
+    if (static_cast<LRESULT>(static_cast<SHORT>(item.itemID)) == count - 1) {
+        FillBelowLastItem(window, area, look.backColor);
+    }
+    if (item.itemState & ODS_SELECTED) {
+        DrawListItemSelected(control, window, item);
+        return;
+    }
+    const COLORREF colour = ItemTextColour(look.backColor, fore, IsWindowEnabled(window));
+    PaintItemContent(item.hDC, area, look, kListLayout, text, {colour, look.text3D, false, {}});
+}
+
+// Inside the item; an empty list's rectangle has no bottom and takes the item height.
+void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
+    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
+    if (focus.bottom == -1) {
+        focus.bottom = Deref<Data>(control)->itemHeight - 1;
+    }
+    DrawFocusRect(item.hDC, &focus);
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+void OnCreated(HCTL control) {
+    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+        WriteNewListValues<Data>(control, kNewItemHeight, kAt);
+    }
+    ReleaseBrush(control, &Data::background);
+    const HBRUSH background = CreateItemBackgroundBrush(Deref<Data>(control)->backColor);
+    Deref<Data>(control)->background = background;
+    ListAtCreation<Data>(control, kAt);
+}
+
+void OnDestroy(HCTL control) {
+    ReleaseHsz(control, &Data::caption);
+    ReleasePictures(control, &Data::bitmaps);
+    ReleaseBrush(control, &Data::background);
+}
+
+bool RecreatesWindow(WPARAM property) {
+    switch (property) {
+    case kPropItemHeight:
+    case kPropUseHorzScrollBar:
+    case kPropSort:
+    case kPropMultipleSel:
+    case kPropDisableNoScroll:
+    case kPropNoRedraw:
+    case kPropParentNotify:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Answers whether the setting is the control's alone.
+bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
+    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+        RecreateList<Data>(control, window, kAt);
+        return true;
+    }
+    switch (property) {
+    case kPropItemHeight:
+        if (IsDesignTime()) { // listed again, so measured again
+            VBSetControlProperty(control, kPropModeTest, Deref<Data>(control)->modeTest);
+        }
+        return true;
+    case kPropSetRedraw:
+        SetListRedraw(window, value);
+        return true;
+    case kPropSetSel:
+        SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
+        return true;
+    case kPropModeTest:
+        ListByModeTest<Data>(control, value);
+        return true;
+    default:
+        if (window && IsDesignTime() && IsWindowVisible(window)) {
+            InvalidateRect(window, nullptr, false);
+        }
+        return false;
+    }
+}
+
+LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
+    switch (method) {
+    case METH_ADDITEM:
+        return AddItem(window, kListBoxMessages, arguments);
+    case METH_REMOVEITEM:
+        return RemoveItem(window, kListBoxMessages, arguments);
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    }
+}
+
+LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    switch (item.itemAction) {
+    case ODA_DRAWENTIRE:
+        DrawListItem(control, window, item);
+        return 1;
+    case ODA_SELECT:
+        DrawListItemSelected(control, window, item);
+        return 1;
+    case ODA_FOCUS:
+        DrawItemFocus(control, item);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        ApplyListStyle<Data>(control, window, kPropTabStop);
+        break;
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
+        break;
+    case WM_DESTROY:
+        if (Deref<Data>(control)->recreating) {
+            return 0;
+        }
+        OnDestroy(control);
+        break;
+    case WM_SETTEXT:
+        StoreCaption<Data>(control, FromLParam<const char>(lParam), kAt);
+        if (window) {
+            InvalidateRect(window, nullptr, true);
+        }
+        return 0;
+    case WM_GETTEXT:
+        return CopyCaption(Deref<Data>(control)->caption, wParam, FromLParam<char>(lParam));
+    case WM_GETTEXTLENGTH:
+        return CaptionLength(Deref<Data>(control)->caption);
+    case WM_SETFONT:
+        Deref<Data>(control)->font = HFONT{wParam};
+        return 0;
+    case WM_GETFONT:
+        return Deref<Data>(control)->font.value;
+    case WM_CTLCOLOR:
+    case VBN_CTLCOLOR:
+        return Deref<Data>(control)->background.value;
+    case VBM_CREATED:
+        OnCreated(control);
+        break;
+    case VBM_GETPROPERTY:
+        if (GetListProperty(control, window, wParam, lParam, kPropListCount, kPropListIndex,
+                            kPropListString)) {
+            return 0;
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (OnSetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_METHOD:
+        return OnMethod(control, window, wParam, lParam);
+    case VBN_DRAWITEM: {
+        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
+        if (item->hwndItem == window) {
+            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
+                return drawn;
+            }
+        }
+        break;
+    }
+    case VBN_MEASUREITEM:
+        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
+            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
+        return 0;
+    case VBN_COMMAND:
+        RaiseListEvent(control, HIWORD(lParam), Deref<Data>(control)->multipleSel != 0);
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

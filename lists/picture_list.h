@@ -1,0 +1,163 @@
+// What the picture list and the tabbed picture list share beyond their items: the style properties,
+// the listing by ModeTest and Caption, the recreation of the window, the answered properties, and the
+// events. Each works on either record, whose fields bear the same names.
+#pragma once
+
+#include "lists/picture_items.h"
+
+#include <algorithm>
+#include <string>
+
+// Where the properties that these read sit in the control's list.
+struct ListPositions {
+    WORD caption, tabStop, foreColor, parentNotify, modeTest;
+};
+
+// DblClick and SelChange: the selected item, or the number selected with MultipleSel.
+struct EventIndexParams {
+    SHORT* index;
+};
+
+constexpr DWORD kListWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER |
+                                   WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_USETABSTOPS;
+
+// The list box keeps heights of 1 to 255.
+inline UINT MeasuredItemHeight(SHORT itemHeight) {
+    return static_cast<UINT>(std::clamp<int>(itemHeight, 1, 255));
+}
+
+// The style properties become style bits; a property that is False leaves the model's bits alone.
+template <class Record>
+void ApplyListStyle(HCTL control, HWND window, WORD tabStopProperty) {
+    LONG tabStop = 0;
+    VBGetControlProperty(control, tabStopProperty, &tabStop);
+    const Record* record = Deref<Record>(control);
+    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+    const auto add = [&](BOOL property, DWORD bits) {
+        if (property) {
+            style |= bits;
+        }
+    };
+    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
+    add(record->noRedraw, LBS_NOREDRAW);
+    add(record->parentNotify, LBS_NOTIFY);
+    add(record->useHorzScrollBar, WS_HSCROLL);
+    add(record->sort, LBS_SORT);
+    add(tabStop != 0, WS_TABSTOP);
+    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
+}
+
+// The values of a control placed new at design time.
+template <class Record>
+void WriteNewListValues(HCTL control, SHORT itemHeight, const ListPositions& at) {
+    Record* record = Deref<Record>(control);
+    record->itemHeight = itemHeight;
+    record->dataType = kTextAndPicture;
+    record->displayMode = kAutoAdjust;
+    record->pictureWidth = 18;
+    record->pictureHeight = 16;
+    record->pictureXMargin = 5;
+    record->pictureYMargin = 4;
+    record->textXMargin = 24;
+    record->textYMargin = 2;
+    record->sort = -1;
+    record->multipleSel = 0;
+    record->disableNoScroll = 0;
+    record->noRedraw = 0;
+    record->backColor = 0;
+    record->text3D = kEffectPlain;
+    record->textAlignment = kAlignLeft;
+    record->useTranspBitmap = -1;
+    record->alwaysBitmapped = -1;
+    record->border3D = -1;
+    VBSetControlProperty(control, at.foreColor, 0);
+    VBSetControlProperty(control, at.tabStop, -1);
+    VBSetControlProperty(control, at.parentNotify, -1);
+}
+
+template <class Record>
+PictureLook ListLook(const Record& record) {
+    PictureLook look;
+    look.dataType = record.dataType;
+    look.displayMode = record.displayMode;
+    look.pictureWidth = record.pictureWidth;
+    look.pictureHeight = record.pictureHeight;
+    look.pictureX = record.pictureXMargin;
+    look.pictureY = record.pictureYMargin;
+    look.textX = record.textXMargin;
+    look.textY = record.textYMargin;
+    look.itemHeight = record.itemHeight;
+    look.backColor = record.backColor;
+    look.text3D = record.text3D;
+    look.textAlignment = record.textAlignment;
+    look.caseType = record.caseType;
+    look.transparent = record.useTranspBitmap != 0;
+    look.alwaysBitmapped = record.alwaysBitmapped != 0;
+    look.font = record.font;
+    for (int i = 0; i < kPictureCount; ++i) {
+        look.pictures[static_cast<std::size_t>(i)] = record.bitmaps[i];
+    }
+    return look;
+}
+
+// ModeTest: at design time True lists the samples; otherwise the caption's items, unless the caption is
+// too short to be a list.
+template <class Record>
+void ListByModeTest(HCTL control, LPARAM on) {
+    if (on != 0 && IsDesignTime()) {
+        ListSampleItems(control, kListBoxMessages, Deref<Record>(control)->dataType, "Item");
+        return;
+    }
+    const std::string caption = CaptionText(Deref<Record>(control)->caption);
+    if (caption.size() >= 2) {
+        ListCaptionItems(control, kListBoxMessages, caption);
+    }
+}
+
+// The first listing, when the window is made: at design time the samples while there is no caption.
+template <class Record>
+void ListAtCreation(HCTL control, const ListPositions& at) {
+    const bool noCaption = CaptionText(Deref<Record>(control)->caption).empty();
+    VBSetControlProperty(control, at.modeTest, IsDesignTime() && noCaption ? -1 : 0);
+}
+
+// A new caption lists its items; an empty one brings back the samples at design time.
+template <class Record>
+void StoreCaption(HCTL control, const char* text, const ListPositions& at) {
+    const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
+    ReleaseHsz(control, &Record::caption);
+    Deref<Record>(control)->caption = caption;
+    if (text != nullptr && *text != '\0') {
+        VBSetControlProperty(control, at.modeTest, 0);
+    } else if (IsDesignTime()) {
+        VBSetControlProperty(control, at.modeTest, -1);
+    }
+}
+
+// A style property or ItemHeight set at run time makes the window again; the caption's items come
+// back, whole.
+template <class Record>
+LRESULT RecreateList(HCTL control, HWND window, const ListPositions& at) {
+    if (!IsWindow(window)) {
+        return 0;
+    }
+    const std::string caption = CaptionText(Deref<Record>(control)->caption);
+    Deref<Record>(control)->recreating = 1;
+    VBRecreateControlHwnd(control);
+    Deref<Record>(control)->recreating = 0;
+    VBSetControlProperty(control, at.caption, ToLParam(caption.c_str()));
+    return 0;
+}
+
+// ListCount, ListIndex(i) and ListString(i); false for any other property.
+bool GetListProperty(HCTL control, HWND window, WORD property, LPARAM receiver, WORD listCount,
+                     WORD listIndex, WORD listString);
+
+// SetSel n: selects it, or with MultipleSel toggles it.
+void SetListSelection(HCTL control, LPARAM value, bool multipleSel);
+// SetRedraw: on also repaints.
+void SetListRedraw(HWND window, LPARAM value);
+
+// The list box's notifications as DblClick (0), SelCancel (1) and SelChange (2).
+void RaiseListEvent(HCTL control, WORD notification, bool multipleSel);
