@@ -4,7 +4,8 @@
 #include "framework/control.h"
 #include "framework/memory.h"
 #include "framework/owners.h"
-#include "visual/client_clip.h"
+#include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 #include "visual/label.h"
 
 #include <cstddef>
@@ -103,7 +104,7 @@ const MODEL kModel{
     .fl = MODEL_fLoadMsg,
     .ctlProc = TEXTECTLPROC,
     .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = kLabelWindowStyle,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(LabelData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyText",
@@ -170,7 +171,7 @@ void PaintLabel(HCTL control, HWND window, HDC dc) {
     const LabelData record = *Deref<LabelData>(control);
     const Selection font(dc, record.font);
     const LabelLook look{
-        .pattern = LabelPattern(record.backColor),
+        .pattern = BackgroundPattern(record.backColor),
         .frame3D = record.frame3D,
         .style3D = record.style3D,
         .horizontal = record.horizAlignment,

@@ -3,7 +3,8 @@
 // for a path, around "\...\". With no pattern it paints in the system's button colours.
 #include "framework/control.h"
 #include "framework/owners.h"
-#include "visual/client_clip.h"
+#include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 #include "visual/label.h"
 #include "visual/text_fitting.h"
 
@@ -117,7 +118,7 @@ const MODEL kModel{
     .fl = MODEL_fLoadMsg,
     .ctlProc = TEXTECTLPROC,
     .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = kLabelWindowStyle,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(TabbedLabelData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyFlxTxt",
@@ -210,7 +211,7 @@ void PaintTabbedLabel(HCTL control, HWND window, HDC dc) {
     }
 
     const LabelLook look{
-        .pattern = LabelPattern(record.backColor),
+        .pattern = BackgroundPattern(record.backColor),
         .frame3D = record.frame3D,
         .style3D = record.style3D,
         .horizontal = record.horizAlignment,
