@@ -31,7 +31,8 @@ protected:
 
     std::uint32_t Pixel(int x, int y) const {
         const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
-        return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+        return frame.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+                            static_cast<std::size_t>(x)];
     }
 };
 
