@@ -8,7 +8,8 @@
 #include <vector>
 
 struct DropData {
-    POINT point;                    // client coordinates of the window the drop went to
+    HWND window;                    // where it was let go
+    POINT point;                    // in its client coordinates
     std::vector<std::string> files; // DOS paths, Windows-1252
 };
 

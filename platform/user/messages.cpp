@@ -1,6 +1,7 @@
 // Messages: sending, posting, the queue and the default procedure.
 #include "platform/gdi.h"
 #include "platform/kernel.h"
+#include "platform/shell.h"
 #include "platform/user/state.h"
 
 #include <algorithm>
@@ -129,6 +130,8 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_NCHITTEST:
         return NonClientHitTest(*window, MAKEPOINT(lParam));
+    case WM_QUERYDROPOBJECT:
+        return (window->exStyle & WS_EX_ACCEPTFILES) != 0 ? 1 : 0;
     case WM_NCPAINT:
         PaintNonClient(handle);
         return 0;
