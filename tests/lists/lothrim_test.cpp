@@ -86,7 +86,8 @@ TEST_F(PictureList, TheCaptionListsItsItems) {
     Set(list, "Caption", Value::Text(""));
     EXPECT_EQ(Items(list), Samples("Bitmap ", ";", true));
 
-    host::Control* running = RunList("      Caption = \"Red\xA4Green\xA4" "Blue\"\n");
+    host::Control* running = RunList("      Caption = \"Red\xA4Green\xA4"
+                                     "Blue\"\n");
     ASSERT_NE(running, nullptr);
     EXPECT_THAT(Items(running), ElementsAre("Blue", "Green", "Red"));
     Set(running, "Caption", Value::Text(""));
