@@ -219,8 +219,31 @@ void DrawOwnItem(ListBox& list, HDC dc, int index, UINT action, bool selected, c
     }
 }
 
+// Whether an item lies wholly outside the client area, without adding up the heights of all the
+// items between it and the top (each is at least one pixel high).
+bool OutOfSight(ListBox& list, int index) {
+    if (!list.Variable() || index < 0) {
+        return false;
+    }
+    if (index < list.top) {
+        return true;
+    }
+    int room = Height(Client(list.window));
+    int y = 0;
+    for (int i = list.top; i < index; ++i) {
+        y += list.HeightOf(i);
+        if (y >= room) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One item, or the focus rectangle of an empty list (index -1).
 void DrawItem(ListBox& list, HDC dc, int index, UINT action, bool focus = false) {
+    if (OutOfSight(list, index)) {
+        return;
+    }
     RECT rect = ItemRect(list, index < 0 ? 0 : index);
     RECT client = Client(list.window);
     if (rect.bottom <= 0 || rect.top >= client.bottom) {
