@@ -8,7 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,10 +38,22 @@ class ListForm {
 public:
     ListForm(const char* library, const char* className, int items)
         : host_(std::make_unique<host::Host>(host::Options{.mode = host::Mode::Run})) {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("bench-" + std::to_string(getpid()) + ".frm");
+        std::ofstream(file)
+            << "Begin Form Bench\n   Width = 300\n   Height = 400\n   Begin " << className
+            << " List1\n      Left = 10\n      Top = 10\n      Width = 200\n      Height = 360\n"
+               "      ItemHeight = 18\n      Sort = True\n   End\nEnd\n";
         host::Failure failure;
-        host_->Load(library, &failure);
-        form_ = host_->NewForm("Bench", 300, 400);
-        list_ = form_->Place(className, "List1", {10, 10, 210, 370}, &failure);
+        if (host_->Load(library, &failure) != nullptr) {
+            form_ = host_->OpenForm(file, &failure);
+        }
+        std::filesystem::remove(file);
+        list_ = form_ != nullptr ? form_->Find("List1") : nullptr;
+        if (list_ == nullptr) {
+            std::fprintf(stderr, "%s\n", failure.Message().c_str());
+            std::abort();
+        }
         Fill(Items(items));
         SendMessage(list_->Window(), LB_SETTOPINDEX, static_cast<WPARAM>(items / 2), 0);
         desktop::Settle();
@@ -70,7 +87,7 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {{"LOTHRIM", "QyList"}, {"LOTHRIM2", "QyTabList"}};
 
-void Painting(benchmark::State& state) {
+void PictureListPainting(benchmark::State& state) {
     const Kind& kind = kKinds[state.range(1)];
     ListForm form(kind.library, kind.className, static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -78,9 +95,9 @@ void Painting(benchmark::State& state) {
         desktop::Settle();
     }
 }
-BENCHMARK(Painting)->ArgsProduct({{100, 30000}, {0, 1}});
+BENCHMARK(PictureListPainting)->ArgsProduct({{100, 30000}, {0, 1}});
 
-void Scrolling(benchmark::State& state) {
+void PictureListScrolling(benchmark::State& state) {
     const Kind& kind = kKinds[state.range(1)];
     ListForm form(kind.library, kind.className, static_cast<int>(state.range(0)));
     WPARAM code = SB_LINEDOWN;
@@ -90,9 +107,9 @@ void Scrolling(benchmark::State& state) {
         code = code == SB_LINEDOWN ? SB_LINEUP : SB_LINEDOWN;
     }
 }
-BENCHMARK(Scrolling)->ArgsProduct({{100, 30000}, {0, 1}});
+BENCHMARK(PictureListScrolling)->ArgsProduct({{100, 30000}, {0, 1}});
 
-void HitTesting(benchmark::State& state) {
+void PictureListHitTesting(benchmark::State& state) {
     const Kind& kind = kKinds[state.range(1)];
     ListForm form(kind.library, kind.className, static_cast<int>(state.range(0)));
     int y = 30;
@@ -103,9 +120,9 @@ void HitTesting(benchmark::State& state) {
         y = y == 30 ? 200 : 30;
     }
 }
-BENCHMARK(HitTesting)->ArgsProduct({{100, 30000}, {0, 1}});
+BENCHMARK(PictureListHitTesting)->ArgsProduct({{100, 30000}, {0, 1}});
 
-void SortedFill(benchmark::State& state) {
+void PictureListSortedFill(benchmark::State& state) {
     ListForm form("LOTHRIM", "QyList", 0);
     const std::vector<host::Value> items = Items(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -115,6 +132,6 @@ void SortedFill(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureListSortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace
