@@ -27,7 +27,7 @@ std::vector<host::Value> Items(int count) {
     std::vector<host::Value> items;
     for (int i = 0; i < count; ++i) {
         char text[40];
-        std::snprintf(text, sizeof text, "Item %08u\t%d;%d", static_cast<unsigned>(random()), i, i % 30 + 1);
+        std::snprintf(text, sizeof text, "%08u\t%d;%d", static_cast<unsigned>(random()), i % 100, i % 30 + 1);
         items.push_back(host::Value::Text(text));
     }
     return items;
