@@ -298,6 +298,29 @@ TEST_F(PictureCombo, SelectedAndDisabledItemsTakeTheirColours) {
     }
 }
 
+TEST_F(PictureCombo, AHandlerMayEmptyTheListOrCloseTheForm) {
+    host::Control* combo = RunCombo("      Caption = \"a\xA4"
+                                    "b\xA4"
+                                    "c\"\n");
+    ASSERT_NE(combo, nullptr);
+    combo->On("DropDown", [&](host::Event&) { Call(combo, "RemoveItem", {Value::Number(-1)}); });
+    Click(combo, {10, 10});
+    EXPECT_EQ(Get(combo, "ListCount").number, 0);
+
+    host::Control* closing = RunCombo("      Caption = \"a\xA4"
+                                      "b\xA4"
+                                      "c\"\n");
+    ASSERT_NE(closing, nullptr);
+    host::Form* form = closing->Parent();
+    const HWND window = form->Window();
+    closing->On("SelChange", [&](host::Event&) { Close(form); });
+    form->Focus(closing);
+    desktop::Settle();
+    desktop::Type("b");
+    desktop::Settle();
+    EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(PictureCombo, OddValuesAreSurvived) {
     for (const char* value : {"0", "-5", "32767", "-32768"}) {
         const std::string v = value;
