@@ -3,9 +3,9 @@
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/shell.h"
-#include "app/text.h"
 #include "app/window.h"
 #include "host/host.h"
+#include "host/text.h"
 #include "platform/desktop.h"
 #include "platform/dos.h"
 #include "platform/kernel.h"
@@ -81,7 +81,7 @@ int Describe(const app::Options& options) {
         return Fail(failure.Message());
     }
     for (const std::string& line : library->Describe()) {
-        PrintLine(app::ToUtf8(line));
+        PrintLine(host::Windows1252ToUtf8(line));
     }
     return 0;
 }
@@ -101,7 +101,7 @@ int Run(const app::Options& options) {
         return app::kUsageError;
     }
     if (!options.headless && !app::OpenDisplay(&error)) {
-        return Fail("quillory: no display to open a window on (" + error + "); --headless runs without one");
+        return Fail("quillory: cannot open a window (" + error + "); --headless runs without one");
     }
     SetWindowsVersion(static_cast<BYTE>(options.windowsMajor), static_cast<BYTE>(options.windowsMinor));
     desktop::SetShell(app::HeadlessShell(PrintLine));

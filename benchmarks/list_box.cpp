@@ -1,14 +1,18 @@
 // The list box's painting, scrolling and hit testing cost the same in a long list as in a short one,
 // and a sorted fill grows as n log n.
 #include "platform/desktop.h"
+#include "platform/dos.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -92,16 +96,16 @@ private:
     HWND list_;
 };
 
-void Painting(benchmark::State& state) {
+void ListBoxPainting(benchmark::State& state) {
     Form form(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         InvalidateRect(form.List(), nullptr, true);
         desktop::Settle();
     }
 }
-BENCHMARK(Painting)->Arg(100)->Arg(30000);
+BENCHMARK(ListBoxPainting)->Arg(100)->Arg(30000);
 
-void Scrolling(benchmark::State& state) {
+void ListBoxScrolling(benchmark::State& state) {
     Form form(static_cast<int>(state.range(0)));
     WPARAM code = SB_LINEDOWN;
     for (auto _ : state) {
@@ -110,9 +114,9 @@ void Scrolling(benchmark::State& state) {
         code = code == SB_LINEDOWN ? SB_LINEUP : SB_LINEDOWN;
     }
 }
-BENCHMARK(Scrolling)->Arg(100)->Arg(30000);
+BENCHMARK(ListBoxScrolling)->Arg(100)->Arg(30000);
 
-void HitTesting(benchmark::State& state) {
+void ListBoxHitTesting(benchmark::State& state) {
     Form form(static_cast<int>(state.range(0)));
     int y = 20;
     for (auto _ : state) {
@@ -122,9 +126,9 @@ void HitTesting(benchmark::State& state) {
         y = y == 20 ? 200 : 20;
     }
 }
-BENCHMARK(HitTesting)->Arg(100)->Arg(30000);
+BENCHMARK(ListBoxHitTesting)->Arg(100)->Arg(30000);
 
-void SortedFill(benchmark::State& state) {
+void ListBoxSortedFill(benchmark::State& state) {
     Form form(0);
     std::vector<std::string> names = Names(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -134,8 +138,35 @@ void SortedFill(benchmark::State& state) {
         desktop::Settle();
         state.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListBoxSortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// A folder of long names that begin alike, listed into the sorted list as the file lists do.
+void DirectoryListingIntoAList(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillory-listing-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::filesystem::path folder = pattern;
+    for (int i = 0; i < state.range(0); ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Quarterly report number %05d.txt", i);
+        std::ofstream(folder / name) << "x";
+    }
+    {
+        Form form(0);
+        std::string error;
+        MapDrive('C', folder, DriveKind::Hard, &error);
+        for (auto _ : state) {
+            char path[16] = "c:\\*.*";
+            DlgDirList(form.Top(), path, 1, 0, DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_READONLY);
+            desktop::Settle();
+        }
+        UnmapAllDrives();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(DirectoryListingIntoAList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,7 +3,7 @@
 #     ends with its ControlLibrary (visual/joskarn.cpp is the example to copy);
 #   - its toolbox pictures 8000 and 8001, drawn in resources/<name>.pictures (see resources/tool/pictures.h);
 #   - one line in its folder's CMakeLists.txt: quillory_control(NAME file.cpp [engine.cpp...]), with
-#     LIBRARIES for engines built as libraries of their own.
+#     LIBRARIES for engines built as libraries of their own and PICTURES for shared picture files.
 
 # Builds every deliverable; whatever loads controls depends on it.
 add_custom_target(controls)
@@ -33,13 +33,14 @@ function(quillory_resources target)
     target_sources(${target} PRIVATE ${output})
 endfunction()
 
-# quillory_control(NAME SOURCE... [INTERNAL_NAME name] [LIBRARIES library...])
+# quillory_control(NAME SOURCE... [INTERNAL_NAME name] [LIBRARIES library...] [PICTURES file...])
 #
 # The deliverable NAME.VBX in <build>/controls: the control's sources, the framework's entries, the
-# libraries given, and the resources of resources/<name>.pictures (the name in lower case). Only the
+# libraries given, and the resources of resources/<name>.pictures (the name in lower case) and of the
+# further picture files named (relative to resources/), which several libraries share. Only the
 # entries are exported, whatever the libraries show.
 function(quillory_control name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTERNAL_NAME" "LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTERNAL_NAME" "LIBRARIES;PICTURES")
     add_library(${name} MODULE ${arg_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/framework/entries.cpp)
     string(TOLOWER ${name} lower)
     set(pictures ${PROJECT_SOURCE_DIR}/resources/${lower}.pictures)
@@ -50,6 +51,9 @@ function(quillory_control name)
     if(arg_INTERNAL_NAME)
         set(internal INTERNAL_NAME ${arg_INTERNAL_NAME})
     endif()
+    foreach(shared ${arg_PICTURES})
+        list(APPEND pictures ${PROJECT_SOURCE_DIR}/resources/${shared})
+    endforeach()
     quillory_resources(${name} NAME ${name} ${internal} PICTURES ${pictures})
 
     set(exports ${PROJECT_SOURCE_DIR}/cmake/control.map)

@@ -84,9 +84,7 @@ BoxEdges EdgeColours(int style, bool dark) {
 
 } // namespace
 
-void DrawPatternBox3D(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, int style, int kind,
-                      const char* bitmapName, bool dark) {
-    FillPatternRect(dc, module, x1, y1, x2, y2, bitmapName);
+void DrawBox3DEdges(HDC dc, int x1, int y1, int x2, int y2, int style, int kind, bool dark) {
     if (x2 - x1 < 1) {
         x2 = x1 + 1;
     }
@@ -103,9 +101,7 @@ void DrawPatternBox3D(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, 
     DrawLine(dc, x1, y2, x2, y2, edges.bottom, 1, false);
 }
 
-void DrawPatternBox3DThick(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, int style, int kind,
-                           const char* bitmapName, bool dark) {
-    FillPatternRect(dc, module, x1, y1, x2, y2, bitmapName);
+void DrawBox3DEdgesThick(HDC dc, int x1, int y1, int x2, int y2, int style, int kind, bool dark) {
     if (kind != kBoxFourEdges) {
         return;
     }
@@ -117,6 +113,18 @@ void DrawPatternBox3DThick(HDC dc, HINSTANCE module, int x1, int y1, int x2, int
     DrawLine(dc, x1 + 1, y1 + 1, x1 + 1, y2, edges.left, 2, false);
     DrawLine(dc, x1 + 1, y1 + 1, x2, y1 + 1, edges.top, 2, false);
     DrawLine(dc, x1 + 1, y2, x2, y2, edges.bottom, 2, false);
+}
+
+void DrawPatternBox3D(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, int style, int kind,
+                      const char* bitmapName, bool dark) {
+    FillPatternRect(dc, module, x1, y1, x2, y2, bitmapName);
+    DrawBox3DEdges(dc, x1, y1, x2, y2, style, kind, dark);
+}
+
+void DrawPatternBox3DThick(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, int style, int kind,
+                           const char* bitmapName, bool dark) {
+    FillPatternRect(dc, module, x1, y1, x2, y2, bitmapName);
+    DrawBox3DEdgesThick(dc, x1, y1, x2, y2, style, kind, dark);
 }
 
 void DrawTransparentBitmap(HDC dc, HBITMAP bitmap, int x, int y, int cx, int cy, COLORREF key,

@@ -39,6 +39,9 @@ void DrawPatternBox3D(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, 
                       const char* bitmapName, bool dark);
 void DrawPatternBox3DThick(HDC dc, HINSTANCE module, int x1, int y1, int x2, int y2, int style, int kind,
                            const char* bitmapName, bool dark);
+// Their edges alone, for boxes filled another way.
+void DrawBox3DEdges(HDC dc, int x1, int y1, int x2, int y2, int style, int kind, bool dark);
+void DrawBox3DEdgesThick(HDC dc, int x1, int y1, int x2, int y2, int style, int kind, bool dark);
 
 // Copies the bitmap to (x, y) but where it holds the key colour. Its own size when useBitmapSize,
 // else cx by cy. The bitmap is as it was afterwards.

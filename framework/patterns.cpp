@@ -30,36 +30,30 @@ WORD BackColorBitmapId(SHORT value) {
     return value >= 1 && value <= kPatternCount ? kBackColorPatterns[value - 1].bitmap : kWhitePattern;
 }
 
+TextPasses3D Effect3DPasses(int effect, COLORREF colour, RECT box) {
+    const auto [left, top, right, bottom] = box;
+    const RECT upperLeft{left, top, right - 2, bottom - 2};
+    const RECT lowerRight{left + 2, top + 2, right, bottom};
+    const RECT middle{left + 1, top + 1, right - 1, bottom - 1};
+    switch (effect) {
+    case kEffectPlain:
+        return {.passes = {{{colour, box}}}, .count = 1};
+    case kEffectRaised:
+        return {.passes = {{{kWhite, upperLeft}, {kGrey, lowerRight}, {colour, middle}}}, .count = 3};
+    case kEffectInset:
+        return {.passes = {{{kGrey, upperLeft}, {kWhite, lowerRight}, {colour, middle}}}, .count = 3};
+    default:
+        return {};
+    }
+}
+
 void DrawTextLine3D(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
                     const char* text) {
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | AlignmentFormat(align);
-    const int r = x + cx;
-    const int b = y + cy;
     if (GetBkMode(dc) != TRANSPARENT) {
         SetBkMode(dc, TRANSPARENT);
     }
-    if (text == nullptr) {
-        text = "";
-    }
-    const RECT whole{x, y, r, b};
-    const RECT upperLeft{x, y, r - 2, b - 2};
-    const RECT lowerRight{x + 2, y + 2, r, b};
-    const RECT middle{x + 1, y + 1, r - 1, b - 1};
-    switch (effect) {
-    case kEffectPlain:
-        DrawPass(dc, text, colour, whole, format);
-        break;
-    case kEffectRaised:
-        DrawPass(dc, text, kWhite, upperLeft, format);
-        DrawPass(dc, text, kGrey, lowerRight, format);
-        DrawPass(dc, text, colour, middle, format);
-        break;
-    case kEffectInset:
-        DrawPass(dc, text, kGrey, upperLeft, format);
-        DrawPass(dc, text, kWhite, lowerRight, format);
-        DrawPass(dc, text, colour, middle, format);
-        break;
-    default:
-        break;
+    for (const TextPass3D& pass : Effect3DPasses(effect, colour, RectAt(x, y, cx, cy))) {
+        DrawPass(dc, text != nullptr ? text : "", pass.colour, pass.box, format);
     }
 }

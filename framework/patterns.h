@@ -61,6 +61,25 @@ inline constexpr char kHAlignTexts[] = "0 - Centre\0"
                                        "1 - Right\0"
                                        "2 - Left\0";
 
+// One pass of 3D text: its colour and the box it is drawn in.
+struct TextPass3D {
+    COLORREF colour;
+    RECT box;
+};
+
+// The passes of an effect for text in a box, in drawing order: the colour alone for plain text; for
+// raised and inset text a highlight (or shadow) in the box less 2 at its right and bottom, a shadow
+// (or highlight) in the box less 2 at its left and top, then the colour in the box less 1 all round;
+// none for any other effect. Painters with a text call or format of their own draw these.
+struct TextPasses3D {
+    std::array<TextPass3D, 3> passes{};
+    int count = 0;
+
+    const TextPass3D* begin() const { return passes.data(); }
+    const TextPass3D* end() const { return passes.data() + count; }
+};
+TextPasses3D Effect3DPasses(int effect, COLORREF colour, RECT box);
+
 // One line of text in the box from (x, y), cx by cy, centred down it, with an Effect3D and an HAlign.
 // Raised and inset text is drawn three times (highlight, shadow, colour), each clipped to its own box.
 // Leaves the background mode TRANSPARENT and the text colour as last set.

@@ -204,6 +204,10 @@ bool IsText(const std::string& property) {
     return lstrcmpi(property.c_str(), "Caption") == 0 || lstrcmpi(property.c_str(), "Text") == 0;
 }
 
+bool IsColour(const std::string& property) {
+    return lstrcmpi(property.c_str(), "ForeColor") == 0 || lstrcmpi(property.c_str(), "BackColor") == 0;
+}
+
 // Left, Top, Width and Height among the values, over a default.
 RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, std::string* bad) {
     int x = rect.left, y = rect.top, cx = Width(rect), cy = Height(rect);
@@ -326,8 +330,10 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     const Assignment* lateAt = nullptr;
     control->afterNcCreate = [&]() {
         for (const Assignment& value : values) {
-            if (!IsStandard(control, value.property) && !IsPreHwnd(control, value.property) &&
-                !control->Set(value.property, value.index, value.value, &late)) {
+            // A control may write its own colours at WM_NCCREATE: the saved ones hold over them.
+            const bool again = IsStandard(control, value.property) ? IsColour(value.property)
+                                                                   : !IsPreHwnd(control, value.property);
+            if (again && !control->Set(value.property, value.index, value.value, &late)) {
                 lateAt = &value;
                 return;
             }

@@ -7,7 +7,7 @@ namespace {
 // SHELL.DLL, loaded for one use.
 class Shell {
 public:
-    Shell() : library_(LoadLibrary("SHELL.DLL")) {}
+    Shell() : library_(LoadLibrary(SHELL_LIBRARY)) {}
     ~Shell() {
         if (Loaded()) {
             FreeLibrary(library_);
@@ -32,8 +32,6 @@ public:
 private:
     HINSTANCE library_;
 };
-
-constexpr UINT kFileCount = 0xFFFF;
 
 // The item under a point; below the last item, the last; -1 in an empty list.
 LONG ItemUnder(HCTL control, POINT point) {
@@ -61,8 +59,8 @@ int TabbedTextWidth(HDC dc, const std::string& text, const TabStopList& tabs) {
 
 void AcceptDrops(HWND window) {
     const Shell shell;
-    if (const auto accept = shell.Bind<DragAcceptFilesProc>(kDragAcceptFilesOrdinal)) {
-        accept(window, 1);
+    if (const auto accept = shell.Bind<DragAcceptFilesProc>(DRAGACCEPTFILES_ORDINAL)) {
+        accept(window, true);
     }
 }
 
@@ -70,7 +68,7 @@ HSZ DroppedFilename(HCTL control, HDROP drop, WORD index) {
     char path[256] = {};
     {
         const Shell shell;
-        if (const auto query = shell.Bind<DragQueryFileProc>(kDragQueryFileOrdinal); query && drop) {
+        if (const auto query = shell.Bind<DragQueryFileProc>(DRAGQUERYFILE_ORDINAL); query && drop) {
             query(drop, index, path, sizeof path);
         }
     }
@@ -85,14 +83,14 @@ bool HaveShell() {
 
 bool ReadDrop(HCTL control, HDROP drop, LONG* itemIndex, SHORT* files) {
     const Shell shell;
-    const auto where = shell.Bind<DragQueryPointProc>("DragQueryPoint");
+    const auto where = shell.Bind<DragQueryPointProc>(DRAGQUERYPOINT_NAME);
     POINT point;
     if (where == nullptr || !where(drop, &point)) {
         return false;
     }
-    if (const auto query = shell.Bind<DragQueryFileProc>(kDragQueryFileOrdinal)) {
+    if (const auto query = shell.Bind<DragQueryFileProc>(DRAGQUERYFILE_ORDINAL)) {
         char unused[1];
-        *files = static_cast<SHORT>(query(drop, kFileCount, unused, 1));
+        *files = static_cast<SHORT>(query(drop, DRAGQUERYFILE_COUNT, unused, 1));
     }
     *itemIndex = ItemUnder(control, point);
     return true;
@@ -100,7 +98,7 @@ bool ReadDrop(HCTL control, HDROP drop, LONG* itemIndex, SHORT* files) {
 
 void FinishDrop(HDROP drop) {
     const Shell shell;
-    if (const auto finish = shell.Bind<DragFinishProc>(kDragFinishOrdinal)) {
+    if (const auto finish = shell.Bind<DragFinishProc>(DRAGFINISH_ORDINAL)) {
         finish(drop);
     }
 }

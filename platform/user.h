@@ -598,8 +598,8 @@ bool UnionRect(RECT* out, const RECT* a, const RECT* b);
 bool EqualRect(const RECT* a, const RECT* b);
 
 // ---- The standard classes -------------------------------------------------------------------------
-// Their window procedures keep a pointer to their own state in the first pointer-wide slot of the
-// window words: a class that superclasses one keeps the base's cbWndExtra in front of its own.
+// Their window procedures keep their own state in the first pointer-wide slot of the window words: a
+// class that superclasses one keeps the base's cbWndExtra in front of its own.
 
 // "Button". BS_OWNERDRAW buttons send WM_DRAWITEM (ODT_BUTTON) to the parent for every look.
 constexpr DWORD BS_PUSHBUTTON = 0x00;
@@ -777,8 +777,9 @@ constexpr DWORD ES_OEMCONVERT = 0x0400;
 constexpr DWORD ES_READONLY = 0x0800; // no key, cut, paste or undo changes the text
 constexpr DWORD ES_WANTRETURN = 0x1000;
 
-constexpr UINT EM_GETSEL = WM_USER + 0;  // answers MAKELONG(start, end)
-constexpr UINT EM_SETSEL = WM_USER + 1;  // lParam MAKELONG(start, end), 0xFFFF the end; wParam 1 keeps the scroll
+constexpr UINT EM_GETSEL = WM_USER + 0; // answers MAKELONG(start, end)
+constexpr UINT EM_SETSEL =
+    WM_USER + 1; // lParam MAKELONG(start, end), 0xFFFF the end; wParam 1 keeps the scroll
 constexpr UINT EM_GETMODIFY = WM_USER + 8;
 constexpr UINT EM_SETMODIFY = WM_USER + 9;
 constexpr UINT EM_REPLACESEL = WM_USER + 18; // lParam the text

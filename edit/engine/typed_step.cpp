@@ -3,7 +3,6 @@
 #include "edit/engine/typed_internal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -24,11 +23,11 @@ double StepSize(int level) {
 }
 
 std::string Decimal(double value, int decimals = 0) {
-    char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, decimals);
-    const std::string magnitude(digits, result.ptr);
-    return value < 0 ? "-" + magnitude : magnitude;
+    std::string text = FormatReal(value, decimals);
+    if (decimals == 0 && text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
 }
 
 std::string TwoDigits(int value) {

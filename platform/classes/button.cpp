@@ -65,11 +65,23 @@ void Line(HDC dc, int x0, int y0, int x1, int y1, int color) {
     DeleteObject(pen);
 }
 
+// What the parent paints behind its buttons.
+HBRUSH Background(HWND window, HDC dc) {
+    LPARAM which = MAKELONG(window.value, CTLCOLOR_BTN);
+    HBRUSH brush{static_cast<WORD>(SendMessage(GetParent(window), WM_CTLCOLOR, dc.value, which))};
+    return brush ? brush : SysColorBrushRef(COLOR_WINDOW);
+}
+
 // The raised face of a push button, sunk while it is pressed.
 void DrawPushButton(HWND window, HDC dc, const Button& button) {
     RECT r = Client(window);
     bool isDefault = Kind(window) == BS_DEFPUSHBUTTON;
-    FrameRect(dc, &r, SysColorBrushRef(COLOR_WINDOWFRAME));
+    // The frame leaves its corners to what lies behind the button, which rounds them.
+    FillRect(dc, &r, Background(window, dc));
+    Line(dc, r.left + 1, r.top, r.right - 1, r.top, COLOR_WINDOWFRAME);
+    Line(dc, r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1, COLOR_WINDOWFRAME);
+    Line(dc, r.left, r.top + 1, r.left, r.bottom - 1, COLOR_WINDOWFRAME);
+    Line(dc, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1, COLOR_WINDOWFRAME);
     RECT face = Inset(r, 1, 1);
     if (isDefault) {
         FrameRect(dc, &face, SysColorBrushRef(COLOR_WINDOWFRAME));
@@ -109,9 +121,7 @@ void DrawPushButton(HWND window, HDC dc, const Button& button) {
 // A box with a cross, or a round mark, and the text beside it.
 void DrawCheckOrRadio(HWND window, HDC dc, const Button& button) {
     RECT r = Client(window);
-    HBRUSH background{static_cast<WORD>(
-        SendMessage(GetParent(window), WM_CTLCOLOR, dc.value, MAKELONG(window.value, CTLCOLOR_BTN)))};
-    FillRect(dc, &r, background ? background : SysColorBrushRef(COLOR_WINDOW));
+    FillRect(dc, &r, Background(window, dc));
     int top = (Height(r) - kCheckSize) / 2;
     RECT box = RectAt(0, top, kCheckSize, kCheckSize);
     HBRUSH fill = FromObject<HBRUSH>(GetStockObject(button.pressed ? GRAY_BRUSH : WHITE_BRUSH));

@@ -278,15 +278,21 @@ enum class Source {
 };
 
 // The edit's one way to change its text: the selection becomes insert.
+// What of insert fits within the limit in place of the selection.
+std::string Fitting(const Edit& edit, std::string_view insert) {
+    const int room = std::max(0, edit.limit - (Length(edit) - (SelectionEnd(edit) - SelectionStart(edit))));
+    return std::string(insert.substr(0, static_cast<std::size_t>(room)));
+}
+
 void Replace(HWND window, std::string_view insert, Source source) {
     Edit& edit = *StateOf(window);
-    const int start = SelectionStart(edit);
-    const int end = SelectionEnd(edit);
+    int start = SelectionStart(edit);
+    int end = SelectionEnd(edit);
     std::string piece(insert);
     if (source != Source::Program) {
-        const int room = std::max(0, edit.limit - (Length(edit) - (end - start)));
-        bool full = static_cast<int>(piece.size()) > room;
-        piece.resize(std::min<std::size_t>(piece.size(), static_cast<std::size_t>(room)));
+        piece = Fitting(edit, insert);
+        bool full = piece.size() < insert.size();
+        bool tooWide = false;
         if (source == Source::User && !(StyleOf(edit) & ES_AUTOHSCROLL) && !piece.empty()) {
             // Without scrolling the text may grow no wider than the field.
             FontDC measure(edit);
@@ -298,10 +304,19 @@ void Replace(HWND window, std::string_view insert, Source source) {
             if (WidthOf(measure.dc(), after, static_cast<int>(after.size())) > ClientWidth(edit)) {
                 piece.clear();
                 full = true;
+                tooWide = true;
             }
         }
-        if (full && !Notify(window, EN_MAXTEXT)) {
-            return;
+        if (full) {
+            if (!Notify(window, EN_MAXTEXT)) {
+                return;
+            }
+            // The parent may have changed the text meanwhile.
+            start = SelectionStart(edit);
+            end = SelectionEnd(edit);
+            if (!tooWide) {
+                piece = Fitting(edit, insert);
+            }
         }
         if (piece.empty() && start == end) {
             return;
@@ -472,6 +487,7 @@ LRESULT KeyDown(HWND window, WORD key) {
     const bool shift = Held(VK_SHIFT);
     const bool control = Held(VK_CONTROL);
     switch (key) {
+    case VK_UP: // one line: up and down move as left and right
     case VK_LEFT:
         if (!shift && !control && HasSelection(edit)) {
             MoveCaret(edit, SelectionStart(edit), false);
@@ -479,6 +495,7 @@ LRESULT KeyDown(HWND window, WORD key) {
             MoveCaret(edit, control ? WordLeft(edit, edit.caret) : edit.caret - 1, shift);
         }
         break;
+    case VK_DOWN:
     case VK_RIGHT:
         if (!shift && !control && HasSelection(edit)) {
             MoveCaret(edit, SelectionEnd(edit), false);

@@ -137,6 +137,23 @@ RECT ItemRect(ListBox& list, int index) {
     return {-list.xOrigin, y, width - list.xOrigin, y + height};
 }
 
+// An item's place if any of it shows, found without walking past the bottom of the list.
+bool ShownRect(ListBox& list, int index, RECT* rect) {
+    if (index < list.top) {
+        return false;
+    }
+    int bottom = Client(list.window).bottom;
+    if (list.Variable()) {
+        for (int i = list.top, y = 0; i < index; ++i) {
+            if ((y += list.HeightOf(i)) >= bottom) {
+                return false;
+            }
+        }
+    }
+    *rect = ItemRect(list, index);
+    return rect->top < bottom;
+}
+
 // The item under a client point, or -1 below the last one.
 int ItemAt(ListBox& list, POINT point) {
     if (point.y < 0) {
@@ -219,36 +236,13 @@ void DrawOwnItem(ListBox& list, HDC dc, int index, UINT action, bool selected, c
     }
 }
 
-// Whether an item lies wholly outside the client area, without adding up the heights of all the
-// items between it and the top (each is at least one pixel high).
-bool OutOfSight(ListBox& list, int index) {
-    if (!list.Variable() || index < 0) {
-        return false;
-    }
-    if (index < list.top) {
-        return true;
-    }
-    int room = Height(Client(list.window));
-    int y = 0;
-    for (int i = list.top; i < index; ++i) {
-        y += list.HeightOf(i);
-        if (y >= room) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // One item, or the focus rectangle of an empty list (index -1).
 void DrawItem(ListBox& list, HDC dc, int index, UINT action, bool focus = false) {
-    if (OutOfSight(list, index)) {
+    RECT rect;
+    if (!ShownRect(list, index < 0 ? 0 : index, &rect)) {
         return;
     }
-    RECT rect = ItemRect(list, index < 0 ? 0 : index);
     RECT client = Client(list.window);
-    if (rect.bottom <= 0 || rect.top >= client.bottom) {
-        return;
-    }
     bool selected = index >= 0 && list.IsSelected(index);
     if (!list.OwnerDrawn()) {
         if (index >= 0 || action == ODA_FOCUS) {
@@ -768,6 +762,80 @@ int FontHeight(ListBox& list) {
     return metrics.tmHeight;
 }
 
+// ---- What the program asks ------------------------------------------------------------------------
+// Unlike the user's doing, none of these notifies the parent.
+
+LRESULT SetCurrent(ListBox& list, int index) {
+    if (list.selection != Selection::Single) {
+        return LB_ERR;
+    }
+    if (index == -1) {
+        SelectOnly(list, -1);
+    }
+    if (!list.Valid(index)) {
+        return LB_ERR; // also for -1, which empties the selection
+    }
+    SelectOnly(list, index);
+    MoveCaret(list, index);
+    return index;
+}
+
+// Multiple and extended selection: items first to last.
+LRESULT SelectRange(ListBox& list, int first, int last, bool selected) {
+    if (list.selection == Selection::Single) {
+        return LB_ERR;
+    }
+    for (int i = std::max(first, 0); i <= std::min(last, list.Count() - 1); ++i) {
+        SetSelected(list, i, selected);
+    }
+    return LB_OKAY;
+}
+
+// One item, or -1 for all.
+LRESULT SetSelection(ListBox& list, int index, bool selected) {
+    if (index == -1) {
+        return SelectRange(list, 0, list.Count() - 1, selected);
+    }
+    return list.Valid(index) ? SelectRange(list, index, index, selected) : LB_ERR;
+}
+
+LRESULT SelectedItems(ListBox& list, int room, int* out) {
+    if (list.selection == Selection::Single) {
+        return LB_ERR;
+    }
+    int written = 0;
+    for (int i = 0; out && i < list.Count() && written < room; ++i) {
+        if (list.At(i).selected) {
+            out[written++] = i;
+        }
+    }
+    return written;
+}
+
+LRESULT GetItemHeight(ListBox& list, int index) {
+    if (!list.Variable()) {
+        return list.itemHeight;
+    }
+    if (!list.Valid(index)) {
+        return list.Count() == 0 ? list.itemHeight : LB_ERR;
+    }
+    return list.HeightOf(index);
+}
+
+LRESULT SetItemHeight(ListBox& list, int index, LPARAM height) {
+    if (height < 1 || height > kMaximumItemHeight || (list.Variable() && !list.Valid(index))) {
+        return LB_ERR;
+    }
+    if (list.Variable()) {
+        list.At(index).height = static_cast<BYTE>(height);
+    } else {
+        list.itemHeight = static_cast<int>(height);
+    }
+    UpdateScrollBars(list);
+    InvalidateAll(list);
+    return LB_OKAY;
+}
+
 // ---- Input -----------------------------------------------------------------------------------------
 
 bool KeyDown(int key) {
@@ -855,8 +923,7 @@ void OnButtonDown(ListBox& list, POINT point, WPARAM keys) {
         return;
     }
     if (list.combo && !PtInRect(Client(list.window), point)) {
-        ReleaseCapture();
-        ComboListCancelled(list.combo);
+        ComboListCancelled(list.combo); // which takes the capture back
         return;
     }
     list.tracking = true;
@@ -918,7 +985,6 @@ void OnButtonUp(ListBox& list, POINT point) {
         // The release of the click that opened the list keeps it open; one on an item chooses it.
         if (PtInRect(Client(list.window), point) && ItemAt(list, point) >= 0) {
             SelectOnly(list, ItemAt(list, point));
-            ReleaseCapture();
             ComboListChosen(list.combo);
         }
         return;
@@ -1058,6 +1124,10 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CANCELMODE:
         EndTracking(list);
+        if (list.combo) {
+            ComboListCancelled(list.combo); // it cannot stay down without the mouse
+            return 0;
+        }
         if (GetCapture() == list.window) {
             ReleaseCapture();
         }
@@ -1107,77 +1177,27 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         list.At(index).data = static_cast<DWORD>(lParam);
         return LB_OKAY;
     case LB_SETCURSEL:
-        if (list.selection != Selection::Single) {
-            return LB_ERR;
-        }
-        if (index == -1) {
-            SelectOnly(list, -1);
-        }
-        if (!list.Valid(index)) {
-            return LB_ERR; // also for -1, which empties the selection
-        }
-        SelectOnly(list, index);
-        MoveCaret(list, index);
-        return index;
+        return SetCurrent(list, index);
     case LB_GETCURSEL:
         if (list.selection == Selection::Single) {
             return list.current;
         }
         return list.Count() > 0 ? list.caret : LB_ERR;
-    case LB_SETSEL: {
-        if (list.selection == Selection::Single) {
-            return LB_ERR;
-        }
-        int item = static_cast<SHORT>(LOWORD(lParam));
-        if (item == -1) {
-            for (int i = 0; i < list.Count(); ++i) {
-                SetSelected(list, i, wParam != 0);
-            }
-            return LB_OKAY;
-        }
-        if (!list.Valid(item)) {
-            return LB_ERR;
-        }
-        SetSelected(list, item, wParam != 0);
-        return LB_OKAY;
-    }
+    case LB_SETSEL:
+        return SetSelection(list, static_cast<SHORT>(LOWORD(lParam)), wParam != 0);
     case LB_GETSEL:
         return list.Valid(index) ? LRESULT{list.IsSelected(index)} : LB_ERR;
     case LB_GETSELCOUNT:
         return list.selection == Selection::Single ? LB_ERR : list.selectedCount;
-    case LB_GETSELITEMS: {
-        if (list.selection == Selection::Single) {
-            return LB_ERR;
-        }
-        int* out = FromLParam<int>(lParam);
-        int room = out ? static_cast<int>(wParam) : 0;
-        int written = 0;
-        for (int i = 0; i < list.Count() && written < room; ++i) {
-            if (list.At(i).selected) {
-                out[written++] = i;
-            }
-        }
-        return written;
-    }
-    case LB_SELITEMRANGE: {
-        if (list.selection == Selection::Single) {
-            return LB_ERR;
-        }
-        int first = std::max(0, static_cast<int>(LOWORD(lParam)));
-        int last = std::min(list.Count() - 1, static_cast<int>(HIWORD(lParam)));
-        for (int i = first; i <= last; ++i) {
-            SetSelected(list, i, wParam != 0);
-        }
-        return LB_OKAY;
-    }
+    case LB_GETSELITEMS:
+        return SelectedItems(list, static_cast<int>(wParam), FromLParam<int>(lParam));
+    case LB_SELITEMRANGE:
+        return SelectRange(list, LOWORD(lParam), HIWORD(lParam), wParam != 0);
     case LB_SELECTSTRING: {
         LRESULT found = Find(list, index, FromLParam<const char>(lParam), false);
-        if (found == LB_ERR || list.selection != Selection::Single) {
-            return LB_ERR;
-        }
-        SelectOnly(list, static_cast<int>(found));
-        MoveCaret(list, static_cast<int>(found));
-        return found;
+        return found == LB_ERR || list.selection != Selection::Single
+                   ? LB_ERR
+                   : SetCurrent(list, static_cast<int>(found));
     }
     case LB_FINDSTRING:
         return Find(list, index, FromLParam<const char>(lParam), false);
@@ -1208,26 +1228,9 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         MoveCaret(list, index);
         return LB_OKAY;
     case LB_GETITEMHEIGHT:
-        if (list.Variable() && !list.Valid(index)) {
-            return list.Count() == 0 ? list.itemHeight : LB_ERR;
-        }
-        return list.Variable() ? list.HeightOf(index) : list.itemHeight;
-    case LB_SETITEMHEIGHT: {
-        if (lParam < 1 || lParam > kMaximumItemHeight) {
-            return LB_ERR;
-        }
-        if (list.Variable()) {
-            if (!list.Valid(index)) {
-                return LB_ERR;
-            }
-            list.At(index).height = static_cast<BYTE>(lParam);
-        } else {
-            list.itemHeight = static_cast<int>(lParam);
-        }
-        UpdateScrollBars(list);
-        InvalidateAll(list);
-        return LB_OKAY;
-    }
+        return GetItemHeight(list, index);
+    case LB_SETITEMHEIGHT:
+        return SetItemHeight(list, index, lParam);
     case LB_SETTABSTOPS:
         if (!(list.style & LBS_USETABSTOPS)) {
             return false;

@@ -218,7 +218,8 @@ bool Polygon(HDC dc, const POINT* points, int count) {
         corner = target->ToCanvas(corner);
     }
     if (const std::optional<Paint> paint = PaintOf(*target, target->State().brush)) {
-        // Alternate filling: pixel centres between odd and even crossings.
+        // Alternate filling, sampled where the pen puts its pixels, so that the fill meets the
+        // outline: a pixel is inside when its point lies between odd and even crossings.
         int top = corners[0].y;
         int bottom = corners[0].y;
         for (const POINT& corner : corners) {
@@ -228,19 +229,18 @@ bool Polygon(HDC dc, const POINT* points, int count) {
         const BYTE rop = RopFromRop2(target->State().rop2);
         std::vector<double> crossings;
         for (int y = top; y < bottom; ++y) {
-            const double centre = y + 0.5;
             crossings.clear();
             for (std::size_t i = 0; i < corners.size(); ++i) {
                 const POINT a = corners[i];
                 const POINT b = corners[(i + 1) % corners.size()];
-                if ((a.y <= centre) != (b.y <= centre)) {
-                    crossings.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
+                if ((a.y <= y) != (b.y <= y)) {
+                    crossings.push_back(a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y));
                 }
             }
             std::ranges::sort(crossings);
             for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                const int left = static_cast<int>(std::ceil(crossings[i] - 0.5));
-                const int right = static_cast<int>(std::ceil(crossings[i + 1] - 0.5));
+                const int left = static_cast<int>(std::ceil(crossings[i]));
+                const int right = static_cast<int>(std::ceil(crossings[i + 1]));
                 PaintArea(target->canvas, target->clip, {left, y, right, y + 1}, rop, *paint);
             }
         }

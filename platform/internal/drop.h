@@ -8,9 +8,9 @@
 #include <vector>
 
 struct DropData {
-    HWND window;                    // where it was let go
-    POINT point;                    // in its client coordinates
+    POINT point;                    // client coordinates of the window the drop went to
     std::vector<std::string> files; // DOS paths, Windows-1252
+    HWND window;                    // the window the drop went to, for DragQueryPoint's client area
 };
 
 HDROP CreateDrop(DropData data);

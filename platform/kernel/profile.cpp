@@ -228,7 +228,9 @@ bool Replace(const std::filesystem::path& target, const struct stat* old, std::s
         }
         return done;
     }
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden(1, '.');
+    hidden.append(target.filename().string()).append(".XXXXXX");
+    std::string temporary = (target.parent_path() / hidden).string();
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return false;

@@ -268,7 +268,7 @@ bool DropFiles(HWND topLevel, POINT point, std::span<const std::string> dosPaths
         }
         POINT client = screen;
         ScreenToClient(window, &client);
-        const HDROP drop = CreateDrop({window, client, {dosPaths.begin(), dosPaths.end()}});
+        const HDROP drop = CreateDrop({client, {dosPaths.begin(), dosPaths.end()}, window});
         if (!drop) {
             return false;
         }

@@ -72,6 +72,24 @@ TEST(Program, GetsSetsAndSnapshotsHeadless) {
     EXPECT_THAT(scratch.Read("order.png"), StartsWith("\x89PNG"));
 }
 
+TEST(Program, PrintsEventsAndRunsHandlersInsideThem) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("edit.frm", "Begin Form Order\n   Width = 200\n   Height = 60\n"
+                              "   Begin QyEdit Due\n      Left = 8\n      Top = 8\n      Width = 120\n"
+                              "      Height = 22\n   End\nEnd\n");
+    program::Result result = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                          "on Due.Change get Due.Text\n"
+                                          "type \"ab\"\n"
+                                          "key Backspace\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    // Each key is pressed and let go; the handler's line comes from inside the event.
+    EXPECT_THAT(result.out, HasSubstr("event Due.KeyPress(98)\n"));
+    EXPECT_THAT(result.out, HasSubstr("Due.Text = \"ab\"\nevent Due.Change()\n"));
+    EXPECT_THAT(result.out, HasSubstr("event Due.KeyPress(8)\n"));
+    EXPECT_THAT(result.out, HasSubstr("Due.Text = \"a\"\nevent Due.Change()\nevent Due.KeyUp(8, 0)\n"));
+}
+
 TEST(Program, PlacesAndSavesAtDesignTime) {
     REQUIRE_PROGRAM();
     Scratch scratch;
@@ -93,7 +111,7 @@ TEST(Program, PlacesAndSavesAtDesignTime) {
     EXPECT_EQ(scratch.Read("again.frm"), scratch.Read("more.frm"));
 
     program::Result running = program::Run({"run", "order.frm", "--headless", "--script", "-"}, scratch,
-                                           "get Memo.Left\nsave \"x.frm\"\n");
+                                           "get Memo.Caption\nsave \"x.frm\"\n");
     EXPECT_EQ(running.status, 1);
     EXPECT_EQ(running.out, "Memo.Caption = \"Ship by Friday\"\n");
     EXPECT_EQ(running.err, "<stdin>:2: save works only at design time (--design)\n");

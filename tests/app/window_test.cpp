@@ -160,10 +160,11 @@ TEST(Window, ShowsTheFormRunsTheScriptSleepsAndEndsWhenClosed) {
     std::string found;
     for (int tries = 0; tries < 100 && found.empty(); ++tries) {
         std::this_thread::sleep_for(100ms);
-        found = Xdotool(server.Display(), scratch, {"search", "--name", "^Order ¤$"});
+        found = Xdotool(server.Display(), scratch, {"search", "--name", "^Order"});
     }
     ASSERT_FALSE(found.empty()) << "no window titled as the form: " << Slurp(out.string() + ".err");
     const unsigned long window = std::stoul(found);
+    EXPECT_EQ(Xdotool(server.Display(), scratch, {"getwindowname", std::to_string(window)}), "Order ¤\n");
     EXPECT_THAT(Xdotool(server.Display(), scratch, {"getwindowgeometry", std::to_string(window)}),
                 testing::HasSubstr("Geometry: 200x100"));
 

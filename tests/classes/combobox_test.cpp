@@ -214,6 +214,15 @@ TEST_F(ComboBoxTest, LosingTheFocusCloses) {
     EXPECT_EQ(TakeCodes(), (std::vector<WORD>{CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS}));
 }
 
+TEST_F(ComboBoxTest, LosingTheMouseCloses) {
+    Click(combo_, {10, 10});
+    Take();
+    SendMessage(DroppedList(), WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(Send(CB_GETDROPPEDSTATE), 0);
+    EXPECT_EQ(GetCapture(), HWND{});
+    EXPECT_EQ(TakeCodes(), (std::vector<WORD>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
 TEST_F(ComboBoxTest, ItemsAnswerThroughTheCombo) {
     EXPECT_EQ(Send(CB_GETCOUNT), 12);
     char text[32] = {};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <string>
@@ -20,9 +21,18 @@ std::vector<WORD>& Notifications() {
     return codes;
 }
 
+// What the form does on a notification, besides keeping it.
+std::function<void(HWND, WORD)>& OnNotification() {
+    static std::function<void(HWND, WORD)> handler;
+    return handler;
+}
+
 LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) {
         Notifications().push_back(HIWORD(lParam));
+        if (OnNotification()) {
+            OnNotification()(HWND{LOWORD(lParam)}, HIWORD(lParam));
+        }
         return 0;
     }
     return DefWindowProc(window, message, wParam, lParam);
@@ -48,6 +58,7 @@ protected:
         CloseClipboard();
         UnregisterClass("EditForm", {});
         Notifications().clear();
+        OnNotification() = nullptr;
         EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
         EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
         desktop::Reset();
@@ -228,6 +239,25 @@ TEST_F(EditTest, TheLimitHoldsForTypingOnly) {
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
     SendMessage(edit, EM_REPLACESEL, 0, ToLParam("12345"));
     EXPECT_EQ(Text(edit), "123");
+}
+
+TEST_F(EditTest, ANotificationMayChangeOrDestroyTheEdit) {
+    const HWND edit = Field();
+    SendMessage(edit, EM_LIMITTEXT, 2, 0);
+    OnNotification() = [](HWND from, WORD code) {
+        if (code == EN_MAXTEXT) {
+            SetWindowText(from, "");
+        }
+    };
+    desktop::Type("abc");
+    EXPECT_EQ(Text(edit), "c");
+    OnNotification() = [](HWND from, WORD code) {
+        if (code == EN_UPDATE) {
+            DestroyWindow(from);
+        }
+    };
+    desktop::Type("d");
+    EXPECT_FALSE(IsWindow(edit));
 }
 
 TEST_F(EditTest, GetTextCopiesWhatFits) {

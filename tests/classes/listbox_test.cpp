@@ -416,6 +416,47 @@ TEST_F(ListBoxTest, ScrollBarsComeAndGoWithTheContent) {
     EXPECT_EQ(client.right, 118 - GetSystemMetrics(SM_CXVSCROLL));
 }
 
+// Items wider than the list are drawn whole by their owner; nothing of them reaches the form.
+TEST_F(ListBoxTest, ItemsAreClippedToTheList) {
+    MakeList(kOwnerDrawn & ~WS_BORDER, 3, RectAt(10, 10, 100, 100)); // a frameless DC may reach the parent
+    Send(LB_SETHORIZONTALEXTENT, 300);
+    desktop::Settle();
+    Take();
+    Send(LB_SETCURSEL, 1); // drawn at once, outside a paint
+    std::vector<Event> draws = Take(WM_DRAWITEM);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].action, ODA_SELECT);
+    EXPECT_EQ(draws[0].rect.right, 300);
+    EXPECT_EQ(Pixel(list_, {50, 20}), kSelectedColor);
+    EXPECT_EQ(Pixel(list_, {50, 5}), kItemColor);
+    EXPECT_EQ(Pixel(top_, {150, 15}), kFormColor);
+    EXPECT_EQ(Pixel(top_, {150, 35}), kFormColor);
+}
+
+// As a picture list does: an item wider than the list widens the list while it is painted.
+TEST_F(ListBoxTest, AnOwnerThatWidensTheListWhilePaintingSettles) {
+    MakeList(kOwnerDrawn | WS_HSCROLL, 3);
+    form_.onDraw = [](const DRAWITEMSTRUCT& draw) {
+        if (draw.itemAction == ODA_DRAWENTIRE && draw.rcItem.right < 300) {
+            SendMessage(draw.hwndItem, LB_SETHORIZONTALEXTENT, 310, 0);
+        }
+    };
+    InvalidateRect(list_, nullptr, true);
+    desktop::Settle();
+    form_.onDraw = nullptr;
+    RECT client;
+    GetClientRect(list_, &client);
+    EXPECT_EQ(client.bottom, 158 - GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_EQ(Send(LB_GETHORIZONTALEXTENT), 310);
+    // Every item was drawn again at its new width.
+    std::vector<Event> draws = Take(WM_DRAWITEM);
+    ASSERT_GE(draws.size(), 3u);
+    for (std::size_t i = draws.size() - 3; i < draws.size(); ++i) {
+        EXPECT_EQ(draws[i].rect.right, 310);
+    }
+    EXPECT_EQ(Pixel(list_, {100, 5}), kItemColor);
+}
+
 TEST_F(ListBoxTest, NothingIsDrawnWhileRedrawingIsOff) {
     MakeList(kOwnerDrawn, 5);
     Send(WM_SETREDRAW, false);
@@ -431,13 +472,35 @@ TEST_F(ListBoxTest, NothingIsDrawnWhileRedrawingIsOff) {
     EXPECT_EQ(Pixel(list_, In(3)), kSelectedColor);
 }
 
-TEST_F(ListBoxTest, TabStopsNeedTheirStyle) {
+// Stops in dialog units, a quarter of the average character each.
+TEST_F(ListBoxTest, TabStopsPlaceTheTextAfterATab) {
     MakeList(kOwnerDrawn & ~LBS_USETABSTOPS);
-    int stops[] = {16, 32};
-    EXPECT_EQ(Send(LB_SETTABSTOPS, 2, ToLParam(stops)), 0);
+    int stops[] = {64};
+    EXPECT_EQ(Send(LB_SETTABSTOPS, 1, ToLParam(stops)), 0) << "not without LBS_USETABSTOPS";
     DestroyWindow(list_);
-    MakeList(kOwnerDrawn | LBS_USETABSTOPS);
-    EXPECT_EQ(Send(LB_SETTABSTOPS, 2, ToLParam(stops)), 1);
+
+    MakeList(LBS_USETABSTOPS | WS_BORDER, 0, RectAt(10, 10, 300, 100));
+    Add("a\tb");
+    EXPECT_EQ(Send(LB_SETTABSTOPS, 1, ToLParam(stops)), 1);
+    desktop::Settle();
+    HDC dc = GetDC(list_);
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    ReleaseDC(list_, dc);
+    int stop = 2 + 64 * metrics.tmAveCharWidth / 4;
+    auto inked = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            for (int y = 0; y < ItemRect(0).bottom; ++y) {
+                if (Pixel(list_, {x, y}) == GetSysColor(COLOR_WINDOWTEXT)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 12)) << "a";
+    EXPECT_FALSE(inked(14, stop)) << "the tab";
+    EXPECT_TRUE(inked(stop, stop + 12)) << "b";
 }
 
 // A list box of the platform's own drawing shows its texts and its selection.

@@ -1,3 +1,4 @@
+#include "edit/engine/keys.h"
 #include "edit/engine/text.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,18 @@ TEST(EditText, WholeNumbersMeetTheRangeExactlyAndFractionsAsSingles) {
     EXPECT_FALSE(InRange(100, 0, 99.99f));
     EXPECT_FALSE(InRange(16777217, 0, 16777216)); // as a 32-bit real it would be 16777216
     EXPECT_TRUE(InRange(-5, -5, 5));
+}
+
+TEST(EditText, EditingKeysAreThoseOfTheKeysThatEdit) {
+    for (char ch : {'\b', '\t', '\n', '\r', '\x1B'}) {
+        EXPECT_TRUE(IsEditingKey(ch)) << int(ch);
+    }
+    for (char ch : {' ', 'a', 'Z', '5', '.', '\x03', '\x7F', '\xE9'}) {
+        EXPECT_FALSE(IsEditingKey(ch)) << int(ch);
+    }
+    EXPECT_EQ(GateKey(true, '\b'), KeyGate::Reject);
+    EXPECT_EQ(GateKey(false, '\b'), KeyGate::PassOn);
+    EXPECT_EQ(GateKey(false, 'a'), KeyGate::Judge);
 }
 
 } // namespace

@@ -313,5 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{Drive, "D:", true, 0, ""}, StepCase{Drive, "", true, 0, "C:", "A:"},
         StepCase{Drive, "", false, 0, "C:", "D:"}, StepCase{Alpha, "abc", true, 0, ""}));
 
+TEST(TypedSteps, ANumberKeepsAllItsDecimals) {
+    const Step step = StepTypedText(Field(Numeric), "1." + std::string(500, '5'), true);
+    ASSERT_TRUE(step.stepped);
+    EXPECT_EQ(step.stepped->size(), 502u);
+    EXPECT_TRUE(step.stepped->starts_with("2.5555555555555"));
+}
+
 } // namespace
 } // namespace edit

@@ -110,7 +110,8 @@ TEST_F(PictureList, AddItemAndRemoveItem) {
     ASSERT_NE(unsorted, nullptr);
     Call(unsorted, "AddItem", {Value::Text("b")});
     Call(unsorted, "AddItem", {Value::Text("a")});
-    EXPECT_THAT(Items(unsorted), ElementsAre("b", "a"));
+    Call(unsorted, "AddItem", {Value::Number(12)}); // a number given for the item is its text
+    EXPECT_THAT(Items(unsorted), ElementsAre("b", "a", "12"));
 }
 
 TEST_F(PictureList, ListIndexAndListString) {

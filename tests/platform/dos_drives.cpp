@@ -68,14 +68,16 @@ TEST_F(Drives, GiveLongNamesStableAliasesAndOpenEitherName) {
     Make("c/readme.txt");
     Make("c/README.TXT");
     Make("c/caf\xC3\xA9.doc"); // UTF-8 on the host
+    Make("c/C++ [draft].txt");
     EXPECT_THAT(Names("C:\\*.*", 0), UnorderedElementsAre("LONGNA~1.TXT", "LONGNA~2.TXT", "README.TXT",
-                                                          "README~1.TXT", "CAF_~1.DOC"));
+                                                          "README~1.TXT", "CAF_~1.DOC", "C___DR~1.TXT"));
 
     DosFileStatus status;
     ASSERT_TRUE(DosGetFileStatus("c:\\longna~2.txt", &status));
     EXPECT_EQ(status.size, 3);
     EXPECT_TRUE(Exists("C:\\long names.TXT"));
     EXPECT_TRUE(Exists("C:\\caf\xE9.doc")); // the long name, in Windows-1252
+    EXPECT_TRUE(Exists("C:\\c++ [DRAFT].txt"));
 
     // A vanished file keeps its alias to itself; a newcomer gets another.
     std::filesystem::remove(Host("c/Long Name.txt"));

@@ -1,0 +1,57 @@
+// Reading a key again from an unchanged profile file costs about the same, however large the file.
+#include "platform/dos.h"
+#include "platform/kernel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A drive C: with a profile file of that many keys, written long ago.
+class ProfileDrive {
+public:
+    explicit ProfileDrive(int keys) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        std::ofstream file(folder_ / "BENCH.INI", std::ios::binary);
+        for (int section = 0; section * 100 < keys; ++section) {
+            file << "[Section" << section << "]\r\n";
+            for (int key = section * 100; key < std::min(keys, section * 100 + 100); ++key) {
+                file << "Key" << key << "=Value number " << key << "\r\n";
+            }
+        }
+        file.close();
+        const struct timespec longAgo[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+        utimensat(AT_FDCWD, (folder_ / "BENCH.INI").c_str(), longAgo, 0);
+        std::string error;
+        MapDrive('C', folder_, DriveKind::Hard, &error);
+    }
+    ~ProfileDrive() {
+        UnmapAllDrives();
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+void ReadOneKeyAgain(benchmark::State& state) {
+    const int keys = static_cast<int>(state.range(0));
+    const ProfileDrive drive(keys);
+    const std::string section = "Section" + std::to_string((keys - 1) / 100);
+    const std::string key = "Key" + std::to_string(keys - 1);
+    char buffer[64];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetPrivateProfileString(section.c_str(), key.c_str(), "", buffer,
+                                                         sizeof buffer, "C:\\BENCH.INI"));
+    }
+}
+BENCHMARK(ReadOneKeyAgain)->Arg(10)->Arg(10'000);
+
+} // namespace

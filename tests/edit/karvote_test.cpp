@@ -1,0 +1,205 @@
+// The validating edit, loaded through the host and typed into with the desktop's keyboard.
+#include "field_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using host::Value;
+
+class Karvote : public FieldTest {
+protected:
+    host::Control* Field(const std::string& lines) { return Open("KARVOTE", "QyEdit", lines); }
+};
+
+TEST_F(Karvote, ANewControlGetsItsDesignTimeDefaults) {
+    host::Control* field = Place("KARVOTE", "QyEdit");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Get(field, "MaxLength").number, 255);
+    EXPECT_EQ(Get(field, "DecimalDigits").number, 2);
+    EXPECT_EQ(Get(field, "Border3D"), Value::Boolean(true));
+    EXPECT_EQ(Get(field, "UseSystemColors"), Value::Boolean(true));
+    EXPECT_EQ(Get(field, "Case").number, 0);
+    EXPECT_EQ(Get(field, "TabStop"), Value::Boolean(true));
+    EXPECT_EQ(Get(field, "DataType").number, 0);
+    EXPECT_EQ(SendMessage(field->Window(), EM_LIMITTEXT, 0, 0), 0); // the limit is the edit's
+}
+
+TEST_F(Karvote, ANumericFieldTakesANumberKeyByKey) {
+    host::Control* field = Field("      DataType = 3\n      BeepIfError = -1\n      DecimalDigits = 2\n");
+    ASSERT_NE(field, nullptr);
+    Type("-12a.5.");
+    EXPECT_EQ(Text(field), "-12.5");
+    EXPECT_EQ(TakeBeeps(), 2);
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true));
+    EXPECT_EQ(Get(field, "iValue").number, -12); // rounded halves go up
+    EXPECT_EQ(Get(field, "lValue").number, -12);
+    EXPECT_EQ(Get(field, "rValue").real, -12.5);
+    Set(field, "Text", Value::Text(""));
+    Type(".");
+    EXPECT_EQ(Text(field), "0.");
+    EXPECT_EQ(TakeBeeps(), 1);
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(false));
+}
+
+TEST_F(Karvote, LongValuesAreExact) {
+    host::Control* field = Field("      DataType = 6\n");
+    ASSERT_NE(field, nullptr);
+    Set(field, "lValue", Value::Number(123456789));
+    EXPECT_EQ(Text(field), "123456789");
+    EXPECT_EQ(Get(field, "lValue").number, 123456789);
+    Set(field, "Text", Value::Text("-2147483648"));
+    EXPECT_EQ(Get(field, "lValue").number, -2147483648LL);
+    EXPECT_EQ(Get(field, "iValue").number, 0);
+}
+
+TEST_F(Karvote, RegionalSeparatorsAreTypedAndWritten) {
+    WriteIntl("sDecimal=,\nsDate=.\n");
+    host::Control* field = Field("      DataType = 8\n      UseSystemCfg = -1\n      DecimalDigits = 2\n");
+    ASSERT_NE(field, nullptr);
+    Type("2.36");
+    EXPECT_EQ(Text(field), "2,36");
+    EXPECT_EQ(Get(field, "rValue").real, 2.36);
+    Set(field, "rValue", Value::Real(2.5));
+    EXPECT_EQ(Text(field), "2,50");
+    Set(field, "DecimalDigits", Value::Number(0));
+    Set(field, "rValue", Value::Real(12));
+    EXPECT_EQ(Text(field), "12");
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true));
+}
+
+TEST_F(Karvote, TheFieldTypesSeparatorsItself) {
+    host::Control* field = Field("      DataType = 12\n      AllowAutoChange = -1\n");
+    ASSERT_NE(field, nullptr);
+    Type("010295");
+    EXPECT_EQ(Text(field), "01/02/1995");
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true));
+}
+
+TEST_F(Karvote, DrivesAndPathsAreJudgedOnTheMappedDrives) {
+    host::Control* field = Field("      DataType = 17\n      AllowAutoChange = -1\n");
+    ASSERT_NE(field, nullptr);
+    Type("c");
+    EXPECT_EQ(Text(field), "c:\\");
+    Type("dos/edit.com");
+    EXPECT_EQ(Text(field), "c:\\dos\\edit.com");
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true));
+    Set(field, "Text", Value::Text("C:\\NOSUCH\\A.TXT"));
+    EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(false));
+    Set(field, "Text", Value::Text(""));
+    Type("q");
+    EXPECT_EQ(Text(field), "");
+    Set(field, "DataType", Value::Number(14));
+    Set(field, "Text", Value::Text("C:"));
+    Set(field, "Increment", Value::Boolean(true));
+    EXPECT_EQ(Text(field), "D:");
+    Set(field, "Increment", Value::Boolean(true));
+    EXPECT_EQ(Text(field), "D:");
+    EXPECT_EQ(DosGetDrive(), 3); // the probes leave the current drive as they found it
+}
+
+TEST_F(Karvote, ReadOnlyRefusesKeysAndClipboardButNotTheProgram) {
+    host::Control* field = Field("      ReadOnly = -1\n      BeepIfError = -1\n      Text = \"fixed\"\n");
+    ASSERT_NE(field, nullptr);
+    Set(field, "SetSel", Value::Boolean(true));
+    Type("x");
+    Press({VK_BACK});
+    Press({VK_DELETE});
+    Press({VK_SHIFT, VK_DELETE});
+    Press({VK_CONTROL, 'Z'});
+    EXPECT_EQ(Text(field), "fixed");
+    EXPECT_GE(TakeBeeps(), 2);
+    Set(field, "Text", Value::Text("set"));
+    EXPECT_EQ(Text(field), "set");
+    Set(field, "ReadOnly", Value::Boolean(false));
+    Press({VK_END});
+    Type("s");
+    EXPECT_EQ(Text(field), "sets");
+}
+
+TEST_F(Karvote, AStyleChangedAtRunTimeKeepsTheWholeText) {
+    host::Control* field = Field("      Case = 1\n      MaxLength = 600\n");
+    ASSERT_NE(field, nullptr);
+    const std::string text(520, 'w');
+    Set(field, "Text", Value::Text(text));
+    const HWND before = field->Window();
+    Set(field, "Alignment", Value::Number(1));
+    EXPECT_EQ(Text(field), text);
+    EXPECT_EQ(GetWindowLong(field->Window(), GWL_STYLE) & (ES_RIGHT | ES_MULTILINE), ES_RIGHT | ES_MULTILINE);
+    (void)before;
+    Set(field, "Text", Value::Text(""));
+    Type("ab");
+    EXPECT_EQ(Text(field), "AB");
+    Set(field, "Case", Value::Number(0)); // a style turned off takes its bit with it
+    Press({VK_END});
+    Type("cd");
+    EXPECT_EQ(Text(field), "ABcd");
+    Set(field, "Alignment", Value::Number(0));
+    EXPECT_EQ(GetWindowLong(field->Window(), GWL_STYLE) & (ES_RIGHT | ES_MULTILINE), 0);
+}
+
+TEST_F(Karvote, StepsWriteThroughTheEditAndRaiseChange) {
+    host::Control* field = Field("      DataType = 10\n");
+    ASSERT_NE(field, nullptr);
+    Set(field, "Text", Value::Text("12/31/95"));
+    TakeEvents();
+    Set(field, "Increment", Value::Boolean(false)); // any value steps
+    EXPECT_EQ(Text(field), "01/01/96");
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Update", "Change"}));
+    EXPECT_EQ(SendMessage(field->Window(), EM_GETSEL, 0, 0), MAKELONG(0, 8));
+    Set(field, "Text", Value::Text("junk"));
+    Set(field, "Decrement", Value::Boolean(true));
+    EXPECT_EQ(Text(field), "12/31/94");
+    Set(field, "DataType", Value::Number(3));
+    Set(field, "Text", Value::Text("12.5"));
+    Set(field, "IncrementValue", Value::Number(1));
+    Set(field, "Increment", Value::Boolean(true));
+    EXPECT_EQ(Text(field), "22.5");
+}
+
+TEST_F(Karvote, TheTextLimitRaisesMaxText) {
+    host::Control* field = Field("      MaxLength = 3\n");
+    ASSERT_NE(field, nullptr);
+    Type("abcd");
+    EXPECT_EQ(Text(field), "abc");
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "MaxText");
+}
+
+} // namespace
+
+namespace {
+
+// The colour of a pixel of the form, counted from the field's top-left corner.
+std::uint32_t PixelOf(host::Control* field, int x, int y) {
+    POINT point{x, y};
+    MapWindowPoints(field->Window(), field->Parent()->Window(), &point, 1);
+    const desktop::Framebuffer frame = desktop::GetFramebuffer(field->Parent()->Window());
+    return frame.pixels[static_cast<std::size_t>(point.y * frame.width + point.x)];
+}
+
+TEST_F(Karvote, WithoutSystemColoursTheFieldPaintsInItsOwn) {
+    host::Control* field = Field("      UseSystemColors = 0\n      BackColor = &H0000FFFF&\n"
+                                 "      ForeColor = &H00800000&\n");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(PixelOf(field, 100, 12), 0xFFFF00u); // BackColor &H0000FFFF is yellow
+    Set(field, "BackColor", Value::Colour(RGB(0, 0x80, 0)));
+    desktop::Settle();
+    EXPECT_EQ(PixelOf(field, 100, 12), 0x008000u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Karvote, LoadingAFormRaisesNoEvent) {
+    host::Control* field = Field("      Text = \"12\"\n      DataType = 3\n");
+    ASSERT_NE(field, nullptr);
+    // The saved text changes nothing that the program hears; the program starts with the focus given.
+    EXPECT_EQ(LoadEvents(), std::vector<std::string>{"GotFocus"});
+    Set(field, "Text", Value::Text("13"));
+    EXPECT_THAT(TakeEvents(), ::testing::Contains("Change"));
+}
+
+} // namespace

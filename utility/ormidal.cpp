@@ -1,0 +1,321 @@
+// The profile accessor: one key of a profile file, named by FileName, Section and Key, read and written
+// through its value properties. The file is the only state: every read goes to it, every write goes
+// to it at once. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
+#include "framework/control.h"
+#include "framework/owners.h"
+#include "utility/shared.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] IniData {
+    COLORREF help;  // stored by the host
+    COLORREF about; // stored by the host
+    HSZ fileName;   // the three names, stored by the host and destroyed here
+    HSZ section;
+    HSZ key;
+};
+static_assert(sizeof(IniData) == 20);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+enum IniProperty : WORD {
+    kPropFileName = 11,
+    kPropSection = 12,
+    kPropKey = 13,
+    kPropStringValue = 14,
+    kPropIntegerValue = 15,
+    kPropLongValue = 16,
+    kPropRealValue = 17,
+    kPropBooleanValue = 18,
+    kPropKeyExist = 19,
+    kPropFileExist = 20,
+};
+
+constexpr DWORD kName = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
+constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
+constexpr DWORD kQuestion = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
+
+const PROPINFO kHelp = HelpProperty(offsetof(IniData, help));
+const PROPINFO kAbout = AboutProperty(offsetof(IniData, about));
+const PROPINFO kFileName{
+    "FileName", DT_HSZ | kName | PF_fPropertyPrompt, offsetof(IniData, fileName), 0, 0, nullptr, 0};
+const PROPINFO kSection{"Section", DT_HSZ | kName, offsetof(IniData, section), 0, 0, nullptr, 0};
+const PROPINFO kKey{"Key", DT_HSZ | kName, offsetof(IniData, key), 0, 0, nullptr, 0};
+const PROPINFO kStringValue{"sValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kIntegerValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLongValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRealValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kBooleanValue{"bValue", DT_BOOL | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
+const PROPINFO kFileExist{"FileExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME), // 0
+    PPROPINFO_STD(STDPROP_INDEX),   // 1
+    PPROPINFO_STD(STDPROP_LEFT),    // 2
+    PPROPINFO_STD(STDPROP_TOP),     // 3
+    PPROPINFO_STD(STDPROP_WIDTH),   // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),  // 5
+    PPROPINFO_STD(STDPROP_PARENT),  // 6
+    PPROPINFO_STD(STDPROP_HWND),    // 7
+    PPROPINFO_STD(STDPROP_TAG),     // 8
+    &kHelp,                         // 9
+    &kAbout,                        // 10
+    &kFileName,                     // 11
+    &kSection,                      // 12
+    &kKey,                          // 13
+    &kStringValue,                  // 14
+    &kIntegerValue,                 // 15
+    &kLongValue,                    // 16
+    &kRealValue,                    // 17
+    &kBooleanValue,                 // 18
+    &kKeyExist,                     // 19
+    &kFileExist,                    // 20
+    nullptr,
+};
+
+const PEVENTINFO kEvents[] = {nullptr};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fLoadMsg,
+    .ctlProc = PRYDAXCTLPROC,
+    .flWndStyle = CS_PARENTDC,
+    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
+    .cbCtlExtra = sizeof(IniData),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyIni",
+    .className = "QyIni",
+    .parentClass = nullptr,
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = 0,
+    .nDefEvent = 0,
+    .nValueProp = 0,
+};
+
+// The profile functions read at most this much of a value.
+constexpr int kValueBuffer = 1024;
+// A default no value is expected to hold; a second read with another tells a key of that value apart.
+constexpr char kAbsent[] = "DONOTUSETHISCODE";
+
+// The Windows initialization files by the names a program may give them.
+struct Symbolic {
+    const char* name;
+    const char* file;
+};
+constexpr Symbolic kSymbolicNames[] = {
+    {"WININI$", "WIN.INI"},         {"SYSINI$", "SYSTEM.INI"},      {"CONTROLINI$", "CONTROL.INI"},
+    {"WINFILEINI$", "WINFILE.INI"}, {"PROGMANINI$", "PROGMAN.INI"},
+};
+
+// ---- Names ---------------------------------------------------------------------------------------
+
+std::string Text(HSZ string) {
+    const LockedHsz locked(string);
+    return locked.Text();
+}
+
+// The file that FileName names, and whether it exists. A symbolic name and a name without a directory
+// are in the Windows directory, where the profile functions look for them.
+bool ResolveIniFileName(std::string* path, HCTL control) {
+    const HSZ fileName = Deref<IniData>(control)->fileName;
+    if (!fileName) {
+        return false;
+    }
+    *path = Text(fileName);
+    for (const Symbolic& symbolic : kSymbolicNames) {
+        if (lstrcmpi(path->c_str(), symbolic.name) == 0) {
+            *path = symbolic.file;
+        }
+    }
+    if (!path->empty() && path->find_first_of("\\/:") == std::string::npos) {
+        char directory[256];
+        GetWindowsDirectory(directory, sizeof directory);
+        AnsiUpper(directory);
+        std::string inWindows(directory);
+        if (inWindows.empty() || inWindows.back() != '\\') {
+            inWindows += '\\';
+        }
+        *path = inWindows.append(*path);
+    }
+    DosFileStatus status;
+    return !path->empty() && DosGetFileStatus(path->c_str(), &status);
+}
+
+// The key's place: false while FileName, Section or Key is unset or empty.
+struct Place {
+    std::string file;
+    std::string section;
+    std::string key;
+    bool fileExists = false;
+};
+
+bool FindPlace(HCTL control, Place* place) {
+    place->fileExists = ResolveIniFileName(&place->file, control);
+    const IniData* data = Deref<IniData>(control);
+    const HSZ section = data->section;
+    const HSZ key = data->key;
+    place->section = section ? Text(section) : "";
+    place->key = key ? Text(key) : "";
+    return !place->file.empty() && !place->section.empty() && !place->key.empty();
+}
+
+std::string ReadValue(const Place& place, const char* defaultValue) {
+    char buffer[kValueBuffer];
+    GetPrivateProfileString(place.section.c_str(), place.key.c_str(), defaultValue, buffer, sizeof buffer,
+                            place.file.c_str());
+    return buffer;
+}
+
+// ---- Reading -------------------------------------------------------------------------------------
+
+LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+    Place place;
+    const bool placed = FindPlace(control, &place);
+    if (property == kPropFileExist) {
+        *static_cast<LONG*>(receiver) = place.fileExists ? -1 : 0;
+        return 0;
+    }
+    const bool readable = placed && place.fileExists;
+    if (property == kPropKeyExist) {
+        const bool exists = readable && (ReadValue(place, kAbsent) != kAbsent || ReadValue(place, "") != "");
+        *static_cast<LONG*>(receiver) = exists ? -1 : 0;
+        return 0;
+    }
+    const std::string text = readable ? ReadValue(place, "") : "";
+    switch (property) {
+    case kPropStringValue:
+        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+        break;
+    case kPropIntegerValue:
+    case kPropLongValue:
+        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str());
+        break;
+    case kPropRealValue: {
+        const float real = LeadingSingle(text.c_str());
+        std::memcpy(receiver, &real, sizeof real);
+        break;
+    }
+    case kPropBooleanValue:
+        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str()) != 0 ? -1 : 0;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+// Six decimals, without them when they round to nothing; the integer part with all its digits.
+std::string RealText(float value) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    double whole = std::floor(magnitude);
+    long fraction = std::lround((magnitude - whole) * 1e6);
+    if (fraction >= 1'000'000) {
+        whole += 1;
+        fraction = 0;
+    }
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0f", whole);
+    std::string text = value < 0 ? "-" : "";
+    text += digits;
+    if (fraction != 0) {
+        std::snprintf(digits, sizeof digits, ".%06ld", fraction);
+        text += digits;
+    }
+    return text;
+}
+
+void WriteValue(HCTL control, WORD property, LPARAM value) {
+    Place place;
+    if (!FindPlace(control, &place)) {
+        return;
+    }
+    std::string text;
+    switch (property) {
+    case kPropStringValue:
+        text = value != 0 ? FromLParam<const char>(value) : "";
+        break;
+    case kPropIntegerValue:
+        text = std::to_string(static_cast<SHORT>(value));
+        break;
+    case kPropLongValue:
+        text = std::to_string(static_cast<LONG>(value));
+        break;
+    case kPropRealValue: {
+        const auto bits = static_cast<DWORD>(value);
+        float real = 0;
+        std::memcpy(&real, &bits, sizeof real);
+        text = RealText(real);
+        break;
+    }
+    case kPropBooleanValue:
+        text = value != 0 ? "-1" : "0";
+        break;
+    default:
+        return;
+    }
+    // The profile functions refuse a text that would make lines of its own; nothing is reported.
+    WritePrivateProfileString(place.section.c_str(), place.key.c_str(), text.c_str(), place.file.c_str());
+}
+
+LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
+    if (IsDesignTime()) {
+        return 0;
+    }
+    if (property == kPropFileName) {
+        const HSZ fileName = Deref<IniData>(control)->fileName;
+        if (fileName && Text(fileName) == "?") {
+            SendMessage(window, VBM_PROPERTYPROMPT, kPropFileName, 0);
+        }
+        return 0;
+    }
+    WriteValue(control, property, value);
+    return 0;
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case VBM_CREATED:
+        FitAccessor(window);
+        break;
+    case WM_PAINT:
+        return PaintAccessorIcon(window);
+    case VBM_GETPROPERTY:
+        if (wParam >= kPropStringValue && wParam <= kPropFileExist) {
+            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (wParam == kPropFileName || (wParam >= kPropStringValue && wParam <= kPropBooleanValue)) {
+            return OnSetProperty(control, window, wParam, lParam);
+        }
+        break;
+    case WM_NCDESTROY:
+        ReleaseHsz(control, &IniData::fileName);
+        ReleaseHsz(control, &IniData::section);
+        ReleaseHsz(control, &IniData::key);
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

@@ -1,0 +1,458 @@
+// The file-information accessor: the size, stamp, attributes, version resource and drive kind of the
+// file that FileName names, read afresh at every read; in a running program the stamp and the
+// attributes can be set too. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
+#include "lists/drive_kinds.h"
+#include "utility/shared.h"
+#include "utility/version_queries.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] FileInfoData {
+    COLORREF help;  // stored by the host
+    COLORREF about; // stored by the host
+    HSZ fileName;   // stored by the host, destroyed here
+};
+static_assert(sizeof(FileInfoData) == 12);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+enum FileInfoProperty : WORD {
+    kPropFileName = 11,
+    kPropVersionText = 12,
+    kPropVersion = 13,
+    kPropSize = 14,
+    kPropDate = 15,
+    kPropDateDay = 16,
+    kPropDateMonth = 17,
+    kPropDateYear = 18,
+    kPropTimeHour = 19,
+    kPropTimeMin = 20,
+    kPropTimeSec = 21,
+    kPropExist = 22,
+    kPropReadOnly = 23,
+    kPropSystem = 24,
+    kPropTime = 25,
+    kPropHidden = 26,
+    kPropArchive = 27,
+    kPropNormal = 28,
+    kPropVersionDebug = 29,
+    kPropVersionBeta = 30,
+    kPropVersionPatched = 31,
+    kPropVersionModuleType = 32,
+    kPropVersionInternalName = 33,
+    kPropVersionFileName = 34,
+    kPropVersionCompany = 35,
+    kPropVersionComment = 36,
+    kPropVersionProductName = 37,
+    kPropVersionFileDescription = 38,
+    kPropVersionCopyright = 39,
+    kPropVersionTrademarks = 40,
+    kPropVersionLanguageCode = 41,
+    kPropVersionLanguageName = 42,
+    kPropDriveType = 43,
+    kPropDriveValid = 44,
+};
+
+constexpr DWORD kReadOnly = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
+constexpr DWORD kWritable = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
+
+constexpr PROPINFO Fact(const char* name, DWORD flags) {
+    return {name, flags, 0, 0, 0, nullptr, 0};
+}
+
+const PROPINFO kHelp = HelpProperty(offsetof(FileInfoData, help));
+const PROPINFO kAbout = AboutProperty(offsetof(FileInfoData, about));
+const PROPINFO kFileName{"FileName",
+                         DT_HSZ | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt,
+                         offsetof(FileInfoData, fileName),
+                         0,
+                         0,
+                         nullptr,
+                         0};
+const PROPINFO kFacts[] = {
+    Fact("szVersion", DT_HSZ | kReadOnly),
+    Fact("Version", DT_REAL | kReadOnly),
+    Fact("Size", DT_LONG | kReadOnly),
+    Fact("Date", DT_LONG | kWritable),
+    Fact("DateDay", DT_SHORT | kWritable),
+    Fact("DateMonth", DT_SHORT | kWritable),
+    Fact("DateYear", DT_SHORT | kWritable),
+    Fact("TimeHour", DT_SHORT | kWritable),
+    Fact("TimeMin", DT_SHORT | kWritable),
+    Fact("TimeSec", DT_SHORT | kWritable),
+    Fact("Exist", DT_BOOL | kReadOnly),
+    Fact("ReadOnly", DT_BOOL | kWritable),
+    Fact("System", DT_BOOL | kWritable),
+    Fact("Time", DT_LONG | kWritable),
+    Fact("Hidden", DT_BOOL | kWritable),
+    Fact("Archive", DT_BOOL | kWritable),
+    Fact("Normal", DT_BOOL | kWritable),
+    Fact("VersionDebug", DT_BOOL | kReadOnly),
+    Fact("VersionBeta", DT_BOOL | kReadOnly),
+    Fact("VersionPatched", DT_BOOL | kReadOnly),
+    Fact("VersionModuleType", DT_SHORT | kReadOnly),
+    Fact("VersionInternalName", DT_HSZ | kReadOnly),
+    Fact("VersionFileName", DT_HSZ | kReadOnly),
+    Fact("VersionCompany", DT_HSZ | kReadOnly),
+    Fact("VersionComment", DT_HSZ | kReadOnly),
+    Fact("VersionProductName", DT_HSZ | kReadOnly),
+    Fact("VersionFileDescription", DT_HSZ | kReadOnly),
+    Fact("VersionCopyright", DT_HSZ | kReadOnly),
+    Fact("VersionTrademarks", DT_HSZ | kReadOnly),
+    Fact("VersionLanguageCode", DT_LONG | kReadOnly),
+    Fact("VersionLanguageName", DT_HSZ | kReadOnly),
+    Fact("DriveType", DT_SHORT | kReadOnly),
+    Fact("DriveValid", DT_BOOL | kReadOnly),
+};
+static_assert(std::size(kFacts) == kPropDriveValid - kPropVersionText + 1);
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME), // 0
+    PPROPINFO_STD(STDPROP_INDEX),   // 1
+    PPROPINFO_STD(STDPROP_LEFT),    // 2
+    PPROPINFO_STD(STDPROP_TOP),     // 3
+    PPROPINFO_STD(STDPROP_WIDTH),   // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),  // 5
+    PPROPINFO_STD(STDPROP_PARENT),  // 6
+    PPROPINFO_STD(STDPROP_HWND),    // 7
+    PPROPINFO_STD(STDPROP_TAG),     // 8
+    &kHelp,                         // 9
+    &kAbout,                        // 10
+    &kFileName,                     // 11
+    &kFacts[0],
+    &kFacts[1],
+    &kFacts[2],
+    &kFacts[3],
+    &kFacts[4],
+    &kFacts[5],
+    &kFacts[6],
+    &kFacts[7],
+    &kFacts[8],
+    &kFacts[9],
+    &kFacts[10],
+    &kFacts[11],
+    &kFacts[12],
+    &kFacts[13],
+    &kFacts[14],
+    &kFacts[15],
+    &kFacts[16],
+    &kFacts[17],
+    &kFacts[18],
+    &kFacts[19],
+    &kFacts[20],
+    &kFacts[21],
+    &kFacts[22],
+    &kFacts[23],
+    &kFacts[24],
+    &kFacts[25],
+    &kFacts[26],
+    &kFacts[27],
+    &kFacts[28],
+    &kFacts[29],
+    &kFacts[30],
+    &kFacts[31],
+    &kFacts[32], // 12 to 44
+    nullptr,
+};
+
+const PEVENTINFO kEvents[] = {nullptr};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fLoadMsg,
+    .ctlProc = PRYDAXCTLPROC,
+    .flWndStyle = CS_PARENTDC,
+    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
+    .cbCtlExtra = sizeof(FileInfoData),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyFInfo",
+    .className = "QyFInfo",
+    .parentClass = nullptr,
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = 0,
+    .nDefEvent = 0,
+    .nValueProp = 0,
+};
+
+// ---- The stamp's fields --------------------------------------------------------------------------
+
+struct Field {
+    WORD property;
+    bool inTime; // else in the date
+    int shift;
+    WORD mask;
+    int lowest, highest; // what may be set
+    int offset;          // added when read, taken off when set
+    int scale;           // the stored value times this is the field
+};
+constexpr Field kFields[] = {
+    {kPropDateDay, false, 0, 0x1F, 1, 31, 0, 1},          {kPropDateMonth, false, 5, 0x0F, 1, 12, 0, 1},
+    {kPropDateYear, false, 9, 0x7F, 1980, 2107, 1980, 1}, {kPropTimeHour, true, 11, 0x1F, 0, 23, 0, 1},
+    {kPropTimeMin, true, 5, 0x3F, 0, 59, 0, 1},           {kPropTimeSec, true, 0, 0x1F, 0, 59, 0, 2},
+};
+
+const Field* FieldOf(WORD property) {
+    for (const Field& field : kFields) {
+        if (field.property == property) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Facts ---------------------------------------------------------------------------------------
+
+std::string FileNameText(HCTL control) {
+    const LockedHsz name(Deref<FileInfoData>(control)->fileName);
+    return name.Text();
+}
+
+bool ReadStamp(const std::string& file, DosStamp* stamp) {
+    const HFILE opened = DosOpen(file.c_str(), DOS_OPEN_READ);
+    const bool read = opened && DosGetFileTime(opened, stamp);
+    DosClose(opened);
+    return read;
+}
+
+// The drive of a name that starts with one, or the current drive.
+SHORT GetDriveTypeCode(const std::string& file) {
+    const bool named = !file.empty() && IsCharAlpha(file[0]) && (file.size() == 1 || file[1] == ':');
+    const int drive = named ? AnsiUpperChar(file[0]) - 'A' : DosGetDrive() - 1;
+    switch (ClassifyDrive(static_cast<SHORT>(drive))) {
+    case 0:
+        return 0;
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    case 4:
+        return 4;
+    case 6:
+        return 5;
+    default:
+        return 1; // removable, floppies among them
+    }
+}
+
+VersionText TextOf(WORD property) {
+    switch (property) {
+    case kPropVersionInternalName:
+        return VersionText::InternalName;
+    case kPropVersionFileName:
+        return VersionText::FileName;
+    case kPropVersionCompany:
+        return VersionText::Company;
+    case kPropVersionComment:
+        return VersionText::Comment;
+    case kPropVersionProductName:
+        return VersionText::ProductName;
+    case kPropVersionFileDescription:
+        return VersionText::FileDescription;
+    case kPropVersionCopyright:
+        return VersionText::Copyright;
+    case kPropVersionTrademarks:
+        return VersionText::Trademarks;
+    case kPropVersionLanguageName:
+        return VersionText::LanguageName;
+    default:
+        return VersionText::Version;
+    }
+}
+
+bool IsText(WORD property) {
+    return property == kPropVersionText ||
+           (property >= kPropVersionInternalName && property <= kPropVersionTrademarks) ||
+           property == kPropVersionLanguageName;
+}
+
+LONG ReadFact(const std::string& file, WORD property) {
+    DosFileStatus status;
+    BYTE attributes = 0;
+    DosStamp stamp;
+    auto attribute = [&](BYTE bit) {
+        return DosGetFileAttributes(file.c_str(), &attributes) && (attributes & bit) != 0 ? -1 : 0;
+    };
+    if (const Field* field = FieldOf(property)) {
+        if (!ReadStamp(file, &stamp)) {
+            return 0;
+        }
+        const WORD word = field->inTime ? stamp.time : stamp.date;
+        return (word >> field->shift & field->mask) * field->scale + field->offset;
+    }
+    switch (property) {
+    case kPropSize:
+        return DosGetFileStatus(file.c_str(), &status) ? status.size : 0;
+    case kPropExist:
+        return DosGetFileStatus(file.c_str(), &status) && !status.directory ? -1 : 0;
+    case kPropDriveValid:
+        return DosGetFileStatus(file.c_str(), &status) && status.directory ? -1 : 0;
+    case kPropDate:
+        return ReadStamp(file, &stamp) ? stamp.date : 0;
+    case kPropTime:
+        return ReadStamp(file, &stamp) ? stamp.time : 0;
+    case kPropReadOnly:
+        return attribute(DOS_ATTRIBUTE_READONLY);
+    case kPropHidden:
+        return attribute(DOS_ATTRIBUTE_HIDDEN);
+    case kPropSystem:
+        return attribute(DOS_ATTRIBUTE_SYSTEM);
+    case kPropArchive:
+        return attribute(DOS_ATTRIBUTE_ARCHIVE);
+    case kPropVersionDebug:
+        return GetVersionValue(VersionValue::Debug, file.c_str());
+    case kPropVersionBeta:
+        return GetVersionValue(VersionValue::Beta, file.c_str());
+    case kPropVersionPatched:
+        return GetVersionValue(VersionValue::Patched, file.c_str());
+    case kPropVersionModuleType:
+        return GetVersionValue(VersionValue::ModuleType, file.c_str());
+    case kPropVersionLanguageCode:
+        return GetVersionValue(VersionValue::LanguageCode, file.c_str());
+    case kPropDriveType:
+        return GetDriveTypeCode(file);
+    default: // Normal
+        return 0;
+    }
+}
+
+LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+    const std::string file = FileNameText(control);
+    if (IsText(property)) {
+        std::string text;
+        if (!file.empty()) {
+            GetVersionText(TextOf(property), &text, file.c_str());
+        }
+        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+    } else if (property == kPropVersion) {
+        const float number = file.empty() ? 0.0F : GetVersionNumber(file.c_str());
+        std::memcpy(receiver, &number, sizeof number);
+    } else if (property == kPropDriveType) {
+        *static_cast<LONG*>(receiver) = GetDriveTypeCode(file);
+    } else {
+        *static_cast<LONG*>(receiver) = file.empty() ? 0 : ReadFact(file, property);
+    }
+    return 0;
+}
+
+// ---- Changes -------------------------------------------------------------------------------------
+
+// A field set outside its range would run into its neighbours: it changes nothing.
+void SetStamp(const std::string& file, WORD property, SHORT value) {
+    const Field* field = FieldOf(property);
+    if (field != nullptr && (value < field->lowest || value > field->highest)) {
+        return;
+    }
+    const HFILE opened = DosOpen(file.c_str(), DOS_OPEN_READ);
+    DosStamp stamp;
+    if (opened && DosGetFileTime(opened, &stamp)) {
+        if (property == kPropDate) {
+            stamp.date = static_cast<WORD>(value);
+        } else if (property == kPropTime) {
+            stamp.time = static_cast<WORD>(value);
+        } else {
+            WORD& word = field->inTime ? stamp.time : stamp.date;
+            const auto bits = static_cast<WORD>((value - field->offset) / field->scale & field->mask);
+            word = static_cast<WORD>((word & ~(field->mask << field->shift)) | bits << field->shift);
+        }
+        DosSetFileTime(opened, stamp);
+    }
+    DosClose(opened);
+}
+
+void SetAttribute(const std::string& file, WORD property, bool on) {
+    BYTE attributes = 0;
+    if (!DosGetFileAttributes(file.c_str(), &attributes)) {
+        return;
+    }
+    auto change = [&](BYTE bit) { attributes = on ? attributes | bit : attributes & ~bit; };
+    switch (property) {
+    case kPropReadOnly:
+        change(DOS_ATTRIBUTE_READONLY);
+        break;
+    case kPropSystem:
+        change(DOS_ATTRIBUTE_SYSTEM);
+        break;
+    case kPropHidden:
+        change(DOS_ATTRIBUTE_HIDDEN);
+        break;
+    case kPropArchive:
+        change(DOS_ATTRIBUTE_ARCHIVE);
+        break;
+    default: // Normal: only ever makes a file writable
+        if (on) {
+            attributes &= ~DOS_ATTRIBUTE_READONLY;
+        }
+        break;
+    }
+    DosSetFileAttributes(file.c_str(), attributes);
+}
+
+bool IsWritable(WORD property) {
+    return property == kPropDate || property == kPropTime || FieldOf(property) != nullptr ||
+           property == kPropReadOnly || property == kPropSystem || property == kPropHidden ||
+           property == kPropArchive || property == kPropNormal;
+}
+
+LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
+    if (IsDesignTime()) {
+        return 0;
+    }
+    const std::string file = FileNameText(control);
+    if (property == kPropFileName) {
+        if (file == "?") {
+            SendMessage(window, VBM_PROPERTYPROMPT, kPropFileName, 0);
+        }
+        return 0;
+    }
+    if (file.empty()) {
+        return 0;
+    }
+    const auto word = static_cast<SHORT>(LOWORD(value));
+    if (property == kPropDate || property == kPropTime || FieldOf(property) != nullptr) {
+        SetStamp(file, property, word);
+    } else {
+        SetAttribute(file, property, word != 0);
+    }
+    return 0;
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case VBM_CREATED:
+        FitAccessor(window);
+        break;
+    case WM_PAINT:
+        return PaintAccessorIcon(window);
+    case VBM_GETPROPERTY:
+        if (wParam >= kPropVersionText && wParam <= kPropDriveValid) {
+            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (wParam == kPropFileName || IsWritable(wParam)) {
+            return OnSetProperty(control, window, wParam, lParam);
+        }
+        break;
+    case WM_NCDESTROY:
+        ReleaseHsz(control, &FileInfoData::fileName);
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

@@ -1,0 +1,110 @@
+// What the two 3D labels share: their vocabularies, their caption and font, and how they draw a face
+// (the background and the Frame3D lines) and 3D text on it.
+#pragma once
+
+#include "framework/control.h"
+#include "framework/patterns.h"
+
+#include <optional>
+#include <span>
+#include <utility>
+
+// ---- The model -----------------------------------------------------------------------------------
+
+// The labels' own properties: stored, told, read and saved by the host.
+constexpr DWORD kLabelProperty = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
+
+constexpr PROPINFO LabelEnum(const char* name, BYTE offset, LONG byDefault, const char* texts, BYTE max) {
+    return {name, DT_ENUM | kLabelProperty, offset, 0, byDefault, texts, max};
+}
+
+// Where text lies down its box.
+enum VAlign : int { kVAlignCentre = 0, kVAlignTop = 1, kVAlignBottom = 2 };
+// The one-pixel frame inside the client area.
+enum Frame3D : int { kFrameNone = 0, kFrameInset = 1, kFrameRaised = 2 };
+enum CaseType : int { kCaseAsTyped = 0, kCaseUpper = 1, kCaseLower = 2 };
+
+inline constexpr char kStyle3DTexts[] = "0 - None\0"
+                                        "1 - Raised\0"
+                                        "2 - Inset\0";
+inline constexpr char kVAlignTexts[] = "0 - Centre\0"
+                                       "1 - Top\0"
+                                       "2 - Bottom\0";
+inline constexpr char kFrame3DTexts[] = "0 - None\0"
+                                        "1 - Inset\0"
+                                        "2 - Raised\0";
+inline constexpr char kCaseTypeTexts[] = "0 - None\0"
+                                         "1 - Uppercase\0"
+                                         "2 - Lowercase\0";
+
+// A running label takes no part in the tab order.
+void LeaveTabOrderAtRunTime(HWND window);
+
+// ---- Caption and font ----------------------------------------------------------------------------
+
+// What fits of the caption with its NUL; answers the characters copied. A size of 0 writes nothing.
+LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
+LRESULT CaptionLength(HSZ caption);
+
+// The caption as painted: at most out.size() - 1 characters of it, in the case that CaseType asks for.
+void CaptionInCase(HSZ caption, int caseType, std::span<char> out);
+
+// The caption and font messages, alike in both labels, whose records hold `caption` (theirs) and
+// `font` (the host's). Answers them, or nothing for a message that goes on to the host.
+template <class Record>
+std::optional<LRESULT> CaptionMessage(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETTEXT: {
+        const char* text = FromLParam<const char>(lParam);
+        const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
+        if (const HSZ old = std::exchange(Deref<Record>(control)->caption, caption)) {
+            VBDestroyHsz(old);
+        }
+        if (window) {
+            InvalidateRect(window, nullptr, false);
+        }
+        return 0;
+    }
+    case WM_GETTEXT:
+        return CopyCaption(Deref<Record>(control)->caption, wParam, FromLParam<char>(lParam));
+    case WM_GETTEXTLENGTH:
+        return CaptionLength(Deref<Record>(control)->caption);
+    case WM_SETFONT:
+        Deref<Record>(control)->font = HFONT{static_cast<WORD>(wParam)};
+        return 0;
+    case WM_GETFONT: {
+        const HFONT font = Deref<Record>(control)->font; // a copy: the field is packed
+        return font.value;
+    }
+    case WM_NCDESTROY:
+        ReleaseHsz(control, &Record::caption);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+// What a label painter needs of the record and the host, copied before it draws.
+struct LabelLook {
+    const char* pattern = nullptr; // MAKEINTRESOURCE of the BackColor bitmap; none for the system face
+    int frame3D = kFrameNone;
+    int style3D = kEffectPlain;
+    int horizontal = kAlignLeft;
+    int vertical = kVAlignCentre;
+    COLORREF colour = 0; // of the text, already grey when the window is disabled
+};
+
+// The text colour: grey while the window is disabled.
+COLORREF LabelTextColour(HWND window, COLORREF enabled);
+
+// The background over the whole client area, then the Frame3D lines just inside its edges.
+void DrawLabelFace(HDC dc, RECT client, const LabelLook& look);
+
+// Word-wrapped text ignores the vertical alignment; a single line is wrapped nowhere. Tabs expand, and
+// an "&" underlines the character after it.
+UINT LabelTextFormat(bool multiline, int horizontal, int vertical);
+
+// The passes of the Style3D, each by DrawText in its own box, over a transparent background.
+void DrawLabelText(HDC dc, RECT box, UINT format, const LabelLook& look, const char* text);
