@@ -2,6 +2,8 @@
 // colours kept in the record, File Manager drops) and where it paints otherwise.
 #include "list_fixture.h"
 
+#include "platform/shell.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -135,7 +137,7 @@ TEST_F(TabbedPictureList, PicturesBesideTabbedText) {
 TEST_F(TabbedPictureList, DroppedFilesNameTheItemUnderThePoint) {
     host::Control* list = RunList(TenItems() + "      WinfileDDrop = True\n", 250);
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(GetWindowLong(list->Window(), GWL_EXSTYLE) & 0x10); // registered
+    EXPECT_TRUE(GetWindowLong(list->Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES); // registered
     std::vector<std::string> names;
     list->On("FileDropped", [&](host::Event& event) {
         names.push_back(event.arguments.at(0).Print() + " on " + event.arguments.at(1).Print());
@@ -152,7 +154,7 @@ TEST_F(TabbedPictureList, DroppedFilesNameTheItemUnderThePoint) {
 
     // Made again for a style, it still takes drops.
     Set(list, "MultipleSel", Value::Boolean(true));
-    EXPECT_TRUE(GetWindowLong(list->Window(), GWL_EXSTYLE) & 0x10);
+    EXPECT_TRUE(GetWindowLong(list->Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     names.clear();
     EXPECT_TRUE(Drop(list, {30, 5}, {"C:\\A.TXT"}));
     EXPECT_THAT(names, ElementsAre("1 on 0", "C:\\A.TXT"));
