@@ -6,6 +6,7 @@
 
 #include "platform/desktop.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -64,9 +65,12 @@ protected:
         return RectAt(at("Left"), at("Top"), at("Width"), at("Height"));
     }
 
+    // At the middle of the tab's window, wherever its container lies.
     void Click(host::Control* tab) {
-        const RECT place = Place(tab);
-        const POINT point{place.left + Width(place) / 2, place.top + Height(place) / 2};
+        RECT place;
+        GetWindowRect(tab->Window(), &place);
+        POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ScreenToClient(tab->Parent()->Window(), &point);
         desktop::Mouse(tab->Parent()->Window(), point, desktop::MouseAction::Down);
         desktop::Mouse(tab->Parent()->Window(), point, desktop::MouseAction::Up);
         desktop::Settle();
@@ -266,5 +270,347 @@ INSTANTIATE_TEST_SUITE_P(Looks, TabPicture, ::testing::Values(
     }}),
     [](const ::testing::TestParamInfo<Picture>& param) { return param.param.name; });
 // clang-format on
+
+// ---- The row at run time ---------------------------------------------------------------------------
+
+TEST_F(Tab, ClickingAFrontRowTabRaisesItAndLowersTheActiveOne) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    host::Control* one = form->Find("One");
+    host::Control* two = form->Find("Two");
+    host::Control* three = form->Find("Three");
+    // The form opens with its active tab raised; the leftmost grows to the right only.
+    EXPECT_EQ(Place(one), RectAt(10, 23, 62, 21));
+    const struct {
+        host::Control* clicked;
+        RECT one, two, three;
+        const char* active;
+    } steps[] = {
+        {two, RectAt(10, 24, 60, 20), RectAt(70, 23, 64, 21), RectAt(134, 24, 60, 20), "Two"},
+        {three, RectAt(10, 24, 60, 20), RectAt(72, 24, 60, 20), RectAt(132, 23, 62, 21), "Three"},
+        {one, RectAt(10, 23, 62, 21), RectAt(72, 24, 60, 20), RectAt(134, 24, 60, 20), "One"},
+        {one, RectAt(10, 23, 62, 21), RectAt(72, 24, 60, 20), RectAt(134, 24, 60, 20), "One"},
+    };
+    for (const auto& step : steps) {
+        events_.clear();
+        Click(step.clicked);
+        const std::string name = step.clicked->Name();
+        EXPECT_EQ(Clicks(), std::vector<std::string>{"event " + name + ".Click()"}) << name;
+        EXPECT_EQ(Place(one), step.one) << name;
+        EXPECT_EQ(Place(two), step.two) << name;
+        EXPECT_EQ(Place(three), step.three) << name;
+        for (host::Control* tab : {one, two, three}) {
+            EXPECT_EQ(Get(tab, "Active"), host::Value::Boolean(tab->Name() == step.active)) << name;
+        }
+        // The active tab covers its neighbours' edges.
+        EXPECT_EQ(GetWindow(form->Window(), GW_CHILD), form->Find(step.active)->Window()) << name;
+    }
+}
+
+TEST_F(Tab, ATabThatIsBothEndsOfItsRowStaysInPlace) {
+    host::Form* form = OpenRow(host::Mode::Run, R"(Begin Form Board
+   Begin QyTab Only
+      Left = 10
+      Top = 30
+      Width = 50
+      Height = 20
+      FirstLeft = True
+      FirstRight = True
+   End
+   Begin QyTab Other
+      Left = 10
+      Top = 60
+      Width = 50
+      Height = 20
+   End
+End
+)");
+    ASSERT_NE(form, nullptr);
+    host::Control* only = form->Find("Only");
+    host::Control* other = form->Find("Other");
+    for (int round = 0; round < 3; ++round) {
+        Click(only);
+        EXPECT_EQ(Place(only), RectAt(10, 29, 52, 21)) << round;
+        Click(other);
+        EXPECT_EQ(Place(only), RectAt(10, 30, 50, 20)) << round;
+    }
+}
+
+// A tab that the program makes active or inactive is only stored: it never grew, so it does not
+// shrink, and one that grew does not grow again.
+TEST_F(Tab, ActiveSetByTheProgramNeitherGrowsNorShrinks) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    host::Control* one = form->Find("One");
+    host::Control* two = form->Find("Two");
+    Set(two, "Active", host::Value::Boolean(true));
+    EXPECT_EQ(Place(two), RectAt(72, 24, 60, 20));
+    Click(form->Find("Three"));
+    EXPECT_EQ(Get(two, "Active"), host::Value::Boolean(false));
+    EXPECT_EQ(Place(two), RectAt(72, 24, 60, 20));
+    EXPECT_EQ(Place(one), RectAt(10, 24, 60, 20));
+
+    Click(one);
+    Set(one, "Active", host::Value::Boolean(false));
+    Click(one);
+    EXPECT_EQ(Place(one), RectAt(10, 23, 62, 21));
+    Click(two);
+    EXPECT_EQ(Place(one), RectAt(10, 24, 60, 20));
+}
+
+TEST_F(Tab, ABackRowTabExchangesCaptionsWithTheActiveOne) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    host::Control* back = form->Find("Back");
+    host::Control* one = form->Find("One");
+    events_.clear();
+    Click(back);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"event Back.Click()"});
+    EXPECT_EQ(Get(back, "Caption"), host::Value::Text("&One"));
+    EXPECT_EQ(Get(one, "Caption"), host::Value::Text("&Back"));
+    EXPECT_EQ(GetFocus(), one->Window());
+    EXPECT_EQ(Get(back, "Active"), host::Value::Boolean(false));
+    EXPECT_EQ(Place(back), RectAt(14, 2, 60, 20));
+    EXPECT_EQ(Place(one), RectAt(10, 23, 62, 21));
+
+    // Without an active tab only Click comes.
+    Set(one, "Active", host::Value::Boolean(false));
+    Click(back);
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"event Back.Click()"});
+    EXPECT_EQ(Get(back, "Caption"), host::Value::Text("&One"));
+}
+
+TEST_F(Tab, LongCaptionsAreExchangedWhole) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    const std::string front(300, 'f');
+    const std::string behind(400, 'b');
+    Set(form->Find("One"), "Caption", host::Value::Text(front));
+    Set(form->Find("Back"), "Caption", host::Value::Text(behind));
+    Click(form->Find("Back"));
+    EXPECT_EQ(Get(form->Find("Back"), "Caption"), host::Value::Text(front));
+    EXPECT_EQ(Get(form->Find("One"), "Caption"), host::Value::Text(behind));
+}
+
+TEST_F(Tab, TheCaptionsLetterActsAsAClick) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    const auto press = [](WORD key) {
+        desktop::KeyDown(VK_MENU);
+        desktop::KeyDown(key);
+        desktop::KeyUp(key);
+        desktop::KeyUp(VK_MENU);
+        desktop::Settle();
+    };
+    events_.clear();
+    press('T');
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"event Two.Click()"});
+    EXPECT_EQ(Place(form->Find("Two")), RectAt(70, 23, 64, 21));
+    press('B');
+    EXPECT_EQ(Clicks(), std::vector<std::string>{"event Back.Click()"});
+    EXPECT_EQ(Get(form->Find("Two"), "Caption"), host::Value::Text("&Back"));
+    // A disabled tab's letter does nothing.
+    Set(form->Find("Three"), "Enabled", host::Value::Boolean(false));
+    press('H');
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(Get(form->Find("Three"), "Active"), host::Value::Boolean(false));
+}
+
+TEST_F(Tab, TabsOfAnotherContainerAreAnotherSet) {
+    host::Form* form = OpenRow(host::Mode::Run, R"(Begin Form Board
+   Width = 200
+   Height = 120
+   Begin QyTab Outer1
+      Left = 10
+      Top = 10
+      Width = 50
+      Height = 20
+      FirstLeft = True
+      Active = True
+   End
+   Begin QyTab Outer2
+      Left = 62
+      Top = 10
+      Width = 50
+      Height = 20
+   End
+   Begin Frame Page
+      Left = 0
+      Top = 40
+      Width = 200
+      Height = 80
+      Begin QyTab Inner1
+         Left = 10
+         Top = 10
+         Width = 50
+         Height = 20
+         FirstLeft = True
+         Active = True
+      End
+      Begin QyTab Inner2
+         Left = 62
+         Top = 10
+         Width = 50
+         Height = 20
+      End
+   End
+End
+)");
+    ASSERT_NE(form, nullptr);
+    Click(form->Find("Inner2"));
+    EXPECT_EQ(Get(form->Find("Inner1"), "Active"), host::Value::Boolean(false));
+    EXPECT_EQ(Get(form->Find("Outer1"), "Active"), host::Value::Boolean(true));
+    EXPECT_EQ(Place(form->Find("Outer1")), RectAt(10, 9, 52, 21));
+    EXPECT_EQ(Place(form->Find("Inner1")), RectAt(10, 10, 50, 20));
+}
+
+TEST_F(Tab, ADoubleClickFiresDblClickAfterTheClick) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    host::Control* one = form->Find("One");
+    const POINT point{30, 30};
+    events_.clear();
+    desktop::Mouse(form->Window(), point, desktop::MouseAction::Down);
+    desktop::Mouse(form->Window(), point, desktop::MouseAction::Up);
+    desktop::Mouse(form->Window(), point, desktop::MouseAction::DoubleDown);
+    desktop::Mouse(form->Window(), point, desktop::MouseAction::Up);
+    desktop::Settle();
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"event One.Click()", "event One.DblClick()"}));
+    EXPECT_EQ(Place(one), RectAt(10, 23, 62, 21));
+}
+
+// ---- What the row looks like ---------------------------------------------------------------------
+
+// An inactive tab's page edge runs on under the gap to its left; the active one has none.
+TEST_F(Tab, ThePageEdgeRunsUnderTheGapsBetweenTabs) {
+    for (int minor : {10, 95}) {
+        SetWindowsVersion(3, static_cast<BYTE>(minor));
+        std::string text = kRow;
+        text.insert(text.find("   Begin QyTab Back"), "   BackColor = &H00000080\n");
+        host::Form* form = OpenRow(host::Mode::Run, text);
+        ASSERT_NE(form, nullptr);
+        // Row 43 is the tabs' last. Columns 70 and 71 lie between One and Two, and One, active, has
+        // grown over them; 132 and 133 lie between Two and Three, and Three's edge reaches 133.
+        const bool newLook = minor == 95;
+        EXPECT_EQ(Pixels(form, 68, 43, 6, 1), Rows{newLook ? "..dkww" : ".ddkww"}) << minor;
+        EXPECT_EQ(Pixels(form, 130, 43, 6, 1), Rows{"wwnwww"}) << minor;
+        // Now Two stands open from 70 on, and One's edge runs on to 69.
+        Click(form->Find("Two"));
+        EXPECT_EQ(Pixels(form, 68, 43, 6, 1), Rows{newLook ? "www..." : "wwk..."}) << minor;
+        Finish();
+    }
+}
+
+// Whichever tab repaints alone, the row looks as when the whole form was painted.
+TEST_F(Tab, ATabRepaintedAloneLeavesTheRowAsItWas) {
+    std::string text = kRow;
+    text.insert(text.find("   Begin QyTab Back"), "   BackColor = &H00000080\n");
+    host::Form* form = OpenRow(host::Mode::Run, text);
+    ASSERT_NE(form, nullptr);
+    const Rows whole = Pixels(form, 0, 0, 220, 80);
+    for (const char* name : {"Back", "One", "Two", "Three"}) {
+        EXPECT_TRUE(Call(form->Find(name), "Refresh"));
+        EXPECT_EQ(Pixels(form, 0, 0, 220, 80), whole) << name;
+    }
+}
+
+TEST_F(Tab, HoldingATabDownFlashesItsCaptionPlain) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    const RECT two = Place(form->Find("Two"));
+    const auto count = [&](char letter) {
+        int n = 0;
+        for (const std::string& row : Pixels(form, two.left, two.top, Width(two), Height(two))) {
+            n += static_cast<int>(std::count(row.begin(), row.end(), letter));
+        }
+        return n;
+    };
+    const POINT inside{two.left + 30, two.top + 10};
+    desktop::Mouse(form->Window(), inside, desktop::MouseAction::Down);
+    desktop::Settle();
+    EXPECT_GT(count('y'), 0);
+    // Off the tab it is released, and the box goes; back on, it is held down again.
+    desktop::Mouse(form->Window(), {two.left + 30, two.top + 60}, desktop::MouseAction::Move);
+    desktop::Settle();
+    EXPECT_EQ(count('y'), 0);
+    desktop::Mouse(form->Window(), inside, desktop::MouseAction::Move);
+    desktop::Settle();
+    EXPECT_GT(count('y'), 0);
+    desktop::Mouse(form->Window(), inside, desktop::MouseAction::Up);
+    desktop::Settle();
+    EXPECT_EQ(count('y'), 0);
+    EXPECT_EQ(Get(form->Find("Two"), "Active"), host::Value::Boolean(true));
+}
+
+// A disabled caption is grey, or light grey when grey is its colour.
+TEST_F(Tab, DisabledCaptionsAreGreyed) {
+    const struct {
+        const char* foreColor;
+        bool enabled;
+        char letter;
+    } cases[] = {
+        {"&H00FF0000", true, 'B'},
+        {"&H00FF0000", false, 'd'},
+        {"&H00808080", true, 'd'},
+        {"&H00808080", false, '.'},
+    };
+    for (const auto& c : cases) {
+        host::Form* form =
+            OpenForm(host::Mode::Design, "NESKORA", "QyTab", RectAt(10, 10, 60, 24),
+                     {"BackColor = &H0000FFFF", "UseSystemColors = False", "Text3D = 0", "FirstLine = False",
+                      std::string("ForeColor = ") + c.foreColor,
+                      std::string("Enabled = ") + (c.enabled ? "True" : "False"), "Caption = \"WWW\""});
+        ASSERT_NE(form, nullptr);
+        std::string inside;
+        for (const std::string& row : Pixels(form, 14, 14, 52, 16)) {
+            inside += row;
+        }
+        EXPECT_NE(inside.find(c.letter), std::string::npos) << c.foreColor << c.enabled << Show({inside});
+        EXPECT_EQ(inside.find_first_not_of(std::string("y") + c.letter), std::string::npos)
+            << c.foreColor << c.enabled;
+        Finish();
+    }
+}
+
+TEST_F(Tab, AnswersItsTextWithinTheBufferGiven) {
+    host::Form* form = OpenRow();
+    ASSERT_NE(form, nullptr);
+    const HWND window = form->Find("Two")->Window();
+    const struct {
+        WPARAM size;
+        const char* text;
+        LRESULT answer;
+    } cases[] = {{3, "&T", 2}, {1, "", 0}, {5, "&Two", 4}, {64, "&Two", 4}, {0, "untouched", 0}};
+    for (const auto& c : cases) {
+        char buffer[64] = "untouched";
+        EXPECT_EQ(SendMessage(window, WM_GETTEXT, c.size, ToLParam(buffer)), c.answer) << c.size;
+        EXPECT_STREQ(buffer, c.text) << c.size;
+    }
+    EXPECT_EQ(SendMessage(window, WM_GETTEXTLENGTH, 0, 0), 4);
+}
+
+// Only at run time is the cursor the tab's own hand; otherwise the class's shows.
+TEST_F(Tab, ShowsTheHandAtRunTimeOnly) {
+    const struct {
+        host::Mode mode;
+        const char* handCursor;
+        bool hand;
+    } cases[] = {
+        {host::Mode::Run, "True", true},
+        {host::Mode::Run, "False", false},
+        {host::Mode::Design, "True", false},
+    };
+    const HCURSOR arrow = LoadCursor(HINSTANCE{}, IDC_ARROW);
+    for (const auto& c : cases) {
+        host::Form* form = OpenForm(c.mode, "NESKORA", "QyTab", RectAt(10, 10, 60, 24),
+                                    {"BackColor = &H00C0C0C0", std::string("HandCursor = ") + c.handCursor});
+        ASSERT_NE(form, nullptr);
+        const HWND window = form->Find("Thing")->Window();
+        SetCursor(arrow);
+        SendMessage(window, WM_SETCURSOR, window.value, MAKELONG(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(SetCursor(arrow) != arrow, c.hand) << c.handCursor;
+        Finish();
+    }
+}
 
 } // namespace
