@@ -70,6 +70,9 @@ DcTarget TargetOf(const OpenDc& open) {
         Region area = ReachesParent(*window) ? Grown(open.paintArea) : open.paintArea;
         const POINT origin = ClientOriginOnSurface(*window);
         target.visible.Intersect(area.Translate(origin.x, origin.y));
+    } else if (open.kind == DcKind::Client && ReachesParent(*window)) {
+        // As far as its paint DC reaches: one pixel beyond the window, for its edge lines.
+        target.visible.Intersect(Inset(ClientRectOnSurface(*window), -1, -1));
     }
     if (std::find(Touched().begin(), Touched().end(), top->handle) == Touched().end()) {
         Touched().push_back(top->handle);
