@@ -589,6 +589,51 @@ TEST_F(Tab, AnswersItsTextWithinTheBufferGiven) {
     EXPECT_EQ(SendMessage(window, WM_GETTEXTLENGTH, 0, 0), 4);
 }
 
+// Tabs of any size draw nothing beyond the one column and row that they reach outside their window.
+TEST_F(Tab, TabsOfAnySizeStayWithinTheirReach) {
+    for (int minor : {10, 95}) {
+        SetWindowsVersion(3, static_cast<BYTE>(minor));
+        for (const SIZE size : {SIZE{0, 0}, SIZE{1, 1}, SIZE{3, 2}, SIZE{6, 5}}) {
+            host::Form* form = OpenForm(host::Mode::Run, "NESKORA", "QyTab", RectAt(20, 20, size.cx, size.cy),
+                                        {"Caption = \"&Wide caption\"", "FirstRight = True"});
+            ASSERT_NE(form, nullptr);
+            host::Control* tab = form->Find("Thing");
+            const POINT point{20, 20};
+            desktop::Mouse(form->Window(), point, desktop::MouseAction::Down);
+            desktop::Settle();
+            // Raised by 1 and widened by 2 to the left, when the click found it.
+            EXPECT_EQ(PaintedOutside(form, RectAt(17, 18, size.cx + 4, size.cy + 3)), 0) << size.cx;
+            desktop::Mouse(form->Window(), point, desktop::MouseAction::Up);
+            desktop::Settle();
+            EXPECT_EQ(PaintedOutside(form, RectAt(17, 18, size.cx + 4, size.cy + 3)), 0) << size.cx;
+            EXPECT_TRUE(Call(tab, "Refresh"));
+            EXPECT_EQ(PaintedOutside(form, RectAt(17, 18, size.cx + 4, size.cy + 3)), 0) << size.cx;
+            Finish();
+        }
+    }
+}
+
+// A Click handler may disable or hide the tab it came from; nothing stays held or captured.
+TEST_F(Tab, ClickHandlersMayDisableOrHideTheirTab) {
+    for (const char* property : {"Enabled", "Visible"}) {
+        host::Form* form = OpenRow();
+        ASSERT_NE(form, nullptr);
+        host::Control* two = form->Find("Two");
+        two->On("Click", [&](host::Event&) {
+            host::Failure failure;
+            EXPECT_TRUE(two->Set(property, host::Value::Boolean(false), &failure)) << failure.Message();
+        });
+        Click(two);
+        EXPECT_EQ(Get(two, property), host::Value::Boolean(false));
+        EXPECT_EQ(Get(two, "Active"), host::Value::Boolean(true));
+        EXPECT_FALSE(GetCapture());
+        Click(form->Find("Three"));
+        EXPECT_EQ(Get(two, "Active"), host::Value::Boolean(false));
+        EXPECT_EQ(Place(two), RectAt(72, 24, 60, 20)) << property;
+        Finish();
+    }
+}
+
 // Only at run time is the cursor the tab's own hand; otherwise the class's shows.
 TEST_F(Tab, ShowsTheHandAtRunTimeOnly) {
     const struct {
