@@ -3,9 +3,9 @@
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/shell.h"
-#include "app/text.h"
 #include "app/window.h"
 #include "host/host.h"
+#include "host/text.h"
 #include "platform/desktop.h"
 #include "platform/dos.h"
 #include "platform/kernel.h"
@@ -81,7 +81,7 @@ int Describe(const app::Options& options) {
         return Fail(failure.Message());
     }
     for (const std::string& line : library->Describe()) {
-        PrintLine(app::ToUtf8(line));
+        PrintLine(host::Windows1252ToUtf8(line));
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "app/png.h"
 #include "app/screen.h"
-#include "app/text.h"
+#include "host/text.h"
 #include "platform/desktop.h"
 #include "platform/user.h"
 
@@ -82,7 +82,8 @@ bool Runner::Resolve(const Reference& reference, int line, host::Control** contr
     if (*control == nullptr && SameName(reference.control, form_->Name())) {
         *control = form_->Self();
     }
-    return *control != nullptr || Fail(line, "no control \"" + ToUtf8(reference.control) + "\" on the form");
+    return *control != nullptr ||
+           Fail(line, "no control \"" + host::Windows1252ToUtf8(reference.control) + "\" on the form");
 }
 
 bool Runner::Index(const Reference& reference, int line, int* index) {
@@ -242,7 +243,7 @@ bool Runner::Run(const Command& command, int line) {
         if (!control->Get(command.target.member, index, &value, &failure)) {
             return Fail(line, failure);
         }
-        std::string name = ToUtf8(command.target.control + "." + command.target.member);
+        std::string name = host::Windows1252ToUtf8(command.target.control + "." + command.target.member);
         if (index >= 0 || command.target.index) {
             name.append(1, '(').append(std::to_string(index)).append(1, ')');
         }
@@ -333,7 +334,7 @@ bool Runner::Run(const Command& command, int line) {
         }
         std::string file;
         return Text(command.arguments[0], line, &file) &&
-               (form_->Save(ToUtf8(file), &failure) || Fail(line, failure));
+               (form_->Save(host::Windows1252ToUtf8(file), &failure) || Fail(line, failure));
     }
     case Verb::Snapshot: {
         std::string file, error;
@@ -344,7 +345,8 @@ bool Runner::Run(const Command& command, int line) {
         if (picture.width <= 0 || picture.height <= 0) {
             return Fail(line, "the form has no client area to picture");
         }
-        return WritePng(ToUtf8(file), picture.width, picture.height, picture.pixels, &error) ||
+        return WritePng(host::Windows1252ToUtf8(file), picture.width, picture.height, picture.pixels,
+                        &error) ||
                Fail(line, error);
     }
     }

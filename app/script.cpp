@@ -1,6 +1,6 @@
 #include "app/script.h"
 
-#include "app/text.h"
+#include "host/text.h"
 #include "platform/user.h"
 
 #include <charconv>
@@ -155,7 +155,7 @@ private:
                 utf8.push_back(line_[at_]);
             }
             std::string text, why;
-            if (!ToWindows1252(utf8, &text, &why)) {
+            if (!host::Utf8ToWindows1252(utf8, &text, &why)) {
                 return Fail(why);
             }
             token_ = {Token::Kind::Text, std::move(text), start};

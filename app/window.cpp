@@ -1,7 +1,7 @@
 #include "app/window.h"
 
 #include "app/screen.h"
-#include "app/text.h"
+#include "host/text.h"
 #include "platform/desktop.h"
 #include "platform/dos.h"
 #include "platform/user.h"
@@ -261,12 +261,14 @@ private:
             return ShowMessage(caption, text, type);
         };
         shell.setCursor = [this](const desktop::CursorImage& image) { SetCursor(image); };
-        shell.setClipboardText = [](const std::string& text) { SDL_SetClipboardText(ToUtf8(text).c_str()); };
+        shell.setClipboardText = [](const std::string& text) {
+            SDL_SetClipboardText(host::Windows1252ToUtf8(text).c_str());
+        };
         shell.getClipboardText = [](std::string* text) {
             char* utf8 = SDL_GetClipboardText();
             const bool got = utf8 != nullptr && *utf8 != 0;
             if (got) {
-                *text = ToWindows1252Replacing(utf8, '?');
+                *text = host::Utf8ToWindows1252Replacing(utf8, '?');
             }
             SDL_free(utf8);
             return got;
@@ -299,8 +301,8 @@ private:
             buttons.push_back({flags, choice.id, choice.label});
         }
         const UINT icon = type & 0xF0;
-        const std::string title = ToUtf8(caption != nullptr ? caption : "");
-        const std::string message = ToUtf8(text != nullptr ? text : "");
+        const std::string title = host::Windows1252ToUtf8(caption != nullptr ? caption : "");
+        const std::string message = host::Windows1252ToUtf8(text != nullptr ? text : "");
         SDL_MessageBoxData box{};
         box.flags = icon == MB_ICONHAND          ? SDL_MESSAGEBOX_ERROR
                     : icon == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING
@@ -396,7 +398,7 @@ private:
         GetWindowText(form_->Window(), caption, sizeof caption);
         if (caption != title_) {
             title_ = caption;
-            SDL_SetWindowTitle(window_, ToUtf8(title_).c_str());
+            SDL_SetWindowTitle(window_, host::Windows1252ToUtf8(title_).c_str());
         }
     }
 
@@ -452,7 +454,7 @@ private:
         }
         case SDL_TEXTINPUT: {
             // Space came as its key already.
-            std::string text = ToWindows1252Replacing(event.text.text, '?');
+            std::string text = host::Utf8ToWindows1252Replacing(event.text.text, '?');
             std::erase(text, ' ');
             if (!text.empty() && !held_[1] && !held_[2]) {
                 desktop::Type(text);

@@ -1,14 +1,18 @@
 // The list box's painting, scrolling and hit testing cost the same in a long list as in a short one,
 // and a sorted fill grows as n log n.
 #include "platform/desktop.h"
+#include "platform/dos.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -134,8 +138,35 @@ void ListBoxSortedFill(benchmark::State& state) {
         desktop::Settle();
         state.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ListBoxSortedFill)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// A folder of long names that begin alike, listed into the sorted list as the file lists do.
+void DirectoryListingIntoAList(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillory-listing-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::filesystem::path folder = pattern;
+    for (int i = 0; i < state.range(0); ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Quarterly report number %05d.txt", i);
+        std::ofstream(folder / name) << "x";
+    }
+    {
+        Form form(0);
+        std::string error;
+        MapDrive('C', folder, DriveKind::Hard, &error);
+        for (auto _ : state) {
+            char path[16] = "c:\\*.*";
+            DlgDirList(form.Top(), path, 1, 0, DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_READONLY);
+            desktop::Settle();
+        }
+        UnmapAllDrives();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(DirectoryListingIntoAList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

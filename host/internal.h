@@ -70,6 +70,8 @@ struct ControlImpl : Control {
     bool fontUnder = false;
     double fontSize = 8.25;
     HFONT font;
+    HBRUSH backBrush; // answers VBN_CTLCOLOR; made again when BackColor changes
+    COLORREF backBrushColour = 0;
     int tabIndex = 0;
     bool tabStop = true;
     int dragMode = 0;

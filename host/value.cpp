@@ -1,5 +1,7 @@
 #include "host/value.h"
 
+#include "host/text.h"
+
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -10,32 +12,6 @@
 
 namespace host {
 namespace {
-
-// The code points of 0x80..0x9F; 0 where the code page has a hole.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t CodePoint(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) {
-        return kHighControls[byte - 0x80];
-    }
-    return byte;
-}
-
-void AppendUtf8(std::string* out, char32_t c) {
-    if (c < 0x80) {
-        out->push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out->push_back(static_cast<char>(0xC0 | c >> 6));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out->push_back(static_cast<char>(0xE0 | c >> 12));
-        out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -58,7 +34,7 @@ std::string PrintText(std::string_view text) {
     bool inQuote = false;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
+        if (IsUnprintable(c)) {
             if (inQuote) {
                 out += '"';
                 inQuote = false;
@@ -79,7 +55,7 @@ std::string PrintText(std::string_view text) {
         if (c == '"') {
             out += "\"\"";
         } else {
-            AppendUtf8(&out, CodePoint(byte));
+            out += Windows1252ToUtf8(std::string_view(&c, 1));
         }
     }
     if (inQuote) {
@@ -187,8 +163,9 @@ private:
             utf8 += c;
         }
         std::string converted;
-        if (!Utf8ToWindows1252(utf8, &converted)) {
-            return Fail(error, "the text holds a character that Windows-1252 has no place for");
+        std::string why;
+        if (!Utf8ToWindows1252(utf8, &converted, &why)) {
+            return Fail(error, why);
         }
         *bytes += converted;
         return true;
@@ -325,65 +302,6 @@ std::string Event::Print() const {
 
 bool ParseValue(std::string_view text, Value* value, std::string* error) {
     return Reader(text).Read(value, error);
-}
-
-bool Utf8ToWindows1252(std::string_view utf8, std::string* out) {
-    out->clear();
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t c = 0;
-        int extra = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            c = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            c = lead & 0x0F;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            c = lead & 0x07;
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            c = c << 6 | (next & 0x3F);
-        }
-        i += 1 + extra;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out->push_back(static_cast<char>(c));
-            continue;
-        }
-        bool found = false;
-        for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-            if (kHighControls[k] != 0 && kHighControls[k] == c) {
-                out->push_back(static_cast<char>(0x80 + k));
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string Windows1252ToUtf8(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const char32_t point = CodePoint(static_cast<unsigned char>(c));
-        AppendUtf8(&out, point == 0 ? U'\uFFFD' : point);
-    }
-    return out;
 }
 
 bool ValueAsText(const Value& value, std::string* text) {

@@ -1,4 +1,4 @@
-// Values as form files and scripts write them, and the text of Windows-1252 in UTF-8.
+// Values as form files and scripts write them.
 #pragma once
 
 #include "host/host.h"
@@ -11,10 +11,6 @@ namespace host {
 // Reads one value: 12, -3.5, &H00C0C0C0, True, False, "text ""quoted""" & Chr(9) & "more". Leading
 // and trailing blanks and a trailing ' comment are skipped. False with the reason in error.
 bool ParseValue(std::string_view text, Value* value, std::string* error);
-
-// UTF-8 to Windows-1252; false when a character has no place there or the UTF-8 is broken.
-bool Utf8ToWindows1252(std::string_view utf8, std::string* out);
-std::string Windows1252ToUtf8(std::string_view text);
 
 // The text of a value as a property of that kind would take it: a number becomes its decimal text.
 bool ValueAsText(const Value& value, std::string* text);

@@ -304,6 +304,11 @@ int StandardEventPosition(const ControlImpl* control, int code) {
 
 bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* arguments) {
     Host::State* host = Current();
+    // Only a loaded form at run time is a program at work: the designer and a form still being
+    // built raise nothing.
+    if (host->options.mode != Mode::Run || (control->form != nullptr && !control->form->loaded)) {
+        return true;
+    }
     const HCTL handle = control->handle;
     const auto alive = [&] { return ControlOf(host, handle) == control && control->alive; };
     Event event{control, name, *arguments};
@@ -366,6 +371,40 @@ LRESULT ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return answer;
 }
 
+namespace {
+
+bool HasStandardProperty(const ControlImpl* control, int code) {
+    const std::vector<Entry>& properties = PropertiesOf(control);
+    return std::any_of(properties.begin(), properties.end(),
+                       [code](const Entry& entry) { return entry.standardCode == code; });
+}
+
+// A control's own window paints in its ForeColor on its BackColor, where its model has them.
+LRESULT ControlColours(ControlImpl* control, WPARAM wParam, LPARAM lParam) {
+    const bool back = HasStandardProperty(control, STDPROP_BACKCOLOR);
+    const bool fore = HasStandardProperty(control, STDPROP_FORECOLOR);
+    const LRESULT standard = DefWindowProc(control->parentWindow, WM_CTLCOLOR, wParam, lParam);
+    const HDC dc{wParam};
+    if (fore) {
+        SetTextColor(dc, ResolveColour(control->foreColor));
+    }
+    if (!back) {
+        return standard;
+    }
+    const COLORREF colour = ResolveColour(control->backColor);
+    SetBkColor(dc, colour);
+    if (!control->backBrush || control->backBrushColour != colour) {
+        if (control->backBrush) {
+            DeleteObject(control->backBrush);
+        }
+        control->backBrush = CreateSolidBrush(colour);
+        control->backBrushColour = colour;
+    }
+    return control->backBrush.value;
+}
+
+} // namespace
+
 LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Host::State* host = Current();
     ControlImpl* control = ControlOf(host, handle);
@@ -384,7 +423,7 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
     case VBM_GETPROPERTY:
         return DefaultGetProperty(control, wParam, lParam);
     case VBN_CTLCOLOR:
-        return DefWindowProc(control->parentWindow, WM_CTLCOLOR, wParam, lParam);
+        return ControlColours(control, wParam, lParam);
     default:
         break;
     }
@@ -517,6 +556,10 @@ void DestroyControl(ControlImpl* control) {
     if (control->font) {
         DeleteObject(control->font);
         control->font = HFONT{};
+    }
+    if (control->backBrush) {
+        DeleteObject(control->backBrush);
+        control->backBrush = HBRUSH{};
     }
     ReleasePicture(host, control->dragIcon);
     control->dragIcon = HPIC{};

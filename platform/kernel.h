@@ -8,7 +8,8 @@
 
 // ---- Global memory -------------------------------------------------------------------------------
 // A block lives until GlobalFree; GlobalLock answers its address, which stays valid until the matching
-// GlobalUnlock. Locks nest. Sizes are 32 bits, as on the original machine.
+// GlobalUnlock. Locks nest. Sizes are 32 bits, as on the original machine, and a block holds at most
+// 16 MB less 64 KB.
 
 constexpr UINT GMEM_FIXED = 0x0000;
 constexpr UINT GMEM_MOVEABLE = 0x0002;

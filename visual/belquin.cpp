@@ -4,6 +4,8 @@
 #include "framework/control.h"
 #include "framework/memory.h"
 #include "framework/owners.h"
+#include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 #include "visual/label.h"
 
 #include <cstddef>
@@ -102,7 +104,7 @@ const MODEL kModel{
     .fl = MODEL_fLoadMsg,
     .ctlProc = TEXTECTLPROC,
     .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = kLabelWindowStyle,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(LabelData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyText",
@@ -169,7 +171,7 @@ void PaintLabel(HCTL control, HWND window, HDC dc) {
     const LabelData record = *Deref<LabelData>(control);
     const Selection font(dc, record.font);
     const LabelLook look{
-        .pattern = LabelPattern(record.backColor),
+        .pattern = BackgroundPattern(record.backColor),
         .frame3D = record.frame3D,
         .style3D = record.style3D,
         .horizontal = record.horizAlignment,
@@ -213,6 +215,7 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case WM_PAINT: {
         const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
         PaintLabel(control, window, paint.get());
         break;
     }
@@ -220,6 +223,10 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         if (window && IsWindowVisible(window)) {
             InvalidateRect(window, nullptr, false);
         }
+        break;
+    case WM_ENABLE:
+        // The disabled look is drawn at paint, and nothing else asks for one.
+        InvalidateRect(window, nullptr, false);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

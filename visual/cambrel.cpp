@@ -4,8 +4,8 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "framework/patterns.h"
-#include "visual/client_clip.h"
 #include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 
 #include <cstddef>
 
@@ -118,15 +118,12 @@ const PEVENTINFO kEvents[] = {
 };
 constexpr BYTE kEventMouseDown = 1;
 
-// A class bit of the line's own, which the platform gives no meaning.
-constexpr DWORD kLineStyleBit = 0x0020;
-
 const MODEL kModel{
     .usVersion = VB_VERSION,
     .fl = MODEL_fLoadMsg,
     .ctlProc = HALDRIMCTLPROC,
     .flWndStyle = CS_PARENTDC | CS_HREDRAW | CS_VREDRAW,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kLineStyleBit,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(LineData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyLine",
@@ -239,10 +236,6 @@ struct LineLook {
     int thickness;
 };
 
-const char* PatternOrNone(BackColorPattern pattern) {
-    return pattern == 0 ? nullptr : MAKEINTRESOURCE(BackColorBitmapId(pattern));
-}
-
 void PaintLine(HCTL control, HWND window, HDC dc) {
     const LineData& data = *Deref<LineData>(control);
     const LineLook look{data.lineStyle, data.style3D, data.backColor, data.lineColor, data.lineThickness};
@@ -252,10 +245,10 @@ void PaintLine(HCTL control, HWND window, HDC dc) {
     const bool system = look.backColor == 0 || look.lineColor == 0;
     const COLORREF light = system ? GetSysColor(COLOR_BTNHIGHLIGHT) : kWhite;
     const COLORREF dark = system ? GetSysColor(COLOR_BTNSHADOW) : kGrey;
-    const char* linePattern = PatternOrNone(look.lineColor);
+    const char* linePattern = BackgroundPattern(look.lineColor);
 
     FillBackground(dc, module, client.left, client.top, client.right, client.bottom,
-                   PatternOrNone(look.backColor));
+                   BackgroundPattern(look.backColor));
 
     if (look.lineStyle >= kPanelRectangle) {
         PaintPanel(dc, look.lineStyle, client, light, dark);
@@ -303,8 +296,7 @@ QUILLORY_EXPORT LRESULT HALDRIMCTLPROC(HCTL control, HWND window, UINT message, 
         break;
     case VBM_CREATED:
         if (!IsDesignTime()) {
-            SetWindowLong(window, GWL_STYLE,
-                          static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+            RemoveTabStop(window);
         }
         break;
     case VBM_SETPROPERTY:

@@ -4,7 +4,7 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "framework/patterns.h"
-#include "visual/client_clip.h"
+#include "visual/graphic_control.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,14 +99,9 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const EVENTINFO kClick{"Click", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kDblClick{"DblClick", 0, 0, nullptr, nullptr, 0};
-
-enum GaugeEvent : WORD { kEventClick = 0, kEventDblClick = 1 };
-
 const PEVENTINFO kEvents[] = {
-    &kClick,
-    &kDblClick,
+    &kClickEvent,
+    &kDblClickEvent,
     PEVENTINFO_STD(STDEVENT_DRAGDROP),
     PEVENTINFO_STD(STDEVENT_DRAGOVER),
     PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
@@ -114,15 +109,12 @@ const PEVENTINFO kEvents[] = {
     nullptr,
 };
 
-// A class bit of the gauge's own, which the platform gives no meaning.
-constexpr DWORD kGaugeStyleBit = 0x0020;
-
 const MODEL kModel{
     .usVersion = VB_VERSION,
     .fl = MODEL_fLoadMsg,
     .ctlProc = JAUGECTLPROC,
     .flWndStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kGaugeStyleBit,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(GaugeData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyGauge",
@@ -306,7 +298,7 @@ bool EitherIsSystem(const GaugeData& data) {
 
 void OnCreated(HCTL control, HWND window) {
     if (!IsDesignTime()) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+        RemoveTabStop(window);
     }
     GaugeData* data = Deref<GaugeData>(control);
     if (EitherIsSystem(*data)) {

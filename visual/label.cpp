@@ -37,10 +37,6 @@ void CaptionInCase(HSZ caption, int caseType, std::span<char> out) {
     }
 }
 
-const char* LabelPattern(BYTE backColor) {
-    return backColor == 0 ? nullptr : MAKEINTRESOURCE(BackColorBitmapId(backColor));
-}
-
 COLORREF LabelTextColour(HWND window, COLORREF enabled) {
     return IsWindowEnabled(window) ? enabled : kGrey;
 }

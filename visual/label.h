@@ -11,9 +11,6 @@
 
 // ---- The model -----------------------------------------------------------------------------------
 
-// 0x0020 is a bit of the class's own, which nothing reads.
-constexpr DWORD kLabelWindowStyle = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x0020;
-
 // The labels' own properties: stored, told, read and saved by the host.
 constexpr DWORD kLabelProperty = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
 
@@ -98,9 +95,6 @@ struct LabelLook {
     int vertical = kVAlignCentre;
     COLORREF colour = 0; // of the text, already grey when the window is disabled
 };
-
-// The pattern of a BackColor value; none for 0, the system's colours.
-const char* LabelPattern(BYTE backColor);
 
 // The text colour: grey while the window is disabled.
 COLORREF LabelTextColour(HWND window, COLORREF enabled);

@@ -3,6 +3,8 @@
 // for a path, around "\...\". With no pattern it paints in the system's button colours.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/fill_background.h"
+#include "visual/graphic_control.h"
 #include "visual/label.h"
 #include "visual/text_fitting.h"
 
@@ -116,7 +118,7 @@ const MODEL kModel{
     .fl = MODEL_fLoadMsg,
     .ctlProc = TEXTECTLPROC,
     .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = kLabelWindowStyle,
+    .flWndStyleEx = kGraphicWindowStyle,
     .cbCtlExtra = sizeof(TabbedLabelData),
     .idBmpPalette = kToolboxBitmap,
     .defaultName = "QyFlxTxt",
@@ -209,7 +211,7 @@ void PaintTabbedLabel(HCTL control, HWND window, HDC dc) {
     }
 
     const LabelLook look{
-        .pattern = LabelPattern(record.backColor),
+        .pattern = BackgroundPattern(record.backColor),
         .frame3D = record.frame3D,
         .style3D = record.style3D,
         .horizontal = record.horizAlignment,
@@ -267,11 +269,16 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case WM_PAINT: {
         const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
         PaintTabbedLabel(control, window, paint.get());
         break;
     }
     case VBM_SETPROPERTY:
         OnSetProperty(control, window, wParam, lParam);
+        break;
+    case WM_ENABLE:
+        // The disabled look is drawn at paint, and nothing else asks for one.
+        InvalidateRect(window, nullptr, false);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

@@ -361,18 +361,11 @@ void PicBtnDrawDown(const PictureButtonLook& look, HWND window, const DRAWITEMST
     DrawDown(look, window, item, false);
 }
 
-// The focus rectangle inverts: to show exactly while the button has the focus, it is drawn over a
-// fresh background, which takes the previous one away.
+// Drawn whole: the focus rectangle inverts, so it shows exactly while the button has the focus only
+// over a fresh face, and the picture of the state before leaves nothing behind.
 void PicBtnDrawFocusChange(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& item) {
     if (!IsWindowEnabled(window)) {
         return;
     }
-    const Palette palette = PaletteOf(look);
-    if (look.showFocus) {
-        PaintBackground(item.hDC, item.rcItem, look, palette);
-    }
-    DrawStateAndLatch(look, window, item, palette);
-    if (look.showFocus && HasFocus(window)) {
-        DrawFocusRectangle(item.hDC, item.rcItem, look);
-    }
+    PicBtnDrawEntire(look, window, item);
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr int kFrame = 1; // the black frame
 constexpr int kInset = 1; // between the frame and the field's item
 constexpr int kArrowHeight = 4;
+constexpr int kMaximumItemHeight = 255; // as the list's
 
 struct ComboBox {
     HWND window;
@@ -334,7 +335,7 @@ int MeasureField(HWND window, ComboBox& combo) {
         measure.itemHeight = static_cast<UINT>(combo.itemHeight);
         SendMessage(GetParent(window), WM_MEASUREITEM, static_cast<WPARAM>(measure.CtlID),
                     ToLParam(&measure));
-        return std::clamp<int>(measure.itemHeight, 1, 255);
+        return std::clamp<int>(measure.itemHeight, 1, kMaximumItemHeight);
     }
     HDC dc = GetDC(window);
     HFONT old;
@@ -555,7 +556,7 @@ LRESULT Handle(HWND window, ComboBox& combo, UINT message, WPARAM wParam, LPARAM
         if (static_cast<SHORT>(wParam) != -1) {
             return ToList(combo, LB_SETITEMHEIGHT, wParam, lParam);
         }
-        if (lParam < 1 || lParam > 255) {
+        if (lParam < 1 || lParam > kMaximumItemHeight) {
             return CB_ERR;
         } else {
             int total = FieldHeight(combo) + combo.listHeight;

@@ -23,7 +23,7 @@ bool HasWildcards(const std::string& name) {
 }
 
 // Goes to the drive and directory that the path names and answers the pattern left of it.
-bool EnterDirectory(const std::string& path, std::string* pattern) {
+bool Enter(const std::string& path, std::string* pattern) {
     std::string rest = path;
     if (rest.size() >= 2 && rest[1] == ':') {
         int drive = AnsiUpperChar(rest[0]) - 'A' + 1;
@@ -46,6 +46,16 @@ bool EnterDirectory(const std::string& path, std::string* pattern) {
     }
     *pattern = rest.empty() ? "*.*" : rest;
     return true;
+}
+
+// A path that names no directory leaves the current drive as it was.
+bool EnterDirectory(const std::string& path, std::string* pattern) {
+    int drive = DosGetDrive();
+    if (Enter(path, pattern)) {
+        return true;
+    }
+    DosSetDrive(drive);
+    return false;
 }
 
 bool Wanted(const DosFoundFile& file, UINT attributes) {

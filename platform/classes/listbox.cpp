@@ -762,6 +762,80 @@ int FontHeight(ListBox& list) {
     return metrics.tmHeight;
 }
 
+// ---- What the program asks ------------------------------------------------------------------------
+// Unlike the user's doing, none of these notifies the parent.
+
+LRESULT SetCurrent(ListBox& list, int index) {
+    if (list.selection != Selection::Single) {
+        return LB_ERR;
+    }
+    if (index == -1) {
+        SelectOnly(list, -1);
+    }
+    if (!list.Valid(index)) {
+        return LB_ERR; // also for -1, which empties the selection
+    }
+    SelectOnly(list, index);
+    MoveCaret(list, index);
+    return index;
+}
+
+// Multiple and extended selection: items first to last.
+LRESULT SelectRange(ListBox& list, int first, int last, bool selected) {
+    if (list.selection == Selection::Single) {
+        return LB_ERR;
+    }
+    for (int i = std::max(first, 0); i <= std::min(last, list.Count() - 1); ++i) {
+        SetSelected(list, i, selected);
+    }
+    return LB_OKAY;
+}
+
+// One item, or -1 for all.
+LRESULT SetSelection(ListBox& list, int index, bool selected) {
+    if (index == -1) {
+        return SelectRange(list, 0, list.Count() - 1, selected);
+    }
+    return list.Valid(index) ? SelectRange(list, index, index, selected) : LB_ERR;
+}
+
+LRESULT SelectedItems(ListBox& list, int room, int* out) {
+    if (list.selection == Selection::Single) {
+        return LB_ERR;
+    }
+    int written = 0;
+    for (int i = 0; out && i < list.Count() && written < room; ++i) {
+        if (list.At(i).selected) {
+            out[written++] = i;
+        }
+    }
+    return written;
+}
+
+LRESULT GetItemHeight(ListBox& list, int index) {
+    if (!list.Variable()) {
+        return list.itemHeight;
+    }
+    if (!list.Valid(index)) {
+        return list.Count() == 0 ? list.itemHeight : LB_ERR;
+    }
+    return list.HeightOf(index);
+}
+
+LRESULT SetItemHeight(ListBox& list, int index, LPARAM height) {
+    if (height < 1 || height > kMaximumItemHeight || (list.Variable() && !list.Valid(index))) {
+        return LB_ERR;
+    }
+    if (list.Variable()) {
+        list.At(index).height = static_cast<BYTE>(height);
+    } else {
+        list.itemHeight = static_cast<int>(height);
+    }
+    UpdateScrollBars(list);
+    InvalidateAll(list);
+    return LB_OKAY;
+}
+
 // ---- Input -----------------------------------------------------------------------------------------
 
 bool KeyDown(int key) {
@@ -1103,77 +1177,27 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         list.At(index).data = static_cast<DWORD>(lParam);
         return LB_OKAY;
     case LB_SETCURSEL:
-        if (list.selection != Selection::Single) {
-            return LB_ERR;
-        }
-        if (index == -1) {
-            SelectOnly(list, -1);
-        }
-        if (!list.Valid(index)) {
-            return LB_ERR; // also for -1, which empties the selection
-        }
-        SelectOnly(list, index);
-        MoveCaret(list, index);
-        return index;
+        return SetCurrent(list, index);
     case LB_GETCURSEL:
         if (list.selection == Selection::Single) {
             return list.current;
         }
         return list.Count() > 0 ? list.caret : LB_ERR;
-    case LB_SETSEL: {
-        if (list.selection == Selection::Single) {
-            return LB_ERR;
-        }
-        int item = static_cast<SHORT>(LOWORD(lParam));
-        if (item == -1) {
-            for (int i = 0; i < list.Count(); ++i) {
-                SetSelected(list, i, wParam != 0);
-            }
-            return LB_OKAY;
-        }
-        if (!list.Valid(item)) {
-            return LB_ERR;
-        }
-        SetSelected(list, item, wParam != 0);
-        return LB_OKAY;
-    }
+    case LB_SETSEL:
+        return SetSelection(list, static_cast<SHORT>(LOWORD(lParam)), wParam != 0);
     case LB_GETSEL:
         return list.Valid(index) ? LRESULT{list.IsSelected(index)} : LB_ERR;
     case LB_GETSELCOUNT:
         return list.selection == Selection::Single ? LB_ERR : list.selectedCount;
-    case LB_GETSELITEMS: {
-        if (list.selection == Selection::Single) {
-            return LB_ERR;
-        }
-        int* out = FromLParam<int>(lParam);
-        int room = out ? static_cast<int>(wParam) : 0;
-        int written = 0;
-        for (int i = 0; i < list.Count() && written < room; ++i) {
-            if (list.At(i).selected) {
-                out[written++] = i;
-            }
-        }
-        return written;
-    }
-    case LB_SELITEMRANGE: {
-        if (list.selection == Selection::Single) {
-            return LB_ERR;
-        }
-        int first = std::max(0, static_cast<int>(LOWORD(lParam)));
-        int last = std::min(list.Count() - 1, static_cast<int>(HIWORD(lParam)));
-        for (int i = first; i <= last; ++i) {
-            SetSelected(list, i, wParam != 0);
-        }
-        return LB_OKAY;
-    }
+    case LB_GETSELITEMS:
+        return SelectedItems(list, static_cast<int>(wParam), FromLParam<int>(lParam));
+    case LB_SELITEMRANGE:
+        return SelectRange(list, LOWORD(lParam), HIWORD(lParam), wParam != 0);
     case LB_SELECTSTRING: {
         LRESULT found = Find(list, index, FromLParam<const char>(lParam), false);
-        if (found == LB_ERR || list.selection != Selection::Single) {
-            return LB_ERR;
-        }
-        SelectOnly(list, static_cast<int>(found));
-        MoveCaret(list, static_cast<int>(found));
-        return found;
+        return found == LB_ERR || list.selection != Selection::Single
+                   ? LB_ERR
+                   : SetCurrent(list, static_cast<int>(found));
     }
     case LB_FINDSTRING:
         return Find(list, index, FromLParam<const char>(lParam), false);
@@ -1204,26 +1228,9 @@ LRESULT Handle(ListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
         MoveCaret(list, index);
         return LB_OKAY;
     case LB_GETITEMHEIGHT:
-        if (list.Variable() && !list.Valid(index)) {
-            return list.Count() == 0 ? list.itemHeight : LB_ERR;
-        }
-        return list.Variable() ? list.HeightOf(index) : list.itemHeight;
-    case LB_SETITEMHEIGHT: {
-        if (lParam < 1 || lParam > kMaximumItemHeight) {
-            return LB_ERR;
-        }
-        if (list.Variable()) {
-            if (!list.Valid(index)) {
-                return LB_ERR;
-            }
-            list.At(index).height = static_cast<BYTE>(lParam);
-        } else {
-            list.itemHeight = static_cast<int>(lParam);
-        }
-        UpdateScrollBars(list);
-        InvalidateAll(list);
-        return LB_OKAY;
-    }
+        return GetItemHeight(list, index);
+    case LB_SETITEMHEIGHT:
+        return SetItemHeight(list, index, lParam);
     case LB_SETTABSTOPS:
         if (!(list.style & LBS_USETABSTOPS)) {
             return false;

@@ -58,16 +58,15 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
-// The entry of a directory that a DOS component names: by its DOS name or by its own.
+// The entry of a directory that a DOS component names: its DOS name first, then its own.
 const NamedEntry* Lookup(const std::vector<NamedEntry>& entries, std::string_view component) {
     for (const NamedEntry& entry : entries) {
         if (EqualIgnoringAsciiCase(entry.dosName, component)) {
             return &entry;
         }
     }
-    const std::string hostName = Utf8FromAnsi(component);
     for (const NamedEntry& entry : entries) {
-        if (EqualIgnoringAsciiCase(entry.hostName, hostName)) {
+        if (IsNamedBy(entry, component)) {
             return &entry;
         }
     }
@@ -120,6 +119,11 @@ bool IsTakenOnHost(const std::filesystem::path& directory, std::string_view name
 }
 
 } // namespace
+
+bool IsNamedBy(const NamedEntry& entry, std::string_view component) {
+    return EqualIgnoringAsciiCase(entry.dosName, component) ||
+           EqualIgnoringAsciiCase(entry.hostName, Utf8FromAnsi(component));
+}
 
 Drive* FindDrive(int index) {
     if (index < 0 || index >= kDriveCount || !Table().drives[index]) {

@@ -43,6 +43,9 @@ struct NamedEntry {
 // Every entry that can be reached from the drive: files and directories, no link that leaves it.
 std::vector<NamedEntry> ReadDirectory(const Drive& drive, const std::filesystem::path& directory);
 
+// Whether a DOS component names an entry: by its DOS name or by its own, without regard to case.
+bool IsNamedBy(const NamedEntry& entry, std::string_view component);
+
 // Whether a name is already 8.3 (ASCII, one point at most, 1 to 8 and 0 to 3 characters of the set DOS
 // allows); case does not matter.
 bool IsShortName(std::string_view name);

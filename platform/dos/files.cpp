@@ -388,24 +388,23 @@ std::vector<DosFoundFile> DosListDirectory(const char* pattern, BYTE attributes)
     auto wantedKind = [&](BYTE found) { return (found & hiddenKinds & ~attributes) == 0; };
 
     std::vector<DosFoundFile> files;
-    auto add = [&](std::string_view name, const struct stat& status, BYTE found) {
+    auto add = [&](std::string_view name, const struct stat& status, BYTE found, DosStamp written) {
         DosFoundFile file;
         SetName(&file, name);
         file.attributes = found;
-        file.written = StampOf(status.st_mtim.tv_sec);
+        file.written = written;
         file.size = S_ISDIR(status.st_mode) ? 0 : Size(status);
         files.push_back(file);
     };
     if (!resolved.components.empty() && (attributes & DOS_ATTRIBUTE_DIRECTORY) != 0) {
         for (const char* dots : {".", ".."}) {
             if (Matches(fields, dots)) {
-                add(dots, host, DOS_ATTRIBUTE_DIRECTORY);
+                add(dots, host, DOS_ATTRIBUTE_DIRECTORY, StampOf(host.st_mtim.tv_sec));
             }
         }
     }
     for (const NamedEntry& entry : ReadDirectory(*resolved.drive, resolved.host)) {
-        const bool named = Matches(fields, entry.dosName) ||
-                           (!wild && lstrcmpi(entry.hostName.c_str(), std::string(wanted).c_str()) == 0);
+        const bool named = Matches(fields, entry.dosName) || (!wild && IsNamedBy(entry, wanted));
         struct stat status {};
         const std::filesystem::path file = resolved.host / entry.hostName;
         if (!named || stat(file.c_str(), &status) != 0) {
@@ -414,8 +413,7 @@ std::vector<DosFoundFile> DosListDirectory(const char* pattern, BYTE attributes)
         const Target target{file.c_str()};
         const BYTE found = Attributes(target, status, entry.hostName.front() == '.');
         if (wantedKind(found)) {
-            add(entry.dosName, status, found);
-            files.back().written = Stamp(target, status);
+            add(entry.dosName, status, found, Stamp(target, status));
         }
     }
     return files;

@@ -56,6 +56,9 @@ std::string AliasCharacters(std::string_view part) {
 struct NameBook {
     std::map<std::string, std::string> dosNameOf; // by host name
     std::set<std::string> taken;
+    // By the alias's stem and extension: the first number not yet tried. Aliases are never given
+    // back, so every number below it stays taken, and names that begin alike cost no search.
+    std::map<std::string, int> nextTail;
 };
 
 std::unordered_map<std::string, NameBook>& Books() {
@@ -63,7 +66,7 @@ std::unordered_map<std::string, NameBook>& Books() {
     return books;
 }
 
-std::string NewAlias(const NameBook& book, std::string_view hostName) {
+std::string NewAlias(NameBook& book, std::string_view hostName) {
     const std::size_t point = hostName.rfind('.');
     const bool hasExtension = point != std::string_view::npos && point > 0;
     std::string stem = AliasCharacters(hasExtension ? hostName.substr(0, point) : hostName);
@@ -72,7 +75,8 @@ std::string NewAlias(const NameBook& book, std::string_view hostName) {
         stem.push_back('_');
     }
     extension.resize(std::min<std::size_t>(extension.size(), 3));
-    for (int n = 1;; ++n) {
+    int& next = book.nextTail[stem.substr(0, 6) + '.' + extension];
+    for (int n = std::max(next, 1);; ++n) {
         std::string tail = std::to_string(n);
         std::string alias = stem.substr(0, 7 - tail.size());
         alias.append(1, '~').append(tail);
@@ -80,6 +84,7 @@ std::string NewAlias(const NameBook& book, std::string_view hostName) {
             alias.append(1, '.').append(extension);
         }
         if (!book.taken.contains(alias)) {
+            next = n + 1;
             return alias;
         }
     }

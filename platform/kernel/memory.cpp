@@ -10,6 +10,10 @@
 
 namespace {
 
+// The largest block that the original machine's enhanced mode gives out. A larger request fails, as
+// there, instead of taking the host's memory.
+constexpr DWORD kLargestBlock = 0x00FF0000;
+
 // Filled into blocks that were not asked to be zeroed, so that a reader of uninitialised bytes sees
 // the same wrong thing every time.
 constexpr BYTE kFreshByte = 0xCC;
@@ -39,6 +43,9 @@ std::unique_ptr<BYTE[]> Allocate(DWORD size) {
 } // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD size) {
+    if (size > kLargestBlock) {
+        return {};
+    }
     std::unique_ptr<BYTE[]> bytes = Allocate(size);
     if (!bytes) {
         return {};

@@ -102,6 +102,16 @@ TEST_F(ButtonTest, DisabledItIsDrawnSo) {
     EXPECT_EQ(TakeCodes(), std::vector<WORD>{});
 }
 
+TEST_F(ButtonTest, DisabledWhilePressedItLetsGoWithoutAClick) {
+    Mouse(button_, {5, 5}, MouseAction::Down);
+    EnableWindow(button_, false);
+    desktop::Settle();
+    EXPECT_EQ(GetCapture(), HWND{});
+    EXPECT_EQ(SendMessage(button_, BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    Mouse(button_, {5, 5}, MouseAction::Up);
+    EXPECT_EQ(TakeCodes(), std::vector<WORD>{});
+}
+
 // The class style decides: with double clicks a second press is a double click of its own.
 TEST_F(ButtonTest, DoubleClicksFollowTheClassStyle) {
     ASSERT_TRUE(GetClassWord(button_, GCW_STYLE) & CS_DBLCLKS);

@@ -38,6 +38,7 @@ struct Form {
     std::vector<Event> events;
     std::function<UINT(const MEASUREITEMSTRUCT&)> measure = [](const MEASUREITEMSTRUCT&) { return 16; };
     std::function<void(const Event&)> onCommand;
+    std::function<void(const DRAWITEMSTRUCT&)> onDraw; // after the form drew the item
     HBRUSH listBrush;
 };
 
@@ -76,6 +77,9 @@ inline LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
             HBRUSH brush = CreateSolidBrush(draw->itemState & ODS_SELECTED ? kSelectedColor : kItemColor);
             FillRect(draw->hDC, &item, brush);
             DeleteObject(brush);
+        }
+        if (form->onDraw) {
+            form->onDraw(*draw);
         }
         return 1;
     }

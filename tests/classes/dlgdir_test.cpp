@@ -101,6 +101,7 @@ TEST_F(DlgDirTest, AnotherDriveIsEnteredAndAPathThatNamesNothingFails) {
         EXPECT_FALSE(DlgDirList(top_, badPath, 1, 3, kAnyFile)) << bad;
         EXPECT_EQ(Items(list_, LB_GETCOUNT, LB_GETTEXT), std::vector<std::string>{"data.bin"}) << bad;
         EXPECT_STREQ(badPath, bad);
+        EXPECT_EQ(DosGetDrive(), 4) << bad;
     }
 }
 

@@ -418,7 +418,7 @@ TEST_F(ListBoxTest, ScrollBarsComeAndGoWithTheContent) {
 
 // Items wider than the list are drawn whole by their owner; nothing of them reaches the form.
 TEST_F(ListBoxTest, ItemsAreClippedToTheList) {
-    MakeList(kOwnerDrawn, 3, RectAt(10, 10, 100, 100));
+    MakeList(kOwnerDrawn & ~WS_BORDER, 3, RectAt(10, 10, 100, 100)); // a frameless DC may reach the parent
     Send(LB_SETHORIZONTALEXTENT, 300);
     desktop::Settle();
     Take();
@@ -431,6 +431,30 @@ TEST_F(ListBoxTest, ItemsAreClippedToTheList) {
     EXPECT_EQ(Pixel(list_, {50, 5}), kItemColor);
     EXPECT_EQ(Pixel(top_, {150, 15}), kFormColor);
     EXPECT_EQ(Pixel(top_, {150, 35}), kFormColor);
+}
+
+// As a picture list does: an item wider than the list widens the list while it is painted.
+TEST_F(ListBoxTest, AnOwnerThatWidensTheListWhilePaintingSettles) {
+    MakeList(kOwnerDrawn | WS_HSCROLL, 3);
+    form_.onDraw = [](const DRAWITEMSTRUCT& draw) {
+        if (draw.itemAction == ODA_DRAWENTIRE && draw.rcItem.right < 300) {
+            SendMessage(draw.hwndItem, LB_SETHORIZONTALEXTENT, 310, 0);
+        }
+    };
+    InvalidateRect(list_, nullptr, true);
+    desktop::Settle();
+    form_.onDraw = nullptr;
+    RECT client;
+    GetClientRect(list_, &client);
+    EXPECT_EQ(client.bottom, 158 - GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_EQ(Send(LB_GETHORIZONTALEXTENT), 310);
+    // Every item was drawn again at its new width.
+    std::vector<Event> draws = Take(WM_DRAWITEM);
+    ASSERT_GE(draws.size(), 3u);
+    for (std::size_t i = draws.size() - 3; i < draws.size(); ++i) {
+        EXPECT_EQ(draws[i].rect.right, 310);
+    }
+    EXPECT_EQ(Pixel(list_, {100, 5}), kItemColor);
 }
 
 TEST_F(ListBoxTest, NothingIsDrawnWhileRedrawingIsOff) {

@@ -66,6 +66,7 @@ protected:
             << lines << "   End\n   Begin " << className << " Other\n      Left = 10\n      Top = 50\n"
             << "      Width = 200\n      Height = 24\n   End\nEnd\n";
         form_ = host_->OpenForm(file, &failure);
+        loadEvents_ = events_;
         EXPECT_NE(form_, nullptr) << failure.Message();
         if (form_ == nullptr) {
             return nullptr;
@@ -134,10 +135,13 @@ protected:
     }
 
     std::vector<std::string> TakeEvents() { return std::exchange(events_, {}); }
+    // What the last form raised while it was being loaded.
+    const std::vector<std::string>& LoadEvents() const { return loadEvents_; }
     int TakeBeeps() { return std::exchange(beeps_, 0); }
 
     host::Form* form_ = nullptr;
     std::vector<std::string> events_;
+    std::vector<std::string> loadEvents_;
     int beeps_ = 0;
 
 private:

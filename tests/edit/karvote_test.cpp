@@ -1,6 +1,8 @@
 // The validating edit, loaded through the host and typed into with the desktop's keyboard.
 #include "field_fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using host::Value;
@@ -163,6 +165,41 @@ TEST_F(Karvote, TheTextLimitRaisesMaxText) {
     const std::vector<std::string> events = TakeEvents();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "MaxText");
+}
+
+} // namespace
+
+namespace {
+
+// The colour of a pixel of the form, counted from the field's top-left corner.
+std::uint32_t PixelOf(host::Control* field, int x, int y) {
+    POINT point{x, y};
+    MapWindowPoints(field->Window(), field->Parent()->Window(), &point, 1);
+    const desktop::Framebuffer frame = desktop::GetFramebuffer(field->Parent()->Window());
+    return frame.pixels[static_cast<std::size_t>(point.y * frame.width + point.x)];
+}
+
+TEST_F(Karvote, WithoutSystemColoursTheFieldPaintsInItsOwn) {
+    host::Control* field = Field("      UseSystemColors = 0\n      BackColor = &H0000FFFF&\n"
+                                 "      ForeColor = &H00800000&\n");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(PixelOf(field, 100, 12), 0xFFFF00u); // BackColor &H0000FFFF is yellow
+    Set(field, "BackColor", Value::Colour(RGB(0, 0x80, 0)));
+    desktop::Settle();
+    EXPECT_EQ(PixelOf(field, 100, 12), 0x008000u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Karvote, LoadingAFormRaisesNoEvent) {
+    host::Control* field = Field("      Text = \"12\"\n      DataType = 3\n");
+    ASSERT_NE(field, nullptr);
+    // The saved text changes nothing that the program hears; the program starts with the focus given.
+    EXPECT_EQ(LoadEvents(), std::vector<std::string>{"GotFocus"});
+    Set(field, "Text", Value::Text("13"));
+    EXPECT_THAT(TakeEvents(), ::testing::Contains("Change"));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(Value, NamesWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "a value is missing"},
         {"\"open", "the text has no closing quote"},
-        {"\"\xE4\xB8\xAD\"", "the text holds a character that Windows-1252 has no place for"},
+        {"\"\xE4\xB8\xAD\"", "\"\xE4\xB8\xAD\" (U+4E2D) has no place in Windows-1252"},
         {"Chr(300)", "Chr(300) is not a character"},
         {"&H123456789", "&H needs one to eight hexadecimal digits"},
         {"12 13", "unexpected \"13\" after the value"},

@@ -86,7 +86,8 @@ TEST_F(PictureList, TheCaptionListsItsItems) {
     Set(list, "Caption", Value::Text(""));
     EXPECT_EQ(Items(list), Samples("Bitmap ", ";", true));
 
-    host::Control* running = RunList("      Caption = \"Red\xA4Green\xA4" "Blue\"\n");
+    host::Control* running = RunList("      Caption = \"Red\xA4Green\xA4"
+                                     "Blue\"\n");
     ASSERT_NE(running, nullptr);
     EXPECT_THAT(Items(running), ElementsAre("Blue", "Green", "Red"));
     Set(running, "Caption", Value::Text(""));
@@ -109,7 +110,8 @@ TEST_F(PictureList, AddItemAndRemoveItem) {
     ASSERT_NE(unsorted, nullptr);
     Call(unsorted, "AddItem", {Value::Text("b")});
     Call(unsorted, "AddItem", {Value::Text("a")});
-    EXPECT_THAT(Items(unsorted), ElementsAre("b", "a"));
+    Call(unsorted, "AddItem", {Value::Number(12)}); // a number given for the item is its text
+    EXPECT_THAT(Items(unsorted), ElementsAre("b", "a", "12"));
 }
 
 TEST_F(PictureList, ListIndexAndListString) {

@@ -67,6 +67,14 @@ TEST_F(GlobalMemory, UnlockingAnUnlockedBlockIsAMisuse) {
     GlobalFree(block);
 }
 
+TEST_F(GlobalMemory, RefusesBlocksLargerThanTheOriginalMachineGave) {
+    EXPECT_FALSE(GlobalAlloc(GHND, 0xFFFFFFFF));
+    EXPECT_FALSE(GlobalAlloc(GHND, 0x00FF0001));
+    const HGLOBAL largest = GlobalAlloc(GMEM_MOVEABLE, 0x00FF0000);
+    EXPECT_TRUE(largest);
+    GlobalFree(largest);
+}
+
 TEST_F(GlobalMemory, AnEmptyBlockCanBeLocked) {
     const HGLOBAL block = GlobalAlloc(GHND, 0);
     ASSERT_TRUE(block);

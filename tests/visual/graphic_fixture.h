@@ -152,6 +152,11 @@ protected:
     }
 
     host::Host& Start(host::Mode mode, const char* library) {
+        return Start(mode, std::vector<std::string>{library});
+    }
+
+    // Every library that the forms will name, loaded before the census of what lives without forms.
+    host::Host& Start(host::Mode mode, const std::vector<std::string>& libraries) {
         Finish();
         events_.clear();
         host_ = std::make_unique<host::Host>(host::Options{
@@ -159,8 +164,10 @@ protected:
             .moveRecords = true,
             .onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); },
         });
-        host::Failure failure;
-        EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
+        for (const std::string& library : libraries) {
+            host::Failure failure;
+            EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
+        }
         withoutForms_ = LiveObjects();
         return *host_;
     }
@@ -202,7 +209,12 @@ protected:
     }
 
     host::Form* OpenText(host::Mode mode, const char* library, const std::string& text) {
-        Start(mode, library);
+        return OpenText(mode, std::vector<std::string>{library}, text);
+    }
+
+    host::Form* OpenText(host::Mode mode, const std::vector<std::string>& libraries,
+                         const std::string& text) {
+        Start(mode, libraries);
         const std::filesystem::path file = File("board.frm");
         std::ofstream(file, std::ios::binary) << text;
         host::Failure failure;

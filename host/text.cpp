@@ -1,10 +1,10 @@
-#include "app/text.h"
+#include "host/text.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 
-namespace app {
+namespace host {
 namespace {
 
 // 0x80..0x9F; the five holes map to the C1 controls, as the system's own conversion does.
@@ -75,7 +75,7 @@ void Encode(char32_t c, std::string* out) {
 
 } // namespace
 
-bool ToWindows1252(std::string_view utf8, std::string* out, std::string* error) {
+bool Utf8ToWindows1252(std::string_view utf8, std::string* out, std::string* error) {
     std::string result;
     result.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -99,7 +99,7 @@ bool ToWindows1252(std::string_view utf8, std::string* out, std::string* error) 
     return true;
 }
 
-std::string ToWindows1252Replacing(std::string_view utf8, char replacement) {
+std::string Utf8ToWindows1252Replacing(std::string_view utf8, char replacement) {
     std::string result;
     for (std::size_t at = 0; at < utf8.size();) {
         char32_t c = 0;
@@ -114,7 +114,7 @@ std::string ToWindows1252Replacing(std::string_view utf8, char replacement) {
     return result;
 }
 
-std::string ToUtf8(std::string_view windows1252) {
+std::string Windows1252ToUtf8(std::string_view windows1252) {
     std::string result;
     result.reserve(windows1252.size());
     for (char byte : windows1252) {
@@ -123,4 +123,10 @@ std::string ToUtf8(std::string_view windows1252) {
     return result;
 }
 
-} // namespace app
+bool IsUnprintable(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 ||
+           code == 0x9D;
+}
+
+} // namespace host

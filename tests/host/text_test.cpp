@@ -1,5 +1,6 @@
 // UTF-8 outside, Windows-1252 inside.
-#include "app/text.h"
+#include "host/text.h"
+#include "host/value.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,14 @@ TEST(Text, EveryWindows1252ByteGoesOutAndBackWhole) {
         all.push_back(static_cast<char>(byte));
     }
     std::string back, error;
-    ASSERT_TRUE(app::ToWindows1252(app::ToUtf8(all), &back, &error)) << error;
+    ASSERT_TRUE(host::Utf8ToWindows1252(host::Windows1252ToUtf8(all), &back, &error)) << error;
     EXPECT_EQ(back, all);
 }
 
 TEST(Text, MapsTheHighHalfByTheCodePage) {
-    EXPECT_EQ(app::ToUtf8("\x80\xA4\x9F\xE9"), "€¤Ÿé");
+    EXPECT_EQ(host::Windows1252ToUtf8("\x80\xA4\x9F\xE9"), "€¤Ÿé");
     std::string inside, error;
-    ASSERT_TRUE(app::ToWindows1252("„Œ…", &inside, &error));
+    ASSERT_TRUE(host::Utf8ToWindows1252("„Œ…", &inside, &error));
     EXPECT_EQ(inside, "\x84\x8C\x85");
 }
 
@@ -36,10 +37,25 @@ TEST(Text, RefusesWhatHasNoPlace) {
     };
     for (const auto& c : cases) {
         std::string out = "kept", error;
-        EXPECT_FALSE(app::ToWindows1252(c.utf8, &out, &error)) << c.utf8;
+        EXPECT_FALSE(host::Utf8ToWindows1252(c.utf8, &out, &error)) << c.utf8;
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(out, "kept");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Text, ThePrintedFormNamesEveryUnprintableByte) {
+    EXPECT_EQ(host::Value::Text("a\x81"
+                                "b\tc")
+                  .Print(),
+              "\"a\" & Chr(129) & \"b\" & Chr(9) & \"c\"");
+    host::Value read;
+    std::string error;
+    ASSERT_TRUE(host::ParseValue(host::Value::Text("\x8D\x9D\xE9").Print(), &read, &error)) << error;
+    EXPECT_EQ(read.text, "\x8D\x9D\xE9");
 }
 
 } // namespace

@@ -1,0 +1,220 @@
+// What the button tests share: a host with forms from text, pictures written as files, the pointer,
+// the events as the program prints them, and the screen read back as letters.
+#pragma once
+
+#include "host/host.h"
+
+#include "platform/census.h"
+#include "platform/desktop.h"
+#include "platform/gdi.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ButtonsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Finish();
+        SetWindowsVersion(3, 10);
+        EXPECT_TRUE(LiveObjects().empty()) << LiveObjects().front();
+        EXPECT_TRUE(TakeMisuses().empty());
+        std::filesystem::remove_all(folder_);
+    }
+
+    // One host at a time: the ground has one dispatcher.
+    host::Host& Start(host::Mode mode) {
+        Finish();
+        host_ = std::make_unique<host::Host>(host::Options{
+            .mode = mode,
+            .moveRecords = true,
+            .onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); },
+        });
+        // Loaded first, so that closing the forms leaves the ground as it was before them.
+        for (const char* library : {"FENOSTA", "TILBARO"}) {
+            host::Failure failure;
+            EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
+        }
+        withoutForms_ = LiveObjects();
+        return *host_;
+    }
+
+    void Finish() {
+        if (host_ == nullptr) {
+            return;
+        }
+        for (host::Form* form : forms_) {
+            host_->CloseForm(form);
+        }
+        forms_.clear();
+        desktop::Settle();
+        EXPECT_EQ(LiveObjects(), withoutForms_);
+        EXPECT_TRUE(TakeMisuses().empty());
+        host_.reset();
+    }
+
+    // A form of one or more controls, written as a form file beside the pictures.
+    host::Form* Open(host::Mode mode, const std::string& controls, int width = 200, int height = 120) {
+        Start(mode);
+        const std::string text = "Begin Form Board\n   Width = " + std::to_string(width) +
+                                 "\n   Height = " + std::to_string(height) + "\n" + controls + "End\n";
+        const std::filesystem::path file = File("board.frm");
+        std::ofstream(file, std::ios::binary) << text;
+        host::Failure failure;
+        host::Form* form = host_->OpenForm(file, &failure);
+        EXPECT_NE(form, nullptr) << failure.Message();
+        if (form != nullptr) {
+            forms_.push_back(form);
+        }
+        desktop::Settle();
+        return form;
+    }
+
+    host::Form* NewForm(int width = 200, int height = 120) {
+        Start(host::Mode::Design);
+        host::Form* form = host_->NewForm("Board", width, height);
+        forms_.push_back(form);
+        return form;
+    }
+
+    // Forgets a form that a handler closed.
+    void Forget(host::Form* form) { std::erase(forms_, form); }
+
+    std::filesystem::path File(const std::string& name) {
+        std::filesystem::create_directories(folder_);
+        return folder_ / name;
+    }
+
+    // A 24-bit bitmap file, its pixels 0x00RRGGBB by (x, y).
+    void WriteBitmap(const std::string& name, int width, int height,
+                     const std::function<std::uint32_t(int, int)>& colourAt) {
+        const int row = (width * 3 + 3) & ~3;
+        std::vector<std::uint8_t> bytes(54 + static_cast<std::size_t>(row * height), 0);
+        const auto put32 = [&](std::size_t at, std::uint32_t value) {
+            for (int i = 0; i < 4; ++i) {
+                bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+            }
+        };
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        put32(2, static_cast<std::uint32_t>(bytes.size()));
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, static_cast<std::uint32_t>(width));
+        put32(22, static_cast<std::uint32_t>(height));
+        bytes[26] = 1;
+        bytes[28] = 24;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t rgb = colourAt(x, y);
+                const std::size_t at = 54 + static_cast<std::size_t>((height - 1 - y) * row + x * 3);
+                bytes[at] = static_cast<std::uint8_t>(rgb);
+                bytes[at + 1] = static_cast<std::uint8_t>(rgb >> 8);
+                bytes[at + 2] = static_cast<std::uint8_t>(rgb >> 16);
+            }
+        }
+        std::ofstream(File(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static host::Value Get(host::Control* control, const char* property) {
+        host::Value value;
+        host::Failure failure;
+        EXPECT_TRUE(control->Get(property, &value, &failure)) << failure.Message();
+        return value;
+    }
+
+    static void Set(host::Control* control, const char* property, const host::Value& value) {
+        host::Failure failure;
+        EXPECT_TRUE(control->Set(property, value, &failure)) << failure.Message();
+        desktop::Settle();
+    }
+
+    // A point of the control's window in its form's client area.
+    static POINT OnForm(host::Control* control, POINT point) {
+        MapWindowPoints(control->Window(), control->Parent()->Window(), &point, 1);
+        return point;
+    }
+
+    static void Mouse(host::Control* control, POINT point, desktop::MouseAction action) {
+        desktop::Mouse(control->Parent()->Window(), OnForm(control, point), action);
+        desktop::Settle();
+    }
+
+    static void Click(host::Control* control, POINT point) {
+        Mouse(control, point, desktop::MouseAction::Down);
+        Mouse(control, point, desktop::MouseAction::Up);
+    }
+
+    // The events raised since the last call, as the program prints them.
+    std::vector<std::string> TakeEvents() { return std::exchange(events_, {}); }
+
+    // The control's window as it is on the screen, a letter a pixel: k black, w white, d grey,
+    // . light grey, b blue, r red, m magenta, g green; ? for any other colour.
+    static std::vector<std::string> Screen(host::Control* control) {
+        RECT rect;
+        GetClientRect(control->Window(), &rect);
+        const POINT origin = OnForm(control, {0, 0});
+        return ScreenAt(control->Parent(), RectAt(origin.x, origin.y, rect.right, rect.bottom));
+    }
+
+    static std::vector<std::string> ScreenAt(host::Form* form, RECT area) {
+        const desktop::Framebuffer screen = desktop::GetFramebuffer(form->Window());
+        std::vector<std::string> rows;
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::string row;
+            for (int x = area.left; x < area.right; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < screen.width && y < screen.height;
+                row += inside ? Letter(screen.pixels[static_cast<std::size_t>(y * screen.width + x)]) : ' ';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static char Letter(std::uint32_t rgb) {
+        switch (rgb) {
+        case 0x000000:
+            return 'k';
+        case 0xFFFFFF:
+            return 'w';
+        case 0x808080:
+            return 'd';
+        case 0xC0C0C0:
+            return '.';
+        case 0x0000FF:
+            return 'b';
+        case 0xFF0000:
+            return 'r';
+        case 0xFF00FF:
+            return 'm';
+        case 0x008000:
+            return 'g';
+        default:
+            return '?';
+        }
+    }
+
+    static std::string Joined(const std::vector<std::string>& rows) {
+        std::string text;
+        for (const std::string& row : rows) {
+            text += row + "\n";
+        }
+        return text;
+    }
+
+    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::unique_ptr<host::Host> host_;
+    std::vector<host::Form*> forms_;
+    std::vector<std::string> withoutForms_;
+    std::vector<std::string> events_;
+};

@@ -1,0 +1,287 @@
+// A form with labels of one class, loaded through the host, whose pixels a test reads in the first
+// label's client coordinates. Message boxes are recorded; every test ends with nothing alive.
+#pragma once
+
+#include "host/host.h"
+
+#include "platform/census.h"
+#include "platform/desktop.h"
+#include "platform/gdi.h"
+#include "platform/user.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
+constexpr COLORREF kFace = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(0xFF, 0, 0);
+
+// One label's properties as form lines, with its place.
+struct LabelSpec {
+    std::string name = "Label1";
+    RECT rect = RectAt(10, 10, 120, 30);
+    std::string lines;
+};
+
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop::Reset();
+        desktop::Shell shell;
+        shell.messageBox = [this](const char* caption, const char* text, UINT type) {
+            boxes_.push_back({caption, text, type});
+            return IDOK;
+        };
+        desktop::SetShell(std::move(shell));
+    }
+
+    void TearDown() override {
+        Finish();
+        desktop::SetShell({});
+        desktop::Reset();
+        EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
+        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
+        std::filesystem::remove_all(folder_);
+        std::error_code ignored;
+        std::filesystem::remove(folder_.parent_path(), ignored); // when the last test has gone
+    }
+
+    virtual const char* Library() const = 0;
+    virtual const char* ClassName() const = 0;
+
+    host::Host& Start(host::Mode mode) {
+        Finish();
+        host_ = std::make_unique<host::Host>(host::Options{.mode = mode, .moveRecords = true});
+        host::Failure failure;
+        EXPECT_NE(host_->Load(Library(), &failure), nullptr) << failure.Message();
+        return *host_;
+    }
+
+    // A 480 by 120 form with these labels on it, shown and painted.
+    host::Form* Open(const std::vector<LabelSpec>& labels, host::Mode mode = host::Mode::Run) {
+        Start(mode);
+        std::ostringstream text;
+        text << "Begin Form Board\n   Width = 480\n   Height = 120\n";
+        for (const LabelSpec& label : labels) {
+            text << "   Begin " << ClassName() << " " << label.name << "\n      Left = " << label.rect.left
+                 << "\n      Top = " << label.rect.top << "\n      Width = " << Width(label.rect)
+                 << "\n      Height = " << Height(label.rect) << "\n"
+                 << label.lines << "   End\n";
+        }
+        text << "End\n";
+        host::Failure failure;
+        form_ = host_->OpenForm(File("board.frm", text.str()), &failure);
+        EXPECT_NE(form_, nullptr) << failure.Message();
+        desktop::Settle();
+        return form_;
+    }
+
+    // One label at (10, 10), 120 by 30 unless said.
+    host::Control* OpenLabel(const std::string& lines, host::Mode mode = host::Mode::Run,
+                             RECT rect = RectAt(10, 10, 120, 30)) {
+        host::Form* form = Open({{.rect = rect, .lines = lines}}, mode);
+        return form != nullptr ? form->Find("Label1") : nullptr;
+    }
+
+    // A new label placed on a new form at design time.
+    host::Control* Place(RECT rect = RectAt(10, 10, 120, 30)) {
+        form_ = Start(host::Mode::Design).NewForm("Board", 480, 120);
+        host::Failure failure;
+        host::Control* label = form_->Place(ClassName(), "Label1", rect, &failure);
+        EXPECT_NE(label, nullptr) << failure.Message();
+        desktop::Settle();
+        return label;
+    }
+
+    void Finish() {
+        if (host_ == nullptr) {
+            return;
+        }
+        if (form_ != nullptr) {
+            host_->CloseForm(std::exchange(form_, nullptr));
+        }
+        desktop::Settle();
+        host_.reset();
+    }
+
+    std::filesystem::path File(const std::string& name, const std::string& text = {}) {
+        std::filesystem::create_directories(folder_);
+        const std::filesystem::path file = folder_ / name;
+        if (!text.empty()) {
+            std::ofstream(file, std::ios::binary) << text;
+        }
+        return file;
+    }
+
+    static host::Value Get(host::Control* control, const char* property) {
+        host::Value value;
+        host::Failure failure;
+        EXPECT_TRUE(control->Get(property, &value, &failure)) << failure.Message();
+        return value;
+    }
+
+    static void Set(host::Control* control, const char* property, const host::Value& value, int index = -1) {
+        host::Failure failure;
+        EXPECT_TRUE(control->Set(property, index, value, &failure)) << failure.Message();
+        desktop::Settle();
+    }
+
+    static void Refresh(host::Control* control) {
+        host::Failure failure;
+        EXPECT_TRUE(control->Call("Refresh", {}, &failure)) << failure.Message();
+        desktop::Settle();
+    }
+
+    // Where a control lies on the form.
+    static RECT PlaceOf(host::Control* control) {
+        RECT rect;
+        GetWindowRect(control->Window(), &rect);
+        POINT corner{rect.left, rect.top};
+        ScreenToClient(GetParent(control->Window()), &corner);
+        return RectAt(corner.x, corner.y, Width(rect), Height(rect));
+    }
+
+    // A pixel of the form, counted from the control's top-left corner.
+    COLORREF Pixel(host::Control* control, int x, int y) const {
+        const RECT place = PlaceOf(control);
+        const desktop::Framebuffer screen = desktop::GetFramebuffer(form_->Window());
+        const std::uint32_t rgb = screen.pixels[(place.top + y) * screen.width + place.left + x];
+        return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    }
+
+    // The smallest rectangle around a colour's pixels within the control, in its coordinates; empty
+    // when there are none.
+    RECT Ink(host::Control* control, COLORREF colour) const {
+        const RECT place = PlaceOf(control);
+        RECT ink{Width(place), Height(place), 0, 0};
+        for (int y = 0; y < Height(place); ++y) {
+            for (int x = 0; x < Width(place); ++x) {
+                if (Pixel(control, x, y) == colour) {
+                    ink = {std::min<int>(ink.left, x), std::min<int>(ink.top, y),
+                           std::max<int>(ink.right, x + 1), std::max<int>(ink.bottom, y + 1)};
+                }
+            }
+        }
+        return ink.right > ink.left ? ink : RECT{};
+    }
+
+    // The form's pixels outside the controls that are not its face.
+    int Spilled() const {
+        const desktop::Framebuffer screen = desktop::GetFramebuffer(form_->Window());
+        int count = 0;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                bool inside = false;
+                for (host::Control* control : form_->Controls()) {
+                    inside =
+                        inside || (IsWindowVisible(control->Window()) && PtInRect(PlaceOf(control), {x, y}));
+                }
+                count += !inside && screen.pixels[y * screen.width + x] != 0xC0C0C0;
+            }
+        }
+        return count;
+    }
+
+    // The pixels of two controls of one size are the same.
+    bool LookAlike(host::Control* a, host::Control* b) const {
+        const RECT place = PlaceOf(a);
+        for (int y = 0; y < Height(place); ++y) {
+            for (int x = 0; x < Width(place); ++x) {
+                if (Pixel(a, x, y) != Pixel(b, x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The text's extent in the control's font, and its line height.
+    static SIZE Extent(host::Control* control, const std::string& text) {
+        const HDC dc = GetDC(control->Window());
+        const HFONT font{static_cast<WORD>(SendMessage(control->Window(), WM_GETFONT, 0, 0))};
+        const HFONT old = SelectObject(dc, font);
+        const SIZE extent = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size()));
+        SelectObject(dc, old);
+        ReleaseDC(control->Window(), dc);
+        return extent;
+    }
+
+    // Where the platform's glyphs of a text, drawn at (0, 0) in the control's font, leave ink.
+    static RECT InkAtOrigin(host::Control* control, const std::string& text) {
+        const SIZE extent = Extent(control, text);
+        const HDC screen = GetDC(control->Window());
+        const HDC dc = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateCompatibleBitmap(screen, extent.cx, extent.cy);
+        const HBITMAP oldBitmap = SelectObject(dc, bitmap);
+        const HFONT font{static_cast<WORD>(SendMessage(control->Window(), WM_GETFONT, 0, 0))};
+        const HFONT oldFont = SelectObject(dc, font);
+        PatBlt(dc, 0, 0, extent.cx, extent.cy, WHITENESS);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, kBlack);
+        TextOut(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        RECT ink{extent.cx, extent.cy, 0, 0};
+        for (int y = 0; y < extent.cy; ++y) {
+            for (int x = 0; x < extent.cx; ++x) {
+                if (GetPixel(dc, x, y) == kBlack) {
+                    ink = {std::min<int>(ink.left, x), std::min<int>(ink.top, y),
+                           std::max<int>(ink.right, x + 1), std::max<int>(ink.bottom, y + 1)};
+                }
+            }
+        }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(control->Window(), screen);
+        return ink;
+    }
+
+    static RECT Offset(RECT rect, int dx, int dy) {
+        return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+    }
+
+    static TEXTMETRIC Metrics(host::Control* control) {
+        const HDC dc = GetDC(control->Window());
+        const HFONT font{static_cast<WORD>(SendMessage(control->Window(), WM_GETFONT, 0, 0))};
+        const HFONT old = SelectObject(dc, font);
+        TEXTMETRIC metrics;
+        GetTextMetrics(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(control->Window(), dc);
+        return metrics;
+    }
+
+    static bool Within(RECT inner, RECT outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom && inner.right > inner.left;
+    }
+
+    struct Box {
+        std::string caption;
+        std::string text;
+        UINT type;
+    };
+    std::vector<Box> TakeBoxes() { return std::exchange(boxes_, {}); }
+
+    host::Form* form_ = nullptr;
+
+private:
+    std::vector<Box> boxes_;
+    // Of this process alone: another build's tests may run at the same time.
+    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
+                                    ("labels-" + std::to_string(getpid())) /
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::unique_ptr<host::Host> host_;
+};

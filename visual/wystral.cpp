@@ -1,0 +1,337 @@
+// The animation: up to five pictures shown one after another on a window timer, in a cycle, in a cycle
+// that returns to the first picture between the others, or blinking. The period and the number of
+// pictures are fixed when the control is created; a repaint shows the first picture.
+#include "framework/control.h"
+#include "framework/owners.h"
+#include "visual/graphic_control.h"
+#include "visual/picture_painter.h"
+
+#include <cstddef>
+#include <utility>
+
+QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+constexpr int kPictureCount = 5;
+
+struct [[gnu::packed]] AnimData {
+    WORD timer; // SetTimer's identifier; 0 without a timer
+    BackColorPattern backColor;
+    BYTE displayMode;
+    SHORT xMargin;
+    SHORT yMargin;
+    SHORT pictureWidth;
+    SHORT pictureHeight;
+    HPIC pictures[kPictureCount]; // Picture1 to Picture5, ours to release
+    SHORT speed;
+    BYTE processMode;
+    SHORT current; // 1 to 5: the picture the timer showed last; 0 before the first tick
+    WORD phase;    // 0 or 1, toggled by the sequences that alternate
+    SHORT count;   // the pictures set when the control was created
+    SHORT alwaysRepaint;
+    SHORT useTransparentBitmap;
+    SHORT border3D;
+    COLORREF help;  // stored by the host
+    COLORREF about; // stored by the host
+};
+static_assert(sizeof(AnimData) == 45);
+
+enum ProcessMode : BYTE {
+    kContinually = 0,
+    kReturnsToFirst = 1,
+    kBlink = 2,
+};
+
+// ---- The model -----------------------------------------------------------------------------------
+
+constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
+constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData;
+
+inline constexpr auto kBackColorTexts = BackColorPatternEnum("0 - Use system color");
+constexpr char kProcessModeTexts[] = "0 - Continually\0"
+                                     "1 - Returns to the first picture\0"
+                                     "2 - Blink\0";
+
+constexpr BYTE PictureOffset(int n) {
+    return static_cast<BYTE>(offsetof(AnimData, pictures) + n * sizeof(HPIC));
+}
+
+const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(AnimData, displayMode), 0, 0,
+                            kDisplayModeTexts, kDisplayAdjust};
+const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(AnimData, xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin{"YMargin", DT_SHORT | kOwn, offsetof(AnimData, yMargin), 0, 0, nullptr, 0};
+const PROPINFO kPictureWidth{
+    "PictureWidth", DT_SHORT | kOwn, offsetof(AnimData, pictureWidth), 0, 0, nullptr, 0};
+const PROPINFO kPictureHeight{
+    "PictureHeight", DT_SHORT | kOwn, offsetof(AnimData, pictureHeight), 0, 0, nullptr, 0};
+const PROPINFO kPicture1{"Picture1", DT_PICTURE | kOwn, PictureOffset(0), 0, 0, nullptr, 0};
+const PROPINFO kPicture2{"Picture2", DT_PICTURE | kOwn, PictureOffset(1), 0, 0, nullptr, 0};
+const PROPINFO kPicture3{"Picture3", DT_PICTURE | kOwn, PictureOffset(2), 0, 0, nullptr, 0};
+const PROPINFO kPicture4{"Picture4", DT_PICTURE | kOwn, PictureOffset(3), 0, 0, nullptr, 0};
+const PROPINFO kPicture5{"Picture5", DT_PICTURE | kOwn, PictureOffset(4), 0, 0, nullptr, 0};
+const PROPINFO kBackColor{"BackColor", DT_ENUM | kOwn,         offsetof(AnimData, backColor), 0,
+                          4,           kBackColorTexts.data(), kBackColorPatternMax};
+const PROPINFO kSpeed{"Speed", DT_SHORT | kOwn, offsetof(AnimData, speed), 0, 0, nullptr, 0};
+const PROPINFO kProcessMode{"ProcessMode",     DT_ENUM | kOwn, offsetof(AnimData, processMode), 0, 0,
+                            kProcessModeTexts, kBlink};
+// These two are read at the next paint or tick: the animation is not told of a change.
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(AnimData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kHelp = HelpProperty(offsetof(AnimData, help));
+const PROPINFO kAbout = AboutProperty(offsetof(AnimData, about));
+const PROPINFO kAlwaysRepaint{
+    "AlwaysRepaint", DT_BOOL | kStoredOnly, offsetof(AnimData, alwaysRepaint), 0, 0, nullptr, 0};
+const PROPINFO kUseTransparentBitmap{
+    "UseTransparentBitmap", DT_BOOL | kOwn, offsetof(AnimData, useTransparentBitmap), 0, 0, nullptr, 0};
+
+// Positions in the list below.
+enum AnimProperty : WORD {
+    kPropPicture1 = 16,
+};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
+    PPROPINFO_STD(STDPROP_INDEX),        // 1
+    PPROPINFO_STD(STDPROP_LEFT),         // 2
+    PPROPINFO_STD(STDPROP_TOP),          // 3
+    PPROPINFO_STD(STDPROP_WIDTH),        // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
+    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
+    PPROPINFO_STD(STDPROP_PARENT),       // 7
+    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
+    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
+    PPROPINFO_STD(STDPROP_TAG),          // 10
+    &kDisplayMode,                       // 11
+    &kXMargin,                           // 12
+    &kYMargin,                           // 13
+    &kPictureWidth,                      // 14
+    &kPictureHeight,                     // 15
+    &kPicture1,                          // 16
+    &kPicture2,                          // 17
+    &kPicture3,                          // 18
+    &kPicture4,                          // 19
+    &kPicture5,                          // 20
+    &kBackColor,                         // 21
+    &kSpeed,                             // 22
+    &kProcessMode,                       // 23
+    &kBorder3D,                          // 24
+    &kHelp,                              // 25
+    &kAbout,                             // 26
+    PPROPINFO_STD(STDPROP_ENABLED),      // 27
+    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 28
+    PPROPINFO_STD(STDPROP_HWND),         // 29
+    &kAlwaysRepaint,                     // 30
+    &kUseTransparentBitmap,              // 31
+    nullptr,
+};
+
+const PEVENTINFO kEvents[] = {
+    &kClickEvent,
+    &kDblClickEvent,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fLoadMsg,
+    .ctlProc = ANIMCTLPROC,
+    .flWndStyle = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+    .flWndStyleEx = kGraphicWindowStyle,
+    .cbCtlExtra = sizeof(AnimData),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyAnim",
+    .className = "QyAnim",
+    .parentClass = nullptr,
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = kPropPicture1,
+    .nDefEvent = kEventClick,
+    .nValueProp = kPropPicture1,
+};
+
+constexpr UINT kFrameTimer = 1;
+
+// ---- The sequence --------------------------------------------------------------------------------
+
+// Milliseconds between pictures. Faster speeds are not always shorter periods: each range has its own
+// factor, and the product wraps at 16 bits.
+UINT SpeedToPeriod(SHORT speed) {
+    const int factor = speed < 5 ? 15 : speed < 50 ? 7 : speed < 500 ? 5 : 3;
+    return static_cast<WORD>(speed * factor);
+}
+
+PictureLook LookOf(const AnimData& data) {
+    return {data.backColor,
+            data.displayMode,
+            data.xMargin,
+            data.yMargin,
+            data.pictureWidth,
+            data.pictureHeight,
+            data.useTransparentBitmap != 0};
+}
+
+// Picture n, 1 to 5; none outside.
+HPIC PictureNumber(const AnimData& data, int n) {
+    return n >= 1 && n <= kPictureCount ? data.pictures[n - 1] : HPIC{};
+}
+
+void AnimTimerTick(HCTL control, HWND window) {
+    AnimData* data = Deref<AnimData>(control);
+    const PictureLook look = LookOf(*data);
+    const bool repaint = data->alwaysRepaint != 0;
+    const auto advance = [data] { data->current = data->current < data->count ? data->current + 1 : 1; };
+
+    switch (data->processMode) {
+    case kContinually:
+        advance();
+        break;
+    case kReturnsToFirst:
+        data->phase ^= 1;
+        if (data->phase == 0) {
+            data->current = data->current < data->count ? data->current + 1 : 2;
+            if (data->current == 1) {
+                data->current = 2;
+            }
+        }
+        break;
+    case kBlink:
+        data->phase ^= 1;
+        if (data->phase == 0) {
+            advance();
+        }
+        break;
+    default:
+        return;
+    }
+    // What to draw, decided before the first host call.
+    const bool blank = data->processMode == kBlink && data->phase == 1;
+    const bool first = data->processMode == kReturnsToFirst && data->phase == 1;
+    const HPIC shown = first ? data->pictures[0] : PictureNumber(*data, data->current);
+
+    if (repaint || blank || (first && !shown)) {
+        PaintAnimBackground(look, window, HDC{});
+    }
+    if (!blank && shown) {
+        DrawAnimPicture(look, window, shown, HDC{});
+    }
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+// At every creation, before the host sets the stored values.
+void OnNcCreate(HCTL control) {
+    AnimData* data = Deref<AnimData>(control);
+    data->xMargin = 5;
+    data->yMargin = 5;
+    data->pictureWidth = 28;
+    data->pictureHeight = 28;
+    data->displayMode = kDisplayAdjust;
+    data->backColor = 0;
+    data->speed = 30;
+    data->processMode = kContinually;
+}
+
+void OnCreated(HCTL control, HWND window) {
+    if (!IsDesignTime()) {
+        RemoveTabStop(window);
+        const UINT period = SpeedToPeriod(Deref<AnimData>(control)->speed);
+        const UINT timer = SetTimer(window, kFrameTimer, period, nullptr);
+        Deref<AnimData>(control)->timer = static_cast<WORD>(timer);
+    } else {
+        AnimData* data = Deref<AnimData>(control);
+        data->current = 1;
+        data->count = 0;
+        data->phase = 0;
+    }
+    SHORT count = 0;
+    for (int n = 0; n < kPictureCount; ++n) {
+        PIC pic;
+        VBGetPic(Deref<AnimData>(control)->pictures[n], &pic);
+        count += pic.picType != PICTYPE_NONE ? 1 : 0;
+    }
+    Deref<AnimData>(control)->count = count;
+}
+
+void OnPaint(HCTL control, HWND window) {
+    const PaintDC paint(window);
+    const AnimData& data = *Deref<AnimData>(control);
+    const PictureLook look = LookOf(data);
+    const HPIC first = data.pictures[0];
+    PaintAnimBackground(look, window, paint.get());
+    if (first) {
+        DrawAnimPicture(look, window, first, paint.get());
+    }
+}
+
+void OnDestroy(HCTL control, HWND window) {
+    for (int n = 0; n < kPictureCount; ++n) {
+        if (const HPIC picture = std::exchange(Deref<AnimData>(control)->pictures[n], HPIC{})) {
+            VBFreePic(picture);
+        }
+    }
+    if (!IsDesignTime()) {
+        AnimData* data = Deref<AnimData>(control);
+        const UINT timer = data->timer;
+        data->timer = 0;
+        KillTimer(window, timer);
+    }
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        OnNcCreate(control);
+        break;
+    case VBM_CREATED:
+        OnCreated(control, window);
+        break;
+    case VBM_SETPROPERTY:
+        if (window && IsDesignTime() && IsWindowVisible(window)) {
+            InvalidateRect(window, nullptr, true);
+        }
+        break;
+    case WM_PAINT:
+        OnPaint(control, window);
+        break;
+    case WM_TIMER:
+        if (!IsDesignTime()) {
+            AnimTimerTick(control, window);
+        }
+        break;
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<AnimData>(control)->border3D != 0);
+        break;
+    case WM_LBUTTONDOWN:
+        VBFireEvent(control, kEventClick, nullptr);
+        break;
+    case WM_LBUTTONDBLCLK:
+        VBFireEvent(control, kEventDblClick, nullptr);
+        break;
+    case WM_DESTROY:
+        OnDestroy(control, window);
+        break;
+    case VBM_METHOD:
+        if (wParam == METH_REFRESH) {
+            InvalidateRect(window, nullptr, true);
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

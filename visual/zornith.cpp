@@ -1,0 +1,205 @@
+// The bitmap: one picture on the BackColor background, stretched, at the margins, centred or with the
+// window sized to it, opaque or with magenta left transparent.
+#include "framework/control.h"
+#include "framework/owners.h"
+#include "visual/graphic_control.h"
+#include "visual/picture_painter.h"
+
+#include <cstddef>
+
+QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] BitmapData {
+    BackColorPattern backColor;
+    BYTE displayMode;
+    SHORT xMargin;
+    SHORT yMargin;
+    SHORT pictureWidth;
+    SHORT pictureHeight;
+    HPIC picture; // ours to release
+    SHORT useTransparentBitmap;
+    SHORT border3D;
+    COLORREF help;  // stored by the host
+    COLORREF about; // stored by the host
+};
+static_assert(sizeof(BitmapData) == 24);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
+
+const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(BitmapData, displayMode), 0, 0,
+                            kDisplayModeTexts, kDisplayAdjust};
+const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin{"YMargin", DT_SHORT | kOwn, offsetof(BitmapData, yMargin), 0, 0, nullptr, 0};
+const PROPINFO kPictureWidth{
+    "PictureWidth", DT_SHORT | kOwn, offsetof(BitmapData, pictureWidth), 0, 0, nullptr, 0};
+const PROPINFO kPictureHeight{
+    "PictureHeight", DT_SHORT | kOwn, offsetof(BitmapData, pictureHeight), 0, 0, nullptr, 0};
+const PROPINFO kPicture{"Picture", DT_PICTURE | kOwn, offsetof(BitmapData, picture), 0, 0, nullptr, 0};
+const PROPINFO kBackColor{
+    "BackColor",         DT_ENUM | kOwn, offsetof(BitmapData, backColor), 0, 4, kBackColorPatternTexts.data(),
+    kBackColorPatternMax};
+// Drawn at the next frame paint: the bitmap is not told of a change.
+const PROPINFO kBorder3D{"Border3D",
+                         DT_BOOL | PF_fSetData | PF_fGetData | PF_fSaveData,
+                         offsetof(BitmapData, border3D),
+                         0,
+                         0,
+                         nullptr,
+                         0};
+const PROPINFO kHelp = HelpProperty(offsetof(BitmapData, help));
+const PROPINFO kAbout = AboutProperty(offsetof(BitmapData, about));
+const PROPINFO kUseTransparentBitmap{
+    "UseTransparentBitmap", DT_BOOL | kOwn, offsetof(BitmapData, useTransparentBitmap), 0, 0, nullptr, 0};
+
+// Positions in the list below.
+enum BitmapProperty : WORD {
+    kPropPicture = 16,
+};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
+    PPROPINFO_STD(STDPROP_INDEX),        // 1
+    PPROPINFO_STD(STDPROP_LEFT),         // 2
+    PPROPINFO_STD(STDPROP_TOP),          // 3
+    PPROPINFO_STD(STDPROP_WIDTH),        // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
+    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
+    PPROPINFO_STD(STDPROP_PARENT),       // 7
+    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
+    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
+    PPROPINFO_STD(STDPROP_TAG),          // 10
+    &kDisplayMode,                       // 11
+    &kXMargin,                           // 12
+    &kYMargin,                           // 13
+    &kPictureWidth,                      // 14
+    &kPictureHeight,                     // 15
+    &kPicture,                           // 16
+    &kBackColor,                         // 17
+    &kBorder3D,                          // 18
+    &kHelp,                              // 19
+    &kAbout,                             // 20
+    PPROPINFO_STD(STDPROP_ENABLED),      // 21
+    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 22
+    PPROPINFO_STD(STDPROP_HWND),         // 23
+    &kUseTransparentBitmap,              // 24
+    nullptr,
+};
+
+const PEVENTINFO kEvents[] = {
+    &kClickEvent,
+    &kDblClickEvent,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fLoadMsg,
+    .ctlProc = ANIMCTLPROC,
+    .flWndStyle = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+    .flWndStyleEx = kGraphicWindowStyle,
+    .cbCtlExtra = sizeof(BitmapData),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyBitmap",
+    .className = "QyBitmap",
+    .parentClass = nullptr,
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = kPropPicture,
+    .nDefEvent = kEventClick,
+    .nValueProp = kPropPicture,
+};
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+PictureLook LookOf(const BitmapData& data) {
+    return {data.backColor,
+            data.displayMode,
+            data.xMargin,
+            data.yMargin,
+            data.pictureWidth,
+            data.pictureHeight,
+            data.useTransparentBitmap != 0};
+}
+
+// At every creation, before the host sets the stored values.
+void OnNcCreate(HCTL control) {
+    BitmapData* data = Deref<BitmapData>(control);
+    data->xMargin = 5;
+    data->yMargin = 5;
+    data->pictureWidth = 28;
+    data->pictureHeight = 28;
+    data->displayMode = kDisplayAdjust;
+    data->backColor = 0;
+}
+
+void OnPaint(HCTL control, HWND window) {
+    const PaintDC paint(window);
+    const BitmapData& data = *Deref<BitmapData>(control);
+    const PictureLook look = LookOf(data);
+    const HPIC picture = data.picture;
+    PaintAnimBackground(look, window, paint.get());
+    if (picture) {
+        DrawAnimPicture(look, window, picture, paint.get());
+    }
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        OnNcCreate(control);
+        break;
+    case VBM_CREATED:
+        if (!IsDesignTime()) {
+            RemoveTabStop(window);
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (window && IsDesignTime() && IsWindowVisible(window)) {
+            InvalidateRect(window, nullptr, false);
+            RedrawWindow(window, nullptr, RDW_INTERNALPAINT | RDW_NOERASE);
+        }
+        break;
+    case WM_PAINT:
+        OnPaint(control, window);
+        break;
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<BitmapData>(control)->border3D != 0);
+        break;
+    case WM_LBUTTONDOWN:
+        VBFireEvent(control, kEventClick, nullptr);
+        break;
+    case WM_LBUTTONDBLCLK:
+        VBFireEvent(control, kEventDblClick, nullptr);
+        break;
+    case WM_DESTROY:
+        ReleasePicture(control, &BitmapData::picture);
+        break;
+    case VBM_METHOD:
+        if (wParam == METH_REFRESH) {
+            InvalidateRect(window, nullptr, false);
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};
