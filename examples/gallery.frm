@@ -29,4 +29,44 @@ Begin Form Gallery
       ResizeMode = 2
       Frame3D = 1
    End
+   Begin QyTab Fonts
+      Left = 246
+      Top = 17
+      Width = 72
+      Height = 19
+      Caption = "&Fonts"
+      FirstLine = False
+   End
+   Begin QyTab Colours
+      Left = 319
+      Top = 17
+      Width = 72
+      Height = 19
+      Caption = "&Colours"
+      FirstLine = False
+   End
+   Begin QyTab General
+      Left = 240
+      Top = 36
+      Width = 72
+      Height = 20
+      Caption = "&General"
+      FirstLeft = True
+      Active = True
+   End
+   Begin QyTab Printing
+      Left = 313
+      Top = 36
+      Width = 72
+      Height = 20
+      Caption = "&Print"
+   End
+   Begin QyTab Saving
+      Left = 386
+      Top = 36
+      Width = 72
+      Height = 20
+      Caption = "&Save"
+      FirstRight = True
+   End
 End
