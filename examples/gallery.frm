@@ -63,5 +63,44 @@ Begin Form Gallery
       PictureFocus = "play.bmp"
       PictureDown = "play_down.bmp"
       OnOffMode = True
+   Begin QyTab Fonts
+      Left = 16
+      Top = 177
+      Width = 72
+      Height = 19
+      Caption = "&Fonts"
+      FirstLine = False
+   End
+   Begin QyTab Colours
+      Left = 89
+      Top = 177
+      Width = 72
+      Height = 19
+      Caption = "&Colours"
+      FirstLine = False
+   End
+   Begin QyTab General
+      Left = 10
+      Top = 196
+      Width = 72
+      Height = 20
+      Caption = "&General"
+      FirstLeft = True
+      Active = True
+   End
+   Begin QyTab Printing
+      Left = 83
+      Top = 196
+      Width = 72
+      Height = 20
+      Caption = "&Print"
+   End
+   Begin QyTab Saving
+      Left = 156
+      Top = 196
+      Width = 72
+      Height = 20
+      Caption = "&Save"
+      FirstRight = True
    End
 End
