@@ -33,8 +33,6 @@ private:
     HINSTANCE library_;
 };
 
-constexpr UINT kFileCount = 0xFFFF;
-
 // The item under a point; below the last item, the last; -1 in an empty list.
 LONG ItemUnder(HCTL control, POINT point) {
     const LRESULT top = VBSuperControlProc(control, LB_GETTOPINDEX, 0, 0);
@@ -62,7 +60,7 @@ int TabbedTextWidth(HDC dc, const std::string& text, const TabStopList& tabs) {
 void AcceptDrops(HWND window) {
     const Shell shell;
     if (const auto accept = shell.Bind<DragAcceptFilesProc>(DRAGACCEPTFILES_ORDINAL)) {
-        accept(window, 1);
+        accept(window, true);
     }
 }
 
@@ -92,7 +90,7 @@ bool ReadDrop(HCTL control, HDROP drop, LONG* itemIndex, SHORT* files) {
     }
     if (const auto query = shell.Bind<DragQueryFileProc>(DRAGQUERYFILE_ORDINAL)) {
         char unused[1];
-        *files = static_cast<SHORT>(query(drop, kFileCount, unused, 1));
+        *files = static_cast<SHORT>(query(drop, DRAGQUERYFILE_COUNT, unused, 1));
     }
     *itemIndex = ItemUnder(control, point);
     return true;

@@ -181,7 +181,8 @@ TEST(Program, MakesDriveCUnderTheDataFolder) {
     scratch.Write("order.frm", kNoteForm);
     program::Result result = program::Run({"run", "order.frm", "--headless"}, scratch);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / ".data" / "quillory" / "c"));
+    // With the Windows directory, so that profile files can be written at once.
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / ".data" / "quillory" / "c" / "WINDOWS"));
 }
 
 TEST(Program, WithoutADisplayAWindowCannotOpen) {
