@@ -31,6 +31,29 @@ TEST_F(FileList, ANewListShowsTheTreeOfTheCurrentDirectory) {
     EXPECT_THAT(Items(list), ElementsAre("300c:", "101dos", "101windows"));
     EXPECT_EQ(Get(list, "ListIndex", 0).number, -1);
     EXPECT_EQ(Get(list, "OutValue").text, "c:\\");
+
+    Set(list, "ItemHeight", Value::Number(5)); // a slip at design time: listed again, and measured
+    EXPECT_EQ(Get(list, "ItemHeight").number, 18);
+    EXPECT_EQ(SendMessage(list->Window(), LB_GETITEMHEIGHT, 0, 0), 18);
+    EXPECT_EQ(Get(list, "ListCount").number, 3);
+}
+
+TEST_F(FileList, WithMultipleSelSetSelTogglesAndEventsCountTheSelected) {
+    host::Control* list = RunList("      DataType = 0\n      InValue = \"c:\\*.*\"\n      MultipleSel = -1\n"
+                                  "      StaticID = 79\n");
+    ASSERT_NE(list, nullptr);
+    const HWND label = Label(list, 79);
+    SetWindowText(label, "untouched");
+    Record(list, "DblClick");
+    Set(list, "SetSel", Value::Number(3));
+    Set(list, "SetSel", Value::Number(1));
+    EXPECT_EQ(Get(list, "ListIndex", 3).number, -1);
+    Set(list, "SetSel", Value::Number(3));
+    EXPECT_EQ(Get(list, "ListIndex", 3).number, 0);
+    PostMessage(list->Window(), WM_LBUTTONDBLCLK, 0, 0);
+    desktop::Settle();
+    EXPECT_THAT(events_, ElementsAre("DblClick(1)"));
+    EXPECT_EQ(TextOf(label), "untouched");
 }
 
 TEST_F(FileList, FilesModeListsFilesOfTheKindsAskedWithTheirDirectory) {
