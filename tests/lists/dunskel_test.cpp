@@ -300,6 +300,16 @@ TEST_F(FileList, AnyInValueIsSurvived) {
             Get(list, "OutValue");
         }
     }
+    Set(list, "DataType", Value::Number(2));
+    Set(list, "FilesDisplay", Value::Number(2));
+    Call(list, "RemoveItem", {Value::Number(-1)}); // the last listing's items stay until then
+    for (const std::string& item : {std::string(""), std::string(";"), std::string(";;;"), std::string("a;"),
+                                    std::string(1000, 'x') + ";XLS", std::string("\xFF;\xFE")}) {
+        Call(list, "AddItem", {Value::Text(item)});
+    }
+    Call(list, "Refresh");
+    EXPECT_EQ(Get(list, "ListCount").number, 6);
+    EXPECT_EQ(Get(list, "ListString", 4).text.size(), 1004U); // kept whole
 }
 
 } // namespace
