@@ -132,6 +132,20 @@ TEST_F(FileList, ADoubleClickOrEnterWalksTheTree) {
     EXPECT_EQ(Get(list, "InValue").text, "c:\\");
 }
 
+TEST_F(FileList, AFolderThatVanishedWhileListedIsNotEntered) {
+    host::Control* list = RunList("      Sort = -1\n      InValue = \"c:\\dos\"\n");
+    ASSERT_NE(list, nullptr);
+    ASSERT_THAT(Items(list), ElementsAre("300c:", "001dos", "102old", "102util"));
+    std::filesystem::remove_all(folder_ / "c/DOS/OLD");
+    Set(list, "SetSel", Value::Number(2));
+    PostMessage(list->Window(), WM_LBUTTONDBLCLK, 0, 0);
+    desktop::Settle();
+    EXPECT_EQ(Get(list, "InValue").text, "c:\\dos\\old");
+    EXPECT_THAT(Items(list), ElementsAre("300c:", "001dos")); // nothing selected, nothing below
+    EXPECT_EQ(Get(list, "ListIndex", 1).number, 0);
+    EXPECT_EQ(Get(list, "OutValue").text, "c:\\dos\\");
+}
+
 TEST_F(FileList, SelectingAFileKeepsTheDirectoryAsOutValue) {
     host::Control* list = RunList("      DataType = 0\n      InValue = \"c:\\*.*\"\n      StaticID = 78\n");
     ASSERT_NE(list, nullptr);
