@@ -157,6 +157,22 @@ TEST_F(FileCombo, EachDriveShowsThePictureOfItsKind) {
     }
 }
 
+TEST_F(FileCombo, AutoSearchInListOpensOnAnyCharacter) {
+    host::Control* combo = RunCombo("      DataType = 1\n      AutoSearchInList = -1\n");
+    ASSERT_NE(combo, nullptr);
+    combo->Parent()->Focus(combo);
+    Record(combo, "DropDown");
+    Record(combo, "CloseUp");
+    desktop::Type("c");
+    desktop::Settle();
+    EXPECT_NE(SendMessage(combo->Window(), CB_GETDROPPEDSTATE, 0, 0), 0);
+    desktop::KeyDown(VK_RETURN);
+    desktop::KeyUp(VK_RETURN);
+    desktop::Settle();
+    EXPECT_EQ(SendMessage(combo->Window(), CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_THAT(events_, ElementsAre("DropDown()", "CloseUp()"));
+}
+
 TEST_F(FileCombo, AnyItemOrInValueIsSurvived) {
     host::Control* combo = RunCombo("      DataType = 1\n");
     ASSERT_NE(combo, nullptr);
