@@ -271,6 +271,18 @@ INSTANTIATE_TEST_SUITE_P(Looks, TabPicture, ::testing::Values(
     [](const ::testing::TestParamInfo<Picture>& param) { return param.param.name; });
 // clang-format on
 
+// A tab knows a new one by its BackColor, still 0: a form that leaves BackColor out is not new.
+TEST_F(Tab, AFormLoadedAtDesignTimeKeepsItsValues) {
+    host::Form* form = OpenRow(host::Mode::Design);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Get(form->Find("Back"), "FirstLine"), host::Value::Boolean(false));
+    EXPECT_EQ(Get(form->Find("One"), "Active"), host::Value::Boolean(true));
+    EXPECT_EQ(Get(form->Find("One"), "FirstLeft"), host::Value::Boolean(true));
+    EXPECT_EQ(Get(form->Find("Two"), "Text3D"), host::Value::Number(2));
+    // At design time the active tab stands as placed.
+    EXPECT_EQ(Place(form->Find("One")), RectAt(10, 24, 60, 20));
+}
+
 // ---- The row at run time ---------------------------------------------------------------------------
 
 TEST_F(Tab, ClickingAFrontRowTabRaisesItAndLowersTheActiveOne) {
