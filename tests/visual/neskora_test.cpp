@@ -646,6 +646,30 @@ TEST_F(Tab, ClickHandlersMayDisableOrHideTheirTab) {
     }
 }
 
+// A Click or DblClick handler may close the form that holds the tab; what it held is released.
+TEST_F(Tab, HandlersMayCloseTheForm) {
+    for (const char* event : {"Click", "DblClick"}) {
+        host::Form* form = OpenRow();
+        ASSERT_NE(form, nullptr);
+        host::Control* two = form->Find("Two");
+        two->On(event, [&](host::Event&) { host_->CloseForm(form); });
+        forms_.clear();
+        const HWND window = form->Window(); // a stale handle, once the form has gone, reaches nothing
+        const POINT point{100, 34};
+        desktop::Mouse(window, point, desktop::MouseAction::Down);
+        desktop::Mouse(window, point, desktop::MouseAction::Up);
+        desktop::Settle();
+        if (std::string(event) == "DblClick") {
+            desktop::Mouse(window, point, desktop::MouseAction::DoubleDown);
+            desktop::Mouse(window, point, desktop::MouseAction::Up);
+            desktop::Settle();
+        }
+        EXPECT_FALSE(IsWindow(window)) << event;
+        EXPECT_FALSE(GetCapture()) << event;
+        Finish();
+    }
+}
+
 // Only at run time is the cursor the tab's own hand; otherwise the class's shows.
 TEST_F(Tab, ShowsTheHandAtRunTimeOnly) {
     const struct {
