@@ -496,10 +496,9 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
         break;
     }
     case WM_VSCROLL:
-    case WM_HSCROLL:
         // A control that reports to its own window hears of it as from a child of its own.
         if (HIWORD(lParam) == window.value) {
-            return SendToControl(control, VBN_BASE + message, wParam, lParam);
+            return SendToControl(control, VBN_VSCROLL, wParam, lParam);
         }
         break;
     case WM_SETFOCUS:
