@@ -242,8 +242,8 @@ void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay) 
         return;
     }
     const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
-    const std::string extension = ItemExtension(text.substr(0, std::min<std::size_t>(text.size(), 254)),
-                                                mode == kFilesMode ? '.' : ';', 5);
-    DrawLibraryPicture(item.hDC, FileTypePicture(extension.c_str(), filesDisplay), item.rcItem.left + 2,
-                       PictureTop(item.rcItem.top, item.rcItem.bottom));
+    const std::optional<std::string> extension = ItemExtension(
+        text.substr(0, std::min<std::size_t>(text.size(), 254)), mode == kFilesMode ? '.' : ';', 5);
+    DrawLibraryPicture(item.hDC, FileTypePicture(extension ? extension->c_str() : nullptr, filesDisplay),
+                       item.rcItem.left + 2, PictureTop(item.rcItem.top, item.rcItem.bottom));
 }

@@ -68,6 +68,11 @@ bool IsAssociated(const char* extension) {
 } // namespace
 
 WORD FileTypePicture(const char* extension, BYTE filesDisplay, WORD unmatched) {
+    if (extension == nullptr) {
+        return filesDisplay == kExtensiveMode       ? unmatched
+               : filesDisplay == kCheckAssociations ? WORD{kPictureBlank}
+                                                    : WORD{kPictureDocument};
+    }
     std::string upper = extension;
     AnsiUpper(upper.data());
     switch (filesDisplay) {
@@ -88,13 +93,13 @@ WORD FileTypePicture(const char* extension, BYTE filesDisplay, WORD unmatched) {
     }
 }
 
-std::string ItemExtension(const std::string& item, char separator, std::size_t limit) {
+std::optional<std::string> ItemExtension(const std::string& item, char separator, std::size_t limit) {
     const char separators[] = {separator, '\0'};
     std::vector<char> field(item.size() + 1);
     GetListItemSep(field, item.c_str(), separators, 2);
     std::string extension(field.data());
     if (extension.size() > limit) {
-        extension.resize(limit);
+        return std::nullopt;
     }
     return extension;
 }

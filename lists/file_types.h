@@ -6,6 +6,7 @@
 #include "abi/vbapi.h"
 #include "platform/types.h"
 
+#include <optional>
 #include <string>
 
 // FilesDisplay: how much is asked to choose a file's picture.
@@ -39,13 +40,13 @@ enum FilePicture : WORD {
     kPictureBackup = 164,
 };
 
-// The picture of a file by its extension, of any case. In Extensive mode a file that neither the table
-// nor the associations know gets unmatched.
+// The picture of a file by its extension, of any case; null for one that matches nothing. In Extensive
+// mode a file that neither the table nor the associations know gets unmatched.
 WORD FileTypePicture(const char* extension, BYTE filesDisplay, WORD unmatched = kPictureBlank);
 
 // The extension of an item: its second field at separator ("." for file names, ";" for the program's
-// items), at most limit characters; empty when there is none.
-std::string ItemExtension(const std::string& item, char separator, std::size_t limit);
+// items); empty when there is none. One longer than limit matches nothing and is none.
+std::optional<std::string> ItemExtension(const std::string& item, char separator, std::size_t limit);
 
 // The file lists' drive kinds (2 to 6) and the combo's (0 to 6) as pictures.
 WORD DriveIconPicture(char kind);

@@ -277,9 +277,12 @@ void DrawFComboIcon(const DRAWITEMSTRUCT& item, const ComboLook& look) {
         return;
     }
     const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), 299);
-    const std::string extension = ItemExtension(text, look.mode == kFilesMode ? '.' : ';', kPaintedText);
-    DrawLibraryPicture(item.hDC, FileTypePicture(extension.c_str(), look.filesDisplay, kPictureBlankTwin),
-                       area.left + 2, PictureTop(area.top, area.bottom));
+    const std::optional<std::string> extension =
+        ItemExtension(text, look.mode == kFilesMode ? '.' : ';', kPaintedText);
+    DrawLibraryPicture(
+        item.hDC,
+        FileTypePicture(extension ? extension->c_str() : nullptr, look.filesDisplay, kPictureBlankTwin),
+        area.left + 2, PictureTop(area.top, area.bottom));
 }
 
 void DrawFComboText(const DRAWITEMSTRUCT& item, const ComboLook& look, const std::string& text, int effect,

@@ -164,6 +164,12 @@ TEST_F(FileList, TheProgramsItemsShowTheirFirstFieldAndTheirTypesPicture) {
     EXPECT_GT(PictureColour(list, 1, RGB(0, 0x80, 0), kItem), 0);    // the spreadsheet's green
     EXPECT_GT(PictureColour(list, 2, kBlue, kItem), 0);              // the program's title
     EXPECT_GT(PictureColour(list, 0, RGB(0x80, 0x80, 0), kItem), 0); // the picture's frame
+    // An extension too long to be one matches nothing, not even the association its start has.
+    Associate("bmpxy=viewer.exe ^.bmpxy\n");
+    Call(list, "AddItem", {Value::Text("Long;BMPXYZ")});
+    EXPECT_EQ(PictureColour(list, 3, RGB(0x80, 0x80, 0), kItem), 0);
+    EXPECT_EQ(PictureColour(list, 3, kGrey, kItem), 0); // a blank page, no lines of text
+    EXPECT_GT(PictureColour(list, 3, kWhite, kItem), 0);
     Call(list, "RemoveItem", {Value::Number(-1)});
     EXPECT_EQ(Get(list, "ListCount").number, 0);
 
