@@ -92,9 +92,9 @@ public:
                       "      Left = %d\n      Top = %d\n      Width = %d\n      Height = %d\n", place.left,
                       place.top, place.right - place.left, place.bottom - place.top);
         const std::string text = std::string("Begin Form Sheet\n   Width = ") +
-                                 std::to_string(place.right + 20) + "\n   Height = " +
-                                 std::to_string(place.bottom + 20) + "\n   Begin " + className + " One\n" +
-                                 geometry + lines + "   End\nEnd\n";
+                                 std::to_string(place.right + 20) +
+                                 "\n   Height = " + std::to_string(place.bottom + 20) + "\n   Begin " +
+                                 className + " One\n" + geometry + lines + "   End\nEnd\n";
         host::Failure failure;
         form_ = host_->OpenForm(scratch.Write("one.frm", text), &failure);
         if (form_ != nullptr) {
@@ -182,7 +182,8 @@ std::string PictureLines(const Scratch& scratch) {
     std::string lines;
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Bitmap0" + std::to_string(i + 1);
-        lines += "      " + name + " = \"" + scratch.Picture(name + ".bmp", 18, 16, colours[i]).string() + "\"\n";
+        lines +=
+            "      " + name + " = \"" + scratch.Picture(name + ".bmp", 18, 16, colours[i]).string() + "\"\n";
     }
     return lines;
 }

@@ -24,8 +24,14 @@ bool RunOnce(const std::string& script, bool design) {
     std::string headless = "--headless";
     std::string scriptFlag = "--script";
     std::string scriptFile = script;
-    char* argv[] = {program.data(),  run.data(),      form.data(),       headless.data(),
-                    scriptFlag.data(), scriptFile.data(), design ? designFlag.data() : nullptr, nullptr};
+    char* argv[] = {program.data(),
+                    run.data(),
+                    form.data(),
+                    headless.data(),
+                    scriptFlag.data(),
+                    scriptFile.data(),
+                    design ? designFlag.data() : nullptr,
+                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -33,7 +39,8 @@ bool RunOnce(const std::string& script, bool design) {
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 void StartToFirstFrame(benchmark::State& state) {
