@@ -63,6 +63,7 @@ Begin Form Gallery
       PictureFocus = "play.bmp"
       PictureDown = "play_down.bmp"
       OnOffMode = True
+   End
    Begin QyTab Fonts
       Left = 16
       Top = 177

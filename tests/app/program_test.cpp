@@ -195,3 +195,23 @@ TEST(Program, WithoutADisplayAWindowCannotOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// What ./run opens: the gallery loads and draws at design time and runs without a fault.
+TEST(Program, RunsTheGallery) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::string gallery = std::string(EXAMPLES) + "/gallery.frm";
+    for (const char* mode : {"--design", ""}) {
+        std::vector<std::string> arguments = {"run", gallery, "--headless", "--script", "-"};
+        if (*mode != '\0') {
+            arguments.emplace_back(mode);
+        }
+        const program::Result result = program::Run(arguments, scratch, "snapshot \"gallery.png\"\n");
+        EXPECT_EQ(result.status, 0) << mode << result.err;
+        EXPECT_THAT(scratch.Read("gallery.png"), StartsWith("\x89PNG")) << mode;
+    }
+}
+
+} // namespace

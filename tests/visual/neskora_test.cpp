@@ -271,6 +271,18 @@ INSTANTIATE_TEST_SUITE_P(Looks, TabPicture, ::testing::Values(
     [](const ::testing::TestParamInfo<Picture>& param) { return param.param.name; });
 // clang-format on
 
+// A tab knows a new one by its BackColor, still 0: a form that leaves BackColor out is not new.
+TEST_F(Tab, AFormLoadedAtDesignTimeKeepsItsValues) {
+    host::Form* form = OpenRow(host::Mode::Design);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Get(form->Find("Back"), "FirstLine"), host::Value::Boolean(false));
+    EXPECT_EQ(Get(form->Find("One"), "Active"), host::Value::Boolean(true));
+    EXPECT_EQ(Get(form->Find("One"), "FirstLeft"), host::Value::Boolean(true));
+    EXPECT_EQ(Get(form->Find("Two"), "Text3D"), host::Value::Number(2));
+    // At design time the active tab stands as placed.
+    EXPECT_EQ(Place(form->Find("One")), RectAt(10, 24, 60, 20));
+}
+
 // ---- The row at run time ---------------------------------------------------------------------------
 
 TEST_F(Tab, ClickingAFrontRowTabRaisesItAndLowersTheActiveOne) {
@@ -630,6 +642,30 @@ TEST_F(Tab, ClickHandlersMayDisableOrHideTheirTab) {
         Click(form->Find("Three"));
         EXPECT_EQ(Get(two, "Active"), host::Value::Boolean(false));
         EXPECT_EQ(Place(two), RectAt(72, 24, 60, 20)) << property;
+        Finish();
+    }
+}
+
+// A Click or DblClick handler may close the form that holds the tab; what it held is released.
+TEST_F(Tab, HandlersMayCloseTheForm) {
+    for (const char* event : {"Click", "DblClick"}) {
+        host::Form* form = OpenRow();
+        ASSERT_NE(form, nullptr);
+        host::Control* two = form->Find("Two");
+        two->On(event, [&](host::Event&) { host_->CloseForm(form); });
+        forms_.clear();
+        const HWND window = form->Window(); // a stale handle, once the form has gone, reaches nothing
+        const POINT point{100, 34};
+        desktop::Mouse(window, point, desktop::MouseAction::Down);
+        desktop::Mouse(window, point, desktop::MouseAction::Up);
+        desktop::Settle();
+        if (std::string(event) == "DblClick") {
+            desktop::Mouse(window, point, desktop::MouseAction::DoubleDown);
+            desktop::Mouse(window, point, desktop::MouseAction::Up);
+            desktop::Settle();
+        }
+        EXPECT_FALSE(IsWindow(window)) << event;
+        EXPECT_FALSE(GetCapture()) << event;
         Finish();
     }
 }
