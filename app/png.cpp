@@ -27,6 +27,9 @@ bool WritePng(const std::filesystem::path& file, int width, int height, std::spa
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
+    // A form's picture is mostly flat colour: the fast filter packs it nearly as well, at a fraction of
+    // the time.
+    image.flags = PNG_IMAGE_FLAG_FAST;
 
     // Beside the file, so that the rename stays on one file system.
     std::filesystem::path temporary = file;

@@ -867,10 +867,14 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
     // Text arguments live as host strings for the length of the call.
     std::vector<LPARAM> list = {static_cast<LPARAM>(arguments.size() + 1)};
     std::vector<HSZ> strings;
-    for (const Value& argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const Value& argument = arguments[i];
         std::int64_t number = 0;
-        if (argument.kind == Value::Kind::Text) {
-            strings.push_back(detail::NewHsz(detail::Current(), argument.text));
+        std::string text;
+        // AddItem's item is a text: a number given for it becomes its decimal text.
+        const bool isText = argument.kind == Value::Kind::Text || (code == METH_ADDITEM && i == 0);
+        if (isText && ValueAsText(argument, &text)) {
+            strings.push_back(detail::NewHsz(detail::Current(), text));
             list.push_back(static_cast<LPARAM>(strings.back().value));
         } else if (ValueAsInteger(argument, &number)) {
             list.push_back(static_cast<LPARAM>(number));

@@ -48,6 +48,16 @@ const char* FamilyFile(Family family) {
     return "Liberation Sans";
 }
 
+// Where the package that carries these faces puts them. Reading fontconfig's whole configuration
+// costs more than the rest of a form's start, so it is asked only for a face found nowhere here.
+constexpr const char* kFaceFolder = "/usr/share/fonts/truetype/liberation/";
+
+std::string FaceFileName(Family family, bool bold) {
+    std::string name = FamilyFile(family);
+    std::erase(name, ' ');
+    return name + (bold ? "-Bold.ttf" : "-Regular.ttf");
+}
+
 } // namespace
 
 struct FaceFile {
@@ -58,18 +68,17 @@ namespace {
 
 class FontLibrary {
 public:
-    FontLibrary() {
-        FT_Init_FreeType(&library_);
-        config_ = FcInitLoadConfigAndFonts();
-    }
+    FontLibrary() { FT_Init_FreeType(&library_); }
     ~FontLibrary() {
         faces_.clear();
         for (auto& [key, file] : files_) {
             FT_Done_Face(file->face);
         }
         FT_Done_FreeType(library_);
-        FcConfigDestroy(config_);
-        FcFini();
+        if (config_ != nullptr) {
+            FcConfigDestroy(config_);
+            FcFini();
+        }
     }
 
     const FontFace* Face(const LOGFONT& logical) {
@@ -130,12 +139,24 @@ private:
         auto& slot = files_[{family, bold}];
         if (!slot) {
             slot = std::make_unique<FaceFile>();
-            slot->face = Open(FamilyFile(family), bold);
+            slot->face = Open(family, bold);
         }
         return slot.get();
     }
 
-    FT_Face Open(const char* family, bool bold) {
+    FT_Face Open(Family family, bool bold) {
+        FT_Face face = nullptr;
+        const std::string known = kFaceFolder + FaceFileName(family, bold);
+        if (FT_New_Face(library_, known.c_str(), 0, &face) == 0) {
+            return face;
+        }
+        return Match(FamilyFile(family), bold);
+    }
+
+    FT_Face Match(const char* family, bool bold) {
+        if (config_ == nullptr) {
+            config_ = FcInitLoadConfigAndFonts();
+        }
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
