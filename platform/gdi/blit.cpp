@@ -125,15 +125,20 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
         return true;
     }
 
-    // A blit within one canvas reads the source as it was before.
+    // A blit within one canvas reads the source as it was before: a copy of the rows it reads.
     Image snapshot;
     Canvas pixels = from->canvas;
+    int firstSourceRow = 0;
     if (pixels.pixels == to->canvas.pixels) {
-        snapshot =
-            Image{pixels.width,
-                  pixels.height,
-                  pixels.monochrome,
-                  {pixels.pixels, pixels.pixels + static_cast<std::size_t>(pixels.width) * pixels.height}};
+        const int a = rows.SourceOf(reach.top - rows.start);
+        const int b = rows.SourceOf(reach.bottom - 1 - rows.start);
+        firstSourceRow = std::min(a, b);
+        const int height = std::max(a, b) - firstSourceRow + 1;
+        const Pixel* first = pixels.Row(firstSourceRow);
+        snapshot = Image{pixels.width,
+                         height,
+                         pixels.monochrome,
+                         {first, first + static_cast<std::size_t>(pixels.width) * height}};
         pixels = snapshot.View();
     }
 
@@ -141,6 +146,8 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
     const Paint paint = RopUsesPattern(rop) ? PaintOf(*to, to->State().brush).value_or(Paint::Solid(kBlack))
                                             : Paint::Solid(kBlack);
     const bool straight = !columns.mirror && columns.length == columns.sourceLength;
+    // Rows of one format are read in place; the snapshot above keeps an overlapping blit sound.
+    const bool same = convert.mode == Convert::Mode::Same;
     std::vector<Pixel> sourceRow;
     std::vector<Pixel> patternRow;
     ForEachClipped(to->clip, Intersection(reach, to->canvas.Bounds()), [&](const RECT& part) {
@@ -148,8 +155,11 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
         sourceRow.resize(static_cast<std::size_t>(n));
         patternRow.resize(static_cast<std::size_t>(n));
         for (int dy = part.top; dy < part.bottom; ++dy) {
-            const Pixel* line = pixels.Row(rows.SourceOf(dy - rows.start));
-            if (straight) {
+            const Pixel* line = pixels.Row(rows.SourceOf(dy - rows.start) - firstSourceRow);
+            const Pixel* sourcePixels = sourceRow.data();
+            if (straight && same) {
+                sourcePixels = line + columns.SourceOf(part.left - columns.start);
+            } else if (straight) {
                 const Pixel* first = line + columns.SourceOf(part.left - columns.start);
                 std::transform(first, first + n, sourceRow.begin(), convert);
             } else {
@@ -161,7 +171,7 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
             if (RopUsesPattern(rop)) {
                 paint.Row(part.left, dy, n, patternRow.data());
             }
-            ApplyRop(rop, to->canvas.Row(dy) + part.left, sourceRow.data(), patternRow.data(), n);
+            ApplyRop(rop, to->canvas.Row(dy) + part.left, sourcePixels, patternRow.data(), n);
         }
     });
     return true;
