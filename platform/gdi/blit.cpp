@@ -25,6 +25,21 @@ struct Convert {
         }
         return pixel;
     }
+    // A straight run, the mode chosen once for it rather than for every pixel.
+    void Run(const Pixel* from, int count, Pixel* out) const {
+        switch (mode) {
+        case Mode::MonoToColor:
+            std::transform(from, from + count, out, [this](Pixel p) { return p == kBlack ? zero : one; });
+            return;
+        case Mode::ColorToMono:
+            std::transform(from, from + count, out,
+                           [this](Pixel p) { return p == background ? kWhite : kBlack; });
+            return;
+        case Mode::Same:
+            break;
+        }
+        std::copy_n(from, count, out);
+    }
 };
 
 Convert ConversionOf(const Target& source, const Target& destination) {
@@ -152,16 +167,19 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
     std::vector<Pixel> patternRow;
     ForEachClipped(to->clip, Intersection(reach, to->canvas.Bounds()), [&](const RECT& part) {
         const int n = Width(part);
-        sourceRow.resize(static_cast<std::size_t>(n));
-        patternRow.resize(static_cast<std::size_t>(n));
+        if (!(straight && same)) {
+            sourceRow.resize(static_cast<std::size_t>(n));
+        }
+        if (RopUsesPattern(rop)) {
+            patternRow.resize(static_cast<std::size_t>(n));
+        }
         for (int dy = part.top; dy < part.bottom; ++dy) {
             const Pixel* line = pixels.Row(rows.SourceOf(dy - rows.start) - firstSourceRow);
             const Pixel* sourcePixels = sourceRow.data();
             if (straight && same) {
                 sourcePixels = line + columns.SourceOf(part.left - columns.start);
             } else if (straight) {
-                const Pixel* first = line + columns.SourceOf(part.left - columns.start);
-                std::transform(first, first + n, sourceRow.begin(), convert);
+                convert.Run(line + columns.SourceOf(part.left - columns.start), n, sourceRow.data());
             } else {
                 for (int i = 0; i < n; ++i) {
                     sourceRow[static_cast<std::size_t>(i)] =
