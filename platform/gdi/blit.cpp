@@ -80,6 +80,9 @@ struct Axis {
     }
     // The destination cells whose source lies in [0, limit): a run, as the mapping is monotonic.
     std::pair<int, int> Within(int limit) const {
+        if (!mirror && length == sourceLength) { // one to one: no search needed
+            return {std::clamp(-sourceStart, 0, length), std::clamp(limit - sourceStart, 0, length)};
+        }
         const auto lowest = [&](auto holds) { // the first cell from which holds is true
             int low = 0;
             int high = length;
@@ -158,8 +161,10 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
     }
 
     const Convert convert = ConversionOf(*from, *to);
-    const Paint paint = RopUsesPattern(rop) ? PaintOf(*to, to->State().brush).value_or(Paint::Solid(kBlack))
-                                            : Paint::Solid(kBlack);
+    std::optional<Paint> paint;
+    if (RopUsesPattern(rop)) {
+        paint = PaintOf(*to, to->State().brush).value_or(Paint::Solid(kBlack));
+    }
     const bool straight = !columns.mirror && columns.length == columns.sourceLength;
     // Rows of one format are read in place; the snapshot above keeps an overlapping blit sound.
     const bool same = convert.mode == Convert::Mode::Same;
@@ -186,8 +191,8 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
                         convert(line[columns.SourceOf(part.left + i - columns.start)]);
                 }
             }
-            if (RopUsesPattern(rop)) {
-                paint.Row(part.left, dy, n, patternRow.data());
+            if (paint) {
+                paint->Row(part.left, dy, n, patternRow.data());
             }
             ApplyRop(rop, to->canvas.Row(dy) + part.left, sourcePixels, patternRow.data(), n);
         }
