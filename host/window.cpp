@@ -304,9 +304,10 @@ int StandardEventPosition(const ControlImpl* control, int code) {
 
 bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* arguments) {
     Host::State* host = Current();
-    // Only a loaded form at run time is a program at work: the designer and a form still being
-    // built raise nothing.
-    if (host->options.mode != Mode::Run || (control->form != nullptr && !control->form->loaded)) {
+    // Only a loaded form at run time is a program at work: the designer, a form still being built and
+    // one being unloaded (whose focus moves as its windows go) raise nothing.
+    if (host->options.mode != Mode::Run ||
+        (control->form != nullptr && (!control->form->loaded || control->form->closing))) {
         return true;
     }
     const HCTL handle = control->handle;
