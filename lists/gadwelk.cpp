@@ -1,4 +1,4 @@
-// The file and drive combo box: an owner-drawn drop-down list of the files a specification matches, of
+// The file and drive combo box: an owner-drawn drop-down list of the files a path pattern matches, of
 // the machine's drives, or of the program's items, each with its picture. It also reports the current
 // directory, tells whether the selected drive is ready and makes it the current one.
 #include "lists/drive_kinds.h"
@@ -352,14 +352,14 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
 bool ListByMode(HCTL control, HWND window) {
     const Data* record = Deref<Data>(control);
     const BYTE mode = record->dataType;
-    std::string specification = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
+    std::string pattern = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
     if (mode == kUserFilesMode) {
         return false;
     }
-    if (specification.empty()) {
-        specification = "*.*";
+    if (pattern.empty()) {
+        pattern = "*.*";
     }
-    DlgDirListComboBox(GetParent(window), specification.data(), GetDlgCtrlID(window), 0,
+    DlgDirListComboBox(GetParent(window), pattern.data(), GetDlgCtrlID(window), 0,
                        mode == kDrivesMode ? kListedDrives : kListedFiles);
     return true;
 }

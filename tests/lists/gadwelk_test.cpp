@@ -85,7 +85,7 @@ TEST_F(FileCombo, AutoSetSelFindsTheCurrentDriveAndGotoDriveMovesThere) {
     EXPECT_EQ(Get(combo, "DriveValid"), Value::Boolean(false));
 }
 
-TEST_F(FileCombo, FilesModeListsTheSpecificationAndKeepsALaterSelection) {
+TEST_F(FileCombo, FilesModeListsThePatternAndKeepsALaterSelection) {
     DosSetFileAttributes("C:\\NOTES.TXT", DOS_ATTRIBUTE_READONLY); // read-only alone is not asked for
     host::Control* combo = RunCombo("      DataType = 0\n      InValue = \"\"\n      InitialValue = 2\n");
     ASSERT_NE(combo, nullptr);
