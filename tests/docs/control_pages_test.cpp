@@ -1,6 +1,7 @@
 // Every control page lists the properties and events of its library's model, by name and in order, so
 // that a page cannot drift from the control it describes.
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -94,14 +95,16 @@ TEST(ControlPages, ListTheModelsPropertiesAndEventsInOrder) {
 }
 
 TEST(ControlPages, ReadsTheFirstCellOfEachRowUnderItsHeading) {
-    const std::filesystem::path page = std::filesystem::path(::testing::TempDir()) / "QYSAMPLE.md";
+    const std::filesystem::path folder = TestFolder("docs");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path page = folder / "QYSAMPLE.md";
     std::ofstream(page)
         << "# Sample\n\n| not | this |\n|---|---|\n| Skipped | x |\n\n"
            "## Properties\n\n| Name | Type |\n|---|---|\n| `Text` | text |\n| Value | number |\n\n"
            "## Worth knowing\n\n| Other | x |\n|---|---|\n| Nope | x |\n\n"
            "## Events\n\n| Name | Parameters |\n|---|---|\n| `Change` | |\n";
     const Lists lists = ReadPage(page);
-    std::filesystem::remove(page);
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(lists.properties, (std::vector<std::string>{"Text", "Value"}));
     EXPECT_EQ(lists.events, (std::vector<std::string>{"Change"}));
 }
