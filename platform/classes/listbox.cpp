@@ -916,10 +916,12 @@ void OnChar(ListBox& list, char c) {
 }
 
 void OnButtonDown(ListBox& list, POINT point, WPARAM keys) {
-    if (!list.combo && GetFocus() != list.window) {
-        SetFocus(list.window);
+    // The focus runs its owner's handlers, which may destroy this list with its state: ask by handle.
+    const HWND window = list.window;
+    if (!list.combo && GetFocus() != window) {
+        SetFocus(window);
     }
-    if (!IsWindow(list.window)) {
+    if (!IsWindow(window)) {
         return;
     }
     if (list.combo && !PtInRect(Client(list.window), point)) {

@@ -243,10 +243,12 @@ protected:
         }
         host_->CloseForm(form_);
         form_ = host_->OpenForm(file, &failure);
-        EXPECT_NE(form_, nullptr) << failure.Message() << " at step " << step_;
-        if (form_ != nullptr) {
-            Listen();
+        if (form_ == nullptr) {
+            std::ifstream saved(file);
+            ADD_FAILURE() << failure.Message() << " at step " << step_ << " of\n" << saved.rdbuf();
+            return;
         }
+        Listen();
     }
 
     void CloseForm() {
