@@ -63,7 +63,8 @@ bool MapDrives(const app::Options& options, std::string* error) {
     if (!haveC) {
         const std::filesystem::path folder = app::DefaultDriveC();
         std::error_code failed;
-        std::filesystem::create_directories(folder, failed);
+        // With its Windows directory, where WIN.INI and the named profile files live.
+        std::filesystem::create_directories(folder / "WINDOWS", failed);
         std::string why;
         if (failed || !MapDrive('C', folder, DriveKind::Hard, &why)) {
             *error = "cannot make drive C: in " + folder.string() + ": " + (failed ? failed.message() : why);

@@ -30,3 +30,10 @@ endif()
 if(QUILLORY_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# An installed target in `directory` finds the platform library in the installation's library folder.
+function(quillory_install_rpath target directory)
+    set(path ${CMAKE_INSTALL_LIBDIR})
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${directory})
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${path}")
+endfunction()

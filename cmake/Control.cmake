@@ -35,10 +35,10 @@ endfunction()
 
 # quillory_control(NAME SOURCE... [INTERNAL_NAME name] [LIBRARIES library...] [PICTURES file...])
 #
-# The deliverable NAME.VBX in <build>/controls: the control's sources, the framework's entries, the
-# libraries given, and the resources of resources/<name>.pictures (the name in lower case) and of the
-# further picture files named (relative to resources/), which several libraries share. Only the
-# entries are exported, whatever the libraries show.
+# The deliverable NAME.VBX in <build>/controls, installed in lib/quillory/controls: the control's
+# sources, the framework's entries, the libraries given, and the resources of resources/<name>.pictures
+# (the name in lower case) and of the further picture files named (relative to resources/), which
+# several libraries share. Only the entries are exported, whatever the libraries show.
 function(quillory_control name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTERNAL_NAME" "LIBRARIES;PICTURES")
     add_library(${name} MODULE ${arg_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/framework/entries.cpp)
@@ -67,4 +67,7 @@ function(quillory_control name)
         VISIBILITY_INLINES_HIDDEN ON
         LINK_DEPENDS ${exports})
     add_dependencies(controls ${name})
+
+    quillory_install_rpath(${name} ${QUILLORY_INSTALL_CONTROLDIR})
+    install(TARGETS ${name} LIBRARY DESTINATION ${QUILLORY_INSTALL_CONTROLDIR})
 endfunction()

@@ -432,10 +432,10 @@ const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* 
     return host->newValues.emplace(key, std::move(values)).first->second;
 }
 
-// At run time a control is built from every value it would save: what the file leaves out is the
-// new control's. (At design time the control makes its own defaults as it is created.)
+// A control is built from every value it would save: what the file leaves out is the new control's.
+// So at design time too a control that knows a new one by a field still 0 keeps the file's values.
 std::vector<Assignment> WithNewValues(Host::State* host, Library* library, const Node& node) {
-    if (host->options.mode != Mode::Run || library == nullptr) {
+    if (library == nullptr) {
         return node.values;
     }
     std::vector<Assignment> values;

@@ -634,6 +634,11 @@ bool Refuse(Failure* failure, const ControlImpl* control, std::string_view prope
 
 // The property's position after the checks that every access makes.
 int Resolve(ControlImpl* control, std::string_view property, int index, bool writing, Failure* failure) {
+    // A control on its way out has given back what it held: a new value would outlive it.
+    if (writing && !control->alive) {
+        Refuse(failure, control, property, "belongs to a control being unloaded");
+        return -1;
+    }
     const int position = detail::FindProperty(control, property);
     if (position < 0) {
         Refuse(failure, control, property, "no such property");

@@ -244,8 +244,9 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
     }
     if (message == WM_SYSKEYDOWN && IsCharAlphaNumeric(static_cast<char>(wParam))) {
         for (const auto& control : current->form->controls) {
-            if (control->kind == Kind::Custom && control->window &&
-                (control->library->model->fl & MODEL_fMnemonic) != 0 &&
+            // A hidden or disabled control's letter is no mnemonic.
+            if (control->kind == Kind::Custom && control->window && IsWindowVisible(control->window) &&
+                IsWindowEnabled(control->window) && (control->library->model->fl & MODEL_fMnemonic) != 0 &&
                 MnemonicOf(CaptionOf(control.get())) == AnsiUpperChar(static_cast<char>(wParam))) {
                 host->swallowMnemonic = true;
                 SendToControl(control.get(), VBM_MNEMONIC, wParam, 0);
@@ -303,9 +304,10 @@ int StandardEventPosition(const ControlImpl* control, int code) {
 
 bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* arguments) {
     Host::State* host = Current();
-    // Only a loaded form at run time is a program at work: the designer and a form still being
-    // built raise nothing.
-    if (host->options.mode != Mode::Run || (control->form != nullptr && !control->form->loaded)) {
+    // Only a loaded form at run time is a program at work: the designer, a form still being built and
+    // one being unloaded (whose focus moves as its windows go) raise nothing.
+    if (host->options.mode != Mode::Run ||
+        (control->form != nullptr && (!control->form->loaded || control->form->closing))) {
         return true;
     }
     const HCTL handle = control->handle;
@@ -495,10 +497,9 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
         break;
     }
     case WM_VSCROLL:
-    case WM_HSCROLL:
         // A control that reports to its own window hears of it as from a child of its own.
         if (HIWORD(lParam) == window.value) {
-            return SendToControl(control, VBN_BASE + message, wParam, lParam);
+            return SendToControl(control, VBN_VSCROLL, wParam, lParam);
         }
         break;
     case WM_SETFOCUS:

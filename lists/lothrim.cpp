@@ -228,15 +228,6 @@ void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     PaintItemContent(item.hDC, area, look, kListLayout, text, {colour, look.text3D, false, {}});
 }
 
-// Inside the item; an empty list's rectangle has no bottom and takes the item height.
-void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
-    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
-    if (focus.bottom == -1) {
-        focus.bottom = Deref<Data>(control)->itemHeight - 1;
-    }
-    DrawFocusRect(item.hDC, &focus);
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
 
 void OnCreated(HCTL control) {
@@ -322,7 +313,7 @@ LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
         DrawListItemSelected(control, window, item);
         return 1;
     case ODA_FOCUS:
-        DrawItemFocus(control, item);
+        DrawItemFocus<Data>(control, item);
         return 1;
     default:
         return 0;

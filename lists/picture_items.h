@@ -28,7 +28,6 @@ enum PictureCaseType : BYTE { kCaseNone = 0, kCaseUpper = 1, kCaseLower = 2 };
 constexpr std::size_t kPaintedItemText = 254;
 constexpr std::size_t kPaintedTextField = 189;
 constexpr std::size_t kPaintedPictureField = 59;
-constexpr std::size_t kPaintedPictureNumber = 89;
 
 // The picture number of an item: 1 to 30, or 0 for anything else.
 int PictureNumber(const char* number);

@@ -101,6 +101,16 @@ PictureLook ListLook(const Record& record) {
     return look;
 }
 
+// Inside the item; an empty list's rectangle has no bottom and takes the item height.
+template <class Record>
+void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
+    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
+    if (focus.bottom == -1) {
+        focus.bottom = Deref<Record>(control)->itemHeight - 1;
+    }
+    DrawFocusRect(item.hDC, &focus);
+}
+
 // ModeTest: at design time True lists the samples; otherwise the caption's items, unless the caption is
 // too short to be a list.
 template <class Record>

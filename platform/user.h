@@ -388,7 +388,8 @@ constexpr UINT RDW_NOFRAME = 0x0800;
 bool RedrawWindow(HWND window, const RECT* rect, UINT flags);
 
 // A DC on the client area, clipped to the window's visible part (and to the parent's for CS_PARENTDC,
-// whose DC reaches outside the window). GetWindowDC covers the whole window, frame included.
+// whose DC reaches one pixel outside a borderless window, though never over the siblings above it).
+// GetWindowDC covers the whole window, frame included.
 HDC GetDC(HWND window);
 HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);

@@ -189,7 +189,8 @@ LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
     }
     const bool readable = placed && place.fileExists;
     if (property == kPropKeyExist) {
-        const bool exists = readable && (ReadValue(place, kAbsent) != kAbsent || ReadValue(place, "") != "");
+        const bool exists =
+            readable && (ReadValue(place, kAbsent) != kAbsent || !ReadValue(place, "").empty());
         *static_cast<LONG*>(receiver) = exists ? -1 : 0;
         return 0;
     }

@@ -358,7 +358,7 @@ void SetStamp(const std::string& file, WORD property, SHORT value) {
             stamp.date = static_cast<WORD>(value);
         } else if (property == kPropTime) {
             stamp.time = static_cast<WORD>(value);
-        } else {
+        } else if (field != nullptr) {
             WORD& word = field->inTime ? stamp.time : stamp.date;
             const auto bits = static_cast<WORD>((value - field->offset) / field->scale & field->mask);
             word = static_cast<WORD>((word & ~(field->mask << field->shift)) | bits << field->shift);

@@ -182,7 +182,7 @@ const MODEL kModel{
     .nValueProp = kPropPictureUp,
 };
 
-constexpr ResourceId kHandCursor158 = 158;
+constexpr ResourceId kHandCursorResource = 158;
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
@@ -200,7 +200,7 @@ bool OnSetCursor(HCTL control) {
     if (IsDesignTime() || Deref<PicBtnData>(control)->handCursor == 0) {
         return false;
     }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursor158)));
+    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursorResource)));
     return true;
 }
 

@@ -430,7 +430,6 @@ void SpinOnPaint(const SpinSite& site, HWND window) {
     for (WPARAM i = 0; i < kSpinColours; ++i) {
         colours[i] = engine.colours[i] == kSpinDefaultColour ? DefaultColour(i) : engine.colours[i];
     }
-    const Pen facePen(CreatePen(PS_SOLID, 1, colours[SPC_FACE]));
     const Pen arrowPen(CreatePen(PS_SOLID, 1, colours[SPC_ARROW]));
     const Pen shadowPen(CreatePen(PS_SOLID, 1, colours[SPC_SHADOW]));
     const Pen highlightPen(CreatePen(PS_SOLID, 1, colours[SPC_HIGHLIGHT]));

@@ -6,6 +6,7 @@
 #include "framework/control.h"
 #include "visual/spin_engine.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -142,7 +143,7 @@ const MODEL kModel{
     .nValueProp = kPropValue,
 };
 
-constexpr ResourceId kHandCursor158 = 158;
+constexpr ResourceId kHandCursorResource = 158;
 constexpr float kLargest = 32767.0F;   // what a 16-bit text can take either way
 constexpr double kDockedWidth = 0.666; // of the docked spin's height
 
@@ -175,7 +176,7 @@ bool OnSetCursor(HCTL control) {
     if (IsDesignTime() || Deref<SpinData>(control)->handCursor == 0) {
         return false;
     }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursor158)));
+    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursorResource)));
     return true;
 }
 
@@ -194,8 +195,17 @@ void SetEngineColours(HCTL control, HWND window, bool system) {
     }
 }
 
+float Clamped(float value) {
+    return value < -kLargest ? -kLargest : (value > kLargest ? kLargest : value);
+}
+
+// The fraction dropped, from a value held within 16 bits (a saved one may not be yet).
+int Whole(float value) {
+    return std::isnan(value) ? 0 : static_cast<int>(Clamped(value));
+}
+
 WORD EnginePosition(float value) {
-    return static_cast<WORD>(static_cast<int>(value));
+    return static_cast<WORD>(Whole(value));
 }
 
 void OnCreated(HCTL control, HWND window) {
@@ -211,14 +221,12 @@ void OnCreated(HCTL control, HWND window) {
     SendMessage(window, SPM_SETNOTIFY, window.value, 0);
     data = Deref<SpinData>(control);
     if (!design && data->associatedID != 0) {
-        SetDlgItemInt(GetParent(window), data->associatedID, static_cast<UINT>(static_cast<int>(data->value)),
-                      true);
+        SetDlgItemInt(GetParent(window), data->associatedID, static_cast<UINT>(Whole(data->value)), true);
     }
     data = Deref<SpinData>(control);
     if (data->minimum >= 0.0F && data->maximum > data->minimum) {
         const float value = data->value;
-        SendMessage(window, SPM_SETRANGE, 0,
-                    MAKELONG(static_cast<int>(data->minimum), static_cast<int>(data->maximum)));
+        SendMessage(window, SPM_SETRANGE, 0, MAKELONG(Whole(data->minimum), Whole(data->maximum)));
         SendMessage(window, SPM_SETPOS, EnginePosition(value), 0);
     }
     SetEngineColours(control, window, Deref<SpinData>(control)->useSystemColors != 0);
@@ -254,10 +262,6 @@ void WarnOfAssociation(HCTL control, HWND window) {
     }
 }
 
-float Clamped(float value) {
-    return value < -kLargest ? -kLargest : (value > kLargest ? kLargest : value);
-}
-
 void RepaintAtDesignTime(HWND window) {
     if (window && IsDesignTime() && IsWindowVisible(window)) {
         InvalidateRect(window, nullptr, true);
@@ -276,14 +280,10 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
         return false;
     case kPropMinimum:
     case kPropMaximum:
-        if (data->minimum < -kLargest) {
-            data->minimum = -kLargest;
-        }
-        if (data->maximum > kLargest) {
-            data->maximum = kLargest;
-        }
+        data->minimum = Clamped(data->minimum);
+        data->maximum = Clamped(data->maximum);
         if (window) {
-            SendMessage(window, SPM_SETRANGE, 0, MAKELONG(0, static_cast<int>(data->maximum)));
+            SendMessage(window, SPM_SETRANGE, 0, MAKELONG(0, Whole(data->maximum)));
         }
         return false;
     case kPropValue:
@@ -359,7 +359,7 @@ Associated StepAssociated(HCTL control, HWND window, bool increase) {
         n = static_cast<SHORT>(GetDlgItemInt(GetParent(target), GetDlgCtrlID(target), &number, true));
     }
     if (!number) {
-        n = static_cast<int>(Deref<SpinData>(control)->value);
+        n = Whole(Deref<SpinData>(control)->value);
         WriteNumber(target, n);
     }
     SpinData* now = Deref<SpinData>(control);

@@ -341,7 +341,9 @@ WORD CdRomDriveCheck(int drive, WORD* signature) {
     if (!installed) {
         return 0;
     }
-    *signature = CDROM_EXTENSION_SIGNATURE;
+    if (signature != nullptr) {
+        *signature = CDROM_EXTENSION_SIGNATURE;
+    }
     const Drive* found = FindDrive(drive);
     return found != nullptr && found->kind == DriveKind::CdRom ? 1 : 0;
 }

@@ -52,10 +52,6 @@ std::map<std::pair<dev_t, ino_t>, Record>& RecordsInMemory() {
 struct Target {
     const char* path = nullptr;
     int descriptor = -1;
-
-    bool Status(struct stat* status) const {
-        return (descriptor >= 0 ? fstat(descriptor, status) : stat(path, status)) == 0;
-    }
 };
 
 bool ReadRecord(const Target& target, const struct stat& status, Record* record) {

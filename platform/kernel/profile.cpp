@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -256,21 +257,35 @@ bool Replace(const std::filesystem::path& target, const struct stat* old, std::s
 
 template <class Change>
 bool Write(const char* fileName, Change change) {
-    dos::HostPath resolved;
+    // The folder is locked before the name is looked for, which another writer may be creating.
     const std::string path = ProfilePath(fileName);
-    if (!dos::ResolveDosPath(path.c_str(), &resolved)) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    const std::string folder = cut == std::string::npos ? "." : path.substr(0, cut + 1);
+    dos::HostPath directory;
+    if (!dos::ResolveDosPath(folder.c_str(), &directory) || !directory.exists) {
+        return false;
+    }
+    const DirectoryLock lock(directory.host);
+    dos::HostPath resolved;
+    if (!lock.Held() || !dos::ResolveDosPath(path.c_str(), &resolved)) {
         return false;
     }
     std::error_code error;
-    // A link is followed: the file it names is replaced, and the link stays.
+    // A link is followed: the file it names is replaced, and the link stays. Its own folder is locked
+    // too, for the writers that name the file itself.
     const std::filesystem::path target =
         resolved.exists ? std::filesystem::canonical(resolved.host, error) : resolved.host;
     if (error) {
         return false;
     }
-    DirectoryLock lock(target.parent_path());
-    if (!lock.Held()) {
-        return false;
+    std::optional<DirectoryLock> targetLock;
+    // Compared as the folders they are: a second lock on one folder would wait for the first.
+    if (std::filesystem::canonical(directory.host, error) !=
+        std::filesystem::canonical(target.parent_path(), error)) {
+        targetLock.emplace(target.parent_path());
+        if (!targetLock->Held()) {
+            return false;
+        }
     }
     struct stat status {};
     std::string bytes;

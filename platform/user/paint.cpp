@@ -70,6 +70,9 @@ DcTarget TargetOf(const OpenDc& open) {
         Region area = ReachesParent(*window) ? Grown(open.paintArea) : open.paintArea;
         const POINT origin = ClientOriginOnSurface(*window);
         target.visible.Intersect(area.Translate(origin.x, origin.y));
+    } else if (open.kind == DcKind::Client && ReachesParent(*window)) {
+        // As far as its paint DC reaches: one pixel beyond the window, for its edge lines.
+        target.visible.Intersect(Inset(ClientRectOnSurface(*window), -1, -1));
     }
     if (std::find(Touched().begin(), Touched().end(), top->handle) == Touched().end()) {
         Touched().push_back(top->handle);
@@ -99,11 +102,15 @@ bool Close(HDC dc) {
 
 // A parent that repaints near a child asks for the child's frame again.
 // What it drew on the parent outside its window is repainted too: a child that reaches its parent is
-// painted again when the parent paints next to it, but not when a sibling does, or neighbours would
-// take turns for ever.
+// painted again when the parent paints next to it, or a sibling below it does; not when a sibling
+// above it does, or neighbours would take turns for ever.
 void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
-    const std::vector<HWND> children = parent.children;
+    const std::vector<HWND> children = parent.children; // the topmost first
+    bool aboveSibling = true;
     for (HWND child : children) {
+        if (child == sibling) {
+            aboveSibling = false;
+        }
         Window* current = Find(child);
         if (current == nullptr || child == sibling || !(current->style & WS_VISIBLE)) {
             continue;
@@ -113,7 +120,7 @@ void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) 
             continue;
         }
         current->frame = true;
-        if (!sibling && ReachesParent(*current)) {
+        if ((!sibling || aboveSibling) && ReachesParent(*current)) {
             Region edge(Inset(current->rect, -1, -1));
             if (!edge.Intersect(area).Subtract(current->rect).Empty()) {
                 InvalidateWhole(child);
@@ -160,6 +167,18 @@ Region VisibleRegion(const Window& window, DcKind kind) {
     Region region(kind == DcKind::Whole ? WindowRectOnSurface(window) : ClientRectOnSurface(window));
     if (parentDc) {
         region = Region(ClientRectOnSurface(*parent));
+        // Reaching the parent does not reach over the siblings above.
+        if (window.style & WS_CLIPSIBLINGS) {
+            for (HWND sibling : parent->children) {
+                if (sibling == window.handle) {
+                    break;
+                }
+                const Window* other = Find(sibling);
+                if (other != nullptr && (other->style & WS_VISIBLE)) {
+                    region.Subtract(WindowRectOnSurface(*other));
+                }
+            }
+        }
         current = parent;
     } else if (window.style & WS_CLIPCHILDREN) {
         region = VisibleChildrenCut(region, window);

@@ -79,7 +79,7 @@ void RecalculateClient(Window& window);
 // Painting.
 enum class DcKind { Client, Whole, Paint };
 Region VisibleRegion(const Window& window, DcKind kind);
-// CS_PARENTDC: the DCs of a window without a frame reach onto its parent.
+// CS_PARENTDC: the DCs of a window without a frame reach one pixel onto its parent.
 bool ReachesParent(const Window& window);
 void Invalidate(HWND window, const Region& clientArea, UINT flags);
 // What a window's place no longer covers in its parent: the parent and the windows beneath repaint.

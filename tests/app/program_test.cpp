@@ -181,7 +181,8 @@ TEST(Program, MakesDriveCUnderTheDataFolder) {
     scratch.Write("order.frm", kNoteForm);
     program::Result result = program::Run({"run", "order.frm", "--headless"}, scratch);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / ".data" / "quillory" / "c"));
+    // With the Windows directory, so that profile files can be written at once.
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / ".data" / "quillory" / "c" / "WINDOWS"));
 }
 
 TEST(Program, WithoutADisplayAWindowCannotOpen) {
@@ -191,6 +192,26 @@ TEST(Program, WithoutADisplayAWindowCannotOpen) {
     program::Result result = program::Run({"run", "order.frm"}, scratch);
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.err, HasSubstr("--headless"));
+}
+
+} // namespace
+
+namespace {
+
+// What ./run opens: the gallery loads and draws at design time and runs without a fault.
+TEST(Program, RunsTheGallery) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::string gallery = std::string(EXAMPLES) + "/gallery.frm";
+    for (const char* mode : {"--design", ""}) {
+        std::vector<std::string> arguments = {"run", gallery, "--headless", "--script", "-"};
+        if (*mode != '\0') {
+            arguments.emplace_back(mode);
+        }
+        const program::Result result = program::Run(arguments, scratch, "snapshot \"gallery.png\"\n");
+        EXPECT_EQ(result.status, 0) << mode << result.err;
+        EXPECT_THAT(scratch.Read("gallery.png"), StartsWith("\x89PNG")) << mode;
+    }
 }
 
 } // namespace

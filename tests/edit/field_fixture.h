@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -145,7 +146,6 @@ protected:
     int beeps_ = 0;
 
 private:
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) / "edit_field" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("edit_field");
     std::unique_ptr<host::Host> host_;
 };

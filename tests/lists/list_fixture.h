@@ -3,13 +3,17 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
+#include "platform/kernel.h"
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -164,34 +168,43 @@ protected:
         return items;
     }
 
-    // Where a point of the control's client area lies on its form.
-    static POINT OnForm(host::Control* control, POINT point) {
+    // Where a point of a window's client area lies on its form.
+    static POINT OnForm(HWND form, HWND window, POINT point) {
         POINT origin;
-        ClientToScreen(control->Parent()->Window(), &origin);
-        ClientToScreen(control->Window(), &point);
+        ClientToScreen(form, &origin);
+        ClientToScreen(window, &point);
         return {point.x - origin.x, point.y - origin.y};
     }
+    static POINT OnForm(host::Control* control, POINT point) {
+        return OnForm(control->Parent()->Window(), control->Window(), point);
+    }
 
-    // The colour of a point of the control's client area, as its form shows it.
-    static COLORREF PixelAt(host::Control* control, POINT point) {
-        const POINT at = OnForm(control, point);
-        const desktop::Framebuffer screen = desktop::GetFramebuffer(control->Parent()->Window());
+    // The colour of a point of a window's client area, as its form shows it.
+    static COLORREF PixelOf(HWND form, HWND window, POINT point) {
+        const POINT at = OnForm(form, window, point);
+        const desktop::Framebuffer screen = desktop::GetFramebuffer(form);
         if (at.x < 0 || at.y < 0 || at.x >= screen.width || at.y >= screen.height) {
             return 0xFFFFFFFF;
         }
         const std::uint32_t rgb = screen.pixels[at.y * screen.width + at.x];
         return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
     }
-
-    // How many pixels of a rectangle of the control's client area have a colour.
-    static int CountPixels(host::Control* control, RECT area, COLORREF colour) {
+    static COLORREF PixelAt(host::Control* control, POINT point) {
+        return PixelOf(control->Parent()->Window(), control->Window(), point);
+    }
+    static int CountPixels(HWND form, HWND window, RECT area, COLORREF colour) {
         int count = 0;
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
-                count += PixelAt(control, {x, y}) == colour ? 1 : 0;
+                count += PixelOf(form, window, {x, y}) == colour ? 1 : 0;
             }
         }
         return count;
+    }
+
+    // How many pixels of a rectangle of the control's client area have a colour.
+    static int CountPixels(host::Control* control, RECT area, COLORREF colour) {
+        return CountPixels(control->Parent()->Window(), control->Window(), area, colour);
     }
 
     static void Click(host::Control* control, POINT point,
@@ -213,8 +226,7 @@ protected:
         });
     }
 
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("lists");
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     host::Form* form_ = nullptr;

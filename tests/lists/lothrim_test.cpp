@@ -366,7 +366,7 @@ TEST_F(PictureList, OddValuesAreSurvived) {
     }
 }
 
-TEST_F(PictureList, AnEventHandlerMayEmptyTheListOrCloseTheForm) {
+TEST_F(PictureList, AnEventHandlerMayEmptyTheListMakeItAgainOrCloseTheForm) {
     host::Control* list = RunList("      Caption = \"a\xA4"
                                   "b\xA4"
                                   "c\"\n");
@@ -374,6 +374,14 @@ TEST_F(PictureList, AnEventHandlerMayEmptyTheListOrCloseTheForm) {
     list->On("SelChange", [&](host::Event&) { Call(list, "RemoveItem", {Value::Number(-1)}); });
     Click(list, {20, 30});
     EXPECT_EQ(Get(list, "ListCount").number, 0);
+
+    host::Control* remade = RunList("      Caption = \"a\xA4"
+                                    "b\"\n");
+    ASSERT_NE(remade, nullptr);
+    remade->On("SelChange", [&](host::Event&) { Set(remade, "MultipleSel", Value::Boolean(true)); });
+    Click(remade, {20, 30});
+    EXPECT_TRUE(GetWindowLong(remade->Window(), GWL_STYLE) & LBS_MULTIPLESEL);
+    EXPECT_EQ(Get(remade, "ListCount").number, 2);
 
     host::Control* closing = RunList("      Caption = \"a\xA4"
                                      "b\"\n");
@@ -384,6 +392,20 @@ TEST_F(PictureList, AnEventHandlerMayEmptyTheListOrCloseTheForm) {
     desktop::Mouse(window, OnForm(closing, {20, 30}), desktop::MouseAction::Down);
     desktop::Settle();
     EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(PictureList, AFullListRefusesTheNextItemAndKeepsTheRest) {
+    host::Control* list = RunList("      Sort = False\n");
+    ASSERT_NE(list, nullptr);
+    const HWND window = list->Window();
+    SendMessage(window, WM_SETREDRAW, false, 0);
+    for (int i = 0; i < 32767; ++i) {
+        SendMessage(window, LB_ADDSTRING, 0, ToLParam("item"));
+    }
+    SendMessage(window, WM_SETREDRAW, true, 0);
+    Call(list, "AddItem", {Value::Text("one too many")});
+    EXPECT_EQ(Get(list, "ListCount").number, 32767);
+    EXPECT_EQ(Get(list, "ListString", 32766).text, "item");
 }
 
 } // namespace

@@ -56,6 +56,10 @@ TEST_F(Drives, KeepACurrentDirectoryEachAndNeverMoveTheProcess) {
     EXPECT_TRUE(Exists("C:.."));
     EXPECT_FALSE(DosSetDrive(5));
     EXPECT_FALSE(DosChangeDirectory("C:\\NOSUCH"));
+    EXPECT_FALSE(DosChangeDirectory("C:\\DOS\\UTIL\\..\\..\\..")); // above the root
+    char small[6];
+    EXPECT_FALSE(DosGetCurrentDirectory(3, small, sizeof small));  // "C:\DOS\UTIL" does not fit
+    EXPECT_FALSE(DosGetCurrentDirectory(26, small, sizeof small)); // no drive Z:
     EXPECT_EQ(DosGetDrive(), 4);
     EXPECT_EQ(std::filesystem::current_path(), before);
     EXPECT_FALSE(MapDrive('E', Host("none"), DriveKind::Hard, &error));

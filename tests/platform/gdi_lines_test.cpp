@@ -162,6 +162,18 @@ TEST_F(GdiLines, EllipseAndPolygonStayInsideTheirBoxes) {
     EXPECT_EQ(At(2, 2), kBlackColor);
 }
 
+// The fill meets the outline: a small arrow is solid, with no pixel between the two left out.
+TEST_F(GdiLines, APolygonFillsUpToItsOutline) {
+    Selected brush(dc, CreateSolidBrush(kRed));
+    const POINT down[] = {{8, 9}, {5, 6}, {11, 6}};
+    Polygon(dc, down, 3);
+    EXPECT_EQ(Row(6, 4, 13), ".#######.");
+    EXPECT_EQ(Row(7, 4, 13), "..#####..");
+    EXPECT_EQ(Row(8, 4, 13), "...###...");
+    EXPECT_EQ(Row(9, 4, 13), "....#....");
+    EXPECT_EQ(At(8, 7), kRed);
+}
+
 TEST_F(GdiLines, ClipAndViewportOriginMoveAndBoundDrawing) {
     const HBRUSH black = FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SetViewportOrg(dc, 10, 5);

@@ -27,7 +27,7 @@ TEST_F(GlobalMemory, ZeroInitialisedBlockKeepsItsBytesAcrossLocks) {
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(bytes[i], 0) << i;
     }
-    std::strcpy(bytes, "kept");
+    lstrcpyn(bytes, "kept", 100);
     EXPECT_THAT(LiveObjects(), ::testing::Contains("global lock: 1 alive"));
     EXPECT_FALSE(GlobalUnlock(block));
 

@@ -72,8 +72,9 @@ TEST_F(Profiles, ReadKeysWithoutRegardToCase) {
 
     char keys[64];
     const int length = GetPrivateProfileString("Intl", nullptr, "", keys, sizeof keys, "C:\\TEST.INI");
+    using namespace std::string_literals;
     EXPECT_EQ(std::string(keys, static_cast<std::size_t>(length) + 1),
-              std::string("sDecimal\0iDigits\0quoted\0empty\0", 31));
+              "sDecimal\0iDigits\0quoted\0empty\0\0"s);
 }
 
 TEST_F(Profiles, LookForANameWithoutADirectoryInTheWindowsDirectory) {
@@ -163,6 +164,11 @@ TEST_F(Profiles, LeaveReadOnlyFilesAloneAndKeepModeAndLinks) {
     stat(Host("c/real/target.ini").c_str(), &status);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 
+    // A new file through a linked folder: one folder, locked once.
+    std::filesystem::create_directory_symlink("real", Host("c/linked"));
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "v", "C:\\LINKED\\NEW.INI"));
+    EXPECT_EQ(Contents(Host("c/real/NEW.INI")), "[A]\r\nk=v\r\n");
+
     Make("c/alone.ini", "[A]\nk=old\n");
     chmod(Host("c/alone.ini").c_str(), 0604);
     EXPECT_TRUE(WritePrivateProfileString("A", "k", "new", "C:\\ALONE.INI"));
@@ -170,6 +176,7 @@ TEST_F(Profiles, LeaveReadOnlyFilesAloneAndKeepModeAndLinks) {
     EXPECT_EQ(status.st_mode & 07777, 0604u);
     // No temporary file is left behind.
     EXPECT_EQ(DosListDirectory("C:\\*.*", DOS_ATTRIBUTE_HIDDEN).size(), 4u);
+    EXPECT_EQ(DosListDirectory("C:\\REAL\\*.*", DOS_ATTRIBUTE_HIDDEN).size(), 2u);
 }
 
 TEST_F(Profiles, SeeAChangeFromOutside) {

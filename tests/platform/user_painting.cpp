@@ -72,11 +72,38 @@ TEST_F(UserTest, ParentDcReachesOutsideItsWindowAndOthersDoNot) {
         FillRect(dc, &around, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         ReleaseDC(window, dc);
     }
-    EXPECT_EQ(Pixel(46, 16), kBlack); // on the form, through the parent's DC
-    EXPECT_EQ(Pixel(96, 16), kFace);  // clipped to its own window
+    EXPECT_EQ(Pixel(49, 19), kBlack); // on the form, through the parent's DC
+    EXPECT_EQ(Pixel(70, 40), kBlack);
+    EXPECT_EQ(Pixel(48, 18), kFace); // one pixel at most
+    EXPECT_EQ(Pixel(71, 41), kFace);
+    EXPECT_EQ(Pixel(96, 16), kFace); // clipped to its own window
     EXPECT_EQ(Pixel(100, 20), kBlack);
     EXPECT_EQ(Pixel(146, 16), kFace);
     EXPECT_EQ(Pixel(149, 19), kFace);
+}
+
+// Reaching the parent is not reaching over the siblings above; those below are drawn over.
+TEST_F(UserTest, AParentDcStaysOffTheSiblingsAbove) {
+    const HWND above = Child("above", 50, 20, 20, 20, WS_VISIBLE | WS_CLIPSIBLINGS, "Reach");
+    const HWND middle = Child("middle", 69, 20, 20, 20, WS_VISIBLE | WS_CLIPSIBLINGS, "Reach");
+    const HWND below = Child("below", 88, 20, 20, 20, WS_VISIBLE | WS_CLIPSIBLINGS, "Reach");
+    desktop::Settle();
+    for (const HWND window : {above, below}) {
+        const HDC dc = GetDC(window);
+        const RECT white{-1, -1, 21, 21};
+        FillRect(dc, &white, FromObject<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ReleaseDC(window, dc);
+    }
+    const HDC dc = GetDC(middle);
+    const RECT around{-1, -1, 21, 21};
+    FillRect(dc, &around, FromObject<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(middle, dc);
+    EXPECT_EQ(Pixel(69, 30), kWhite); // the window above's own
+    EXPECT_EQ(Pixel(70, 30), kBlack);
+    EXPECT_EQ(Pixel(88, 30), kBlack); // over the window below, one pixel beyond its own
+    EXPECT_EQ(Pixel(89, 30), kBlack);
+    EXPECT_EQ(Pixel(90, 30), kWhite);
+    EXPECT_EQ(Pixel(70, 19), kBlack);
 }
 
 TEST_F(UserTest, AParentDcPaintReachesTheEdgeJustOutsideAndKeepsIt) {

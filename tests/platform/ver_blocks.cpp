@@ -18,6 +18,11 @@ namespace {
 
 using namespace version_files;
 
+// A text with its end, as a version block holds it.
+std::string WithEnd(const char* text) {
+    return std::string(text) + '\0';
+}
+
 class VersionResources : public DriveTest {
 protected:
     void Write(const std::string& name, const std::vector<BYTE>& bytes) {
@@ -64,18 +69,16 @@ TEST_F(VersionResources, ReadTheResourceOfNeAndPeFilesAlike) {
         EXPECT_EQ(fixed.dwFileVersionLS, 0x80000003u);
         EXPECT_EQ(fixed.dwFileFlags, VS_FF_DEBUG | VS_FF_PATCHED);
         EXPECT_EQ(fixed.dwFileType, VFT_DLL);
-        EXPECT_EQ(Query(block, "\\StringFileInfo\\040904B0\\CompanyName"), std::string("Brovane", 8));
-        EXPECT_EQ(Query(block, "\\stringfileinfo\\040904b0\\internalname"), std::string("Sample", 7));
+        EXPECT_EQ(Query(block, "\\StringFileInfo\\040904B0\\CompanyName"), WithEnd("Brovane"));
+        EXPECT_EQ(Query(block, "\\stringfileinfo\\040904b0\\internalname"), WithEnd("Sample"));
         EXPECT_EQ(Query(block, "\\VarFileInfo\\Translation"), std::string("\x09\x04\xB0\x04", 4));
         EXPECT_EQ(Query(block, "\\StringFileInfo\\040904E4\\CompanyName"), "(none)");
         EXPECT_EQ(Query(block, "\\StringFileInfo\\040904B0\\Missing"), "(none)");
         EXPECT_EQ(Query(block, "\\StringFileInfo"), "(none)"); // a node without a value
     }
     // Texts of the 32-bit layout arrive in Windows-1252.
-    EXPECT_EQ(Query(Block("C:\\SMALL.EXE"), "\\StringFileInfo\\040904B0\\Comments"),
-              std::string("caf\xE9 ", 6));
-    EXPECT_EQ(Query(Block("C:\\SMALL.DLL"), "\\StringFileInfo\\040904B0\\Comments"),
-              std::string("caf\xE9\x80", 6));
+    EXPECT_EQ(Query(Block("C:\\SMALL.EXE"), "\\StringFileInfo\\040904B0\\Comments"), WithEnd("caf\xE9 "));
+    EXPECT_EQ(Query(Block("C:\\SMALL.DLL"), "\\StringFileInfo\\040904B0\\Comments"), WithEnd("caf\xE9\x80"));
 }
 
 TEST_F(VersionResources, ReadTheSectionOfTheSuitesOwnLibraries) {
@@ -86,7 +89,7 @@ TEST_F(VersionResources, ReadTheSectionOfTheSuitesOwnLibraries) {
     ASSERT_TRUE(DosPathFromHost(self, &dosPath));
     const std::vector<BYTE> block = Block(dosPath.c_str());
     EXPECT_EQ(block, std::vector<BYTE>(std::begin(kOwnVersion), std::end(kOwnVersion)));
-    EXPECT_EQ(Query(block, "\\Company"), std::string("Own", 4));
+    EXPECT_EQ(Query(block, "\\Company"), WithEnd("Own"));
 }
 
 TEST_F(VersionResources, GiveNothingForFilesWithoutOneOrDamagedOnes) {
@@ -99,7 +102,7 @@ TEST_F(VersionResources, GiveNothingForFilesWithoutOneOrDamagedOnes) {
                   std::vector<BYTE>(file->begin(), file->begin() + static_cast<std::ptrdiff_t>(size)));
             const std::vector<BYTE> block = Block("C:\\CUT.BIN");
             if (!block.empty()) {
-                EXPECT_EQ(Query(block, "\\StringFileInfo\\040904B0\\CompanyName"), std::string("Brovane", 8))
+                EXPECT_EQ(Query(block, "\\StringFileInfo\\040904B0\\CompanyName"), WithEnd("Brovane"))
                     << size;
             }
         }

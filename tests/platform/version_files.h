@@ -77,27 +77,31 @@ inline std::vector<BYTE> Words(std::initializer_list<DWORD> words) {
     return bytes;
 }
 
-// Version 1.2.32768.3, a debug and patched DLL, strings in 0x040904B0 only.
-inline std::vector<BYTE> Sample(bool wide) {
+// Version 1.2.32768.3, a debug and patched DLL, strings in one table (0x040904B0 unless told) and,
+// unless told, a translation list that names 0x040904B0.
+inline std::vector<BYTE> Sample(bool wide, const char* table = "040904B0", bool listed = true) {
     std::vector<BYTE> comment = Text("caf\xE9 ", wide);
     if (wide) {
         comment[8] = 0xAC; // the euro sign, U+20AC, for the blank
         comment[9] = 0x20;
     }
-    const Node root{"VS_VERSION_INFO",
-                    Words({0xFEEF04BD, 0x00010000, 0x00010002, 0x80000003, 0x00010002, 0x80000003, 0x3F,
-                           VS_FF_DEBUG | VS_FF_PATCHED, 0x00010001, VFT_DLL, 0, 0, 0}),
-                    false,
-                    {{"StringFileInfo",
-                      {},
-                      false,
-                      {{"040904B0",
-                        {},
-                        false,
-                        {{"CompanyName", Text("Brovane", wide), true, {}},
-                         {"InternalName", Text("Sample", wide), true, {}},
-                         {"Comments", comment, true, {}}}}}},
-                     {"VarFileInfo", {}, false, {{"Translation", {0x09, 0x04, 0xB0, 0x04}, false, {}}}}}};
+    Node root{"VS_VERSION_INFO",
+              Words({0xFEEF04BD, 0x00010000, 0x00010002, 0x80000003, 0x00010002, 0x80000003, 0x3F,
+                     VS_FF_DEBUG | VS_FF_PATCHED, 0x00010001, VFT_DLL, 0, 0, 0}),
+              false,
+              {{"StringFileInfo",
+                {},
+                false,
+                {{table,
+                  {},
+                  false,
+                  {{"CompanyName", Text("Brovane", wide), true, {}},
+                   {"InternalName", Text("Sample", wide), true, {}},
+                   {"Comments", comment, true, {}}}}}},
+               {"VarFileInfo", {}, false, {{"Translation", {0x09, 0x04, 0xB0, 0x04}, false, {}}}}}};
+    if (!listed) {
+        root.children.pop_back();
+    }
     std::vector<BYTE> out;
     Lay(root, wide, out);
     return out;
@@ -125,11 +129,10 @@ inline std::vector<BYTE> MzStub(DWORD header) {
 }
 
 // An NE file: its header at 0x40, the resource table at 0x80 with 16-byte units, the block at 0x100.
-inline std::vector<BYTE> SmallNe() {
+inline std::vector<BYTE> SmallNe(const std::vector<BYTE>& block = Sample(false)) {
     std::vector<BYTE> file = MzStub(0x40);
     PutAt(file, 0x40, {'N' | 'E' << 8}, 2);
     PutAt(file, 0x40 + 0x24, {0x40}, 2);
-    const std::vector<BYTE> block = Sample(false);
     // A type of icons first, so that the search must walk past it.
     PutAt(file, 0x80, {4, 0x800E, 1, 0, 0, 0x0E, 1, 0x0C30, 1, 0, 0}, 2);
     PutAt(file, 0x96,

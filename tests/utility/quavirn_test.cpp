@@ -172,6 +172,25 @@ TEST_F(FileInformation, FindsStringsThroughTheTranslationListAndPrintsLargeWords
     EXPECT_EQ(Get(info, "Version"), Value::Real(0));
 }
 
+TEST_F(FileInformation, PrefersUsEnglishTablesAndNeedsATranslationListForOthers) {
+    struct Case {
+        const char* table;
+        bool listed;
+        const char* company;
+        int language;
+    };
+    for (const Case& c : {Case{"04090000", false, "Brovane", 1033}, Case{"040904E4", false, "Brovane", 1033},
+                          Case{"040704E4", false, "", 0}, Case{"040904B0", false, "", 0}}) {
+        SCOPED_TRACE(c.table);
+        const std::vector<BYTE> ne = version_files::SmallNe(version_files::Sample(false, c.table, c.listed));
+        Write("app.exe", std::string(ne.begin(), ne.end()));
+        host::Control* info = OpenOn("C:\\APP.EXE");
+        EXPECT_EQ(Get(info, "szVersion"), Value::Text("1.2.32768.3"));
+        EXPECT_EQ(Get(info, "VersionCompany"), Value::Text(c.company));
+        EXPECT_EQ(Get(info, "VersionLanguageCode"), Value::Number(c.language));
+    }
+}
+
 TEST_F(FileInformation, TellsTheKindOfDrive) {
     std::string error;
     for (const auto& [letter, kind] :

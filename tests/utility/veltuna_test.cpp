@@ -31,7 +31,8 @@ protected:
 
     std::uint32_t Pixel(int x, int y) const {
         const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
-        return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+        return frame.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+                            static_cast<std::size_t>(x)];
     }
 };
 
@@ -79,10 +80,10 @@ TEST_F(DropTarget, CoversItsFormBehindTheOthersAndLetsTheMouseThrough) {
 TEST_F(DropTarget, PaintsTheButtonFaceWithSystemColoursAndItsBackColorWithout) {
     OpenTarget(host::Mode::Run, "      BackColor = &H000000FF\n");
     EXPECT_EQ(Pixel(150, 100), 0xC0C0C0u);
-    host::Control* target = OpenTarget(host::Mode::Run, "      UseSystemColors = False\n");
-    EXPECT_EQ(Get(target, "UseSystemColors"), Value::Boolean(false));
-    const COLORREF back = static_cast<COLORREF>(Get(target, "BackColor").number);
-    EXPECT_EQ(Pixel(150, 100), (back & 0xFF) << 16 | (back & 0xFF00) | (back >> 16 & 0xFF));
+    host::Control* target =
+        OpenTarget(host::Mode::Run, "      BackColor = &H000000FF\n      UseSystemColors = False\n");
+    EXPECT_EQ(Get(target, "BackColor"), Value::Colour(0xFF));
+    EXPECT_EQ(Pixel(150, 100), 0xFF0000u);
 }
 
 TEST_F(DropTarget, IsAnIconThatTakesNoDropsAtDesignTime) {

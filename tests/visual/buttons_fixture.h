@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -39,7 +40,7 @@ protected:
             .onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); },
         });
         // Loaded first, so that closing the forms leaves the ground as it was before them.
-        for (const char* library : {"FENOSTA", "TILBARO"}) {
+        for (const char* library : {"FENOSTA", "TILBARO", "KARVOTE"}) {
             host::Failure failure;
             EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
         }
@@ -120,6 +121,43 @@ protected:
                 bytes[at + 1] = static_cast<std::uint8_t>(rgb >> 8);
                 bytes[at + 2] = static_cast<std::uint8_t>(rgb >> 16);
             }
+        }
+        std::ofstream(File(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A 32 by 32 icon file of 24 bits, every pixel shown.
+    void WriteIcon(const std::string& name, std::uint32_t rgb) {
+        constexpr int kSide = 32;
+        constexpr std::size_t kColours = kSide * kSide * 3;
+        constexpr std::size_t kMask = kSide * 4; // a row of one bit a pixel, padded to 32 bits
+        constexpr std::size_t kDib = 40 + kColours + kMask;
+        std::vector<std::uint8_t> bytes(6 + 16 + kDib, 0);
+        const auto put16 = [&](std::size_t at, std::uint32_t value) {
+            bytes[at] = static_cast<std::uint8_t>(value);
+            bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+        };
+        const auto put32 = [&](std::size_t at, std::uint32_t value) {
+            put16(at, value & 0xFFFF);
+            put16(at + 2, value >> 16);
+        };
+        put16(2, 1); // an icon
+        put16(4, 1); // one image
+        bytes[6] = kSide;
+        bytes[7] = kSide;
+        put16(6 + 6, 24);
+        put32(6 + 8, static_cast<std::uint32_t>(kDib));
+        put32(6 + 12, 6 + 16);
+        const std::size_t dib = 6 + 16;
+        put32(dib, 40);
+        put32(dib + 4, kSide);
+        put32(dib + 8, 2 * kSide);
+        put16(dib + 12, 1);
+        put16(dib + 14, 24);
+        for (std::size_t i = 0; i < kColours; i += 3) {
+            bytes[dib + 40 + i] = static_cast<std::uint8_t>(rgb);
+            bytes[dib + 40 + i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+            bytes[dib + 40 + i + 2] = static_cast<std::uint8_t>(rgb >> 16);
         }
         std::ofstream(File(name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -211,8 +249,7 @@ protected:
         return text;
     }
 
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("buttons");
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     std::vector<std::string> withoutForms_;

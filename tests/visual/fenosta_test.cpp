@@ -285,6 +285,43 @@ TEST_F(PictureButton, LatchesInOnOffAndRadioMode) {
     }
 }
 
+// At run time a changed picture or colour shows once the program asks for it.
+TEST_F(PictureButton, RepaintsAtRunTimeOnlyOnRefresh) {
+    host::Control* button = OpenButton(host::Mode::Run);
+    ASSERT_NE(button, nullptr);
+    Set(button, "PictureUp", host::Value::Text("green.bmp"));
+    EXPECT_EQ(Screen(button)[6].substr(7, 2), "bb");
+    host::Failure failure;
+    ASSERT_TRUE(button->Call("Refresh", {}, &failure)) << failure.Message();
+    desktop::Settle();
+    EXPECT_EQ(Screen(button)[6].substr(7, 2), "gg");
+    Finish();
+
+    // At design time every change shows at once.
+    host::Form* form = NewForm();
+    host::Failure placed;
+    button = form->Place("QyPicBtn", "Btn", RectAt(10, 10, 12, 8), &placed);
+    ASSERT_NE(button, nullptr) << placed.Message();
+    Set(button, "UseSystemColors", host::Value::Boolean(false));
+    Set(button, "BackColor", host::Value::Colour(0x0000FF)); // red, as 0x00BBGGRR
+    EXPECT_EQ(Screen(button)[3], "rrrrrrrrrrrr");
+}
+
+// Latched, the pressed picture lies over the state picture, unless the face is filled again first.
+TEST_F(PictureButton, DrawsTheLatchedLookOverTheStatePicture) {
+    WriteBitmap("blue4.bmp", 4, 4, [](int, int) { return kBlue; });
+    for (const bool again : {false, true}) {
+        host::Control* button =
+            OpenButton(host::Mode::Run, std::string("      OnOffMode = True\n      ButtonState = True\n"
+                                                    "      PictureUp = \"blue4.bmp\"\n") +
+                                            (again ? "      AlwaysRepaint = True\n" : ""));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Screen(button)[5].substr(6, 4), again ? "...." : "bbbb");
+        EXPECT_EQ(Screen(button)[6].substr(6, 4), again ? ".gg." : "bggb");
+        Finish();
+    }
+}
+
 TEST_F(PictureButton, SetStateReachesOnlyALatchingButton) {
     host::Control* button = OpenButton(host::Mode::Run);
     ASSERT_NE(button, nullptr);
@@ -304,6 +341,43 @@ TEST_F(PictureButton, SetStateReachesOnlyALatchingButton) {
     Click(button, {8, 7}); // -1 counts as down, so the click lets it up
     EXPECT_EQ(Get(button, "ButtonState"), host::Value::Boolean(false));
     EXPECT_FALSE(button->Set("ButtonState", host::Value::Boolean(true), &failure)); // not at run time
+}
+
+TEST_F(PictureButton, TheSpaceBarClicksItAndADisabledOneIgnoresAll) {
+    host::Control* button = OpenButton(host::Mode::Run, "      TabStop = True\n");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(GetFocus(), button->Window()); // it keeps its tab stop at run time
+    TakeEvents();
+    desktop::KeyDown(VK_SPACE);
+    desktop::Settle();
+    EXPECT_EQ(Screen(button)[6], "kk.....gg.....kk");
+    desktop::KeyUp(VK_SPACE);
+    desktop::Settle();
+    std::vector<std::string> events = TakeEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event Btn.Click()"), 1);
+
+    Set(button, "Enabled", host::Value::Boolean(false));
+    Click(button, {8, 7});
+    desktop::KeyDown(VK_SPACE);
+    desktop::KeyUp(VK_SPACE);
+    desktop::Settle();
+    events = TakeEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event Btn.Click()"), 0);
+}
+
+TEST_F(PictureButton, SavesItsLatchButNotSetState) {
+    host::Form* form = NewForm();
+    host::Failure failure;
+    host::Control* button = form->Place("QyPicBtn", "Btn", RectAt(10, 10, 30, 20), &failure);
+    ASSERT_NE(button, nullptr) << failure.Message();
+    Set(button, "ButtonState", host::Value::Boolean(true));
+    const std::filesystem::path file = File("saved.frm");
+    ASSERT_TRUE(form->Save(file, &failure)) << failure.Message();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("ButtonState = True"), std::string::npos);
+    EXPECT_EQ(text.find("SetState"), std::string::npos);
+    EXPECT_NE(text.find("DisplayMode = 2"), std::string::npos);
 }
 
 TEST_F(PictureButton, DoubleClicksFollowUseDblClick) {
@@ -395,6 +469,47 @@ TEST_F(PictureButton, PlacesTheBitmapByDisplayMode) {
     }
 }
 
+// Icons count as 32 by 32: centred, at the margins without the frame's inset, and at design time
+// in a window of 40 by 40.
+TEST_F(PictureButton, PlacesAnIconByDisplayMode) {
+    WriteIcon("green.ico", kGreen);
+    const struct {
+        const char* values;
+        host::Mode mode;
+        SIZE window;
+        POINT icon;
+    } cases[] = {
+        {"      DisplayMode = 2\n", host::Mode::Run, {44, 40}, {6, 4}},
+        {"      DisplayMode = 1\n      XMargin = 2\n      YMargin = 3\n", host::Mode::Run, {44, 40}, {2, 3}},
+        {"      DisplayMode = 3\n      BitmapHeight = 2\n      ShowBorder = True\n",
+         host::Mode::Design,
+         {40, 40},
+         {4, 4}},
+    };
+    for (const auto& c : cases) {
+        host::Control* button = OpenButton(
+            c.mode,
+            std::string("      Width = 44\n      Height = 40\n      PictureUp = \"green.ico\"\n") + c.values);
+        ASSERT_NE(button, nullptr) << c.values;
+        if (c.mode == host::Mode::Design) {
+            InvalidateRect(button->Window(), nullptr, false);
+            desktop::Settle();
+        }
+        RECT client;
+        GetClientRect(button->Window(), &client);
+        EXPECT_EQ((SIZE{client.right, client.bottom}), c.window) << c.values;
+        const std::vector<std::string> rows = Screen(button);
+        const auto at = [&](int x, int y) {
+            return rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x));
+        };
+        EXPECT_EQ(at(c.icon.x, c.icon.y), 'g') << c.values;
+        EXPECT_EQ(at(c.icon.x + 31, c.icon.y + 31), 'g') << c.values;
+        EXPECT_NE(at(c.icon.x - 1, c.icon.y - 1), 'g') << c.values;
+        EXPECT_NE(at(c.icon.x + 32, c.icon.y + 32), 'g') << c.values;
+        Finish();
+    }
+}
+
 TEST_F(PictureButton, LeavesTheKeyColourOfATransparentBitmap) {
     WriteBitmap("keyed.bmp", 4, 2, [](int x, int) { return x < 2 ? 0xFF00FFu : kRed; });
     for (const char* mode : {"1", "2", "0"}) {
@@ -406,6 +521,25 @@ TEST_F(PictureButton, LeavesTheKeyColourOfATransparentBitmap) {
         // Normal at (4, 6); centred, and so also in the stretching mode, at (6, 6).
         EXPECT_EQ(Screen(button)[6], std::string(mode) == "1" ? "kww...rr.....ddk" : "kww.....rr...ddk")
             << mode;
+        Finish();
+    }
+}
+
+TEST_F(PictureButton, SurvivesAnySizeAndMargin) {
+    for (const char* size : {"0", "1", "5"}) {
+        host::Control* button = OpenButton(
+            host::Mode::Run, std::string("      Width = ") + size + "\n      Height = " + size +
+                                 "\n      DisplayMode = 1\n      XMargin = -300\n      YMargin = 32767\n"
+                                 "      BitmapWidth = -5\n      BitmapHeight = 32767\n");
+        ASSERT_NE(button, nullptr);
+        for (const int mode : {0, 1, 2, 3}) {
+            Set(button, "DisplayMode", host::Value::Number(mode));
+            Click(button, {0, 0});
+            InvalidateRect(button->Window(), nullptr, false);
+            desktop::Settle();
+            EXPECT_FALSE(desktop::Settle()) << size << " " << mode; // painted once, it rests
+        }
+        EXPECT_EQ(GetCapture(), HWND{});
         Finish();
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -286,8 +287,7 @@ protected:
         return count;
     }
 
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) / "graphic" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("graphic");
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     std::vector<std::string> withoutForms_;

@@ -1,6 +1,7 @@
 // The note, loaded through the host: its defaults, its painting at design time, nothing at run time,
 // its text messages, and a form that saves and loads again to the same bytes.
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -139,8 +140,7 @@ protected:
         return note;
     }
 
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("note");
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     std::vector<std::string> withoutForms_;

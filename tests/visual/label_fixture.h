@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "tests/support/test_folder.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
@@ -279,9 +280,6 @@ protected:
 
 private:
     std::vector<Box> boxes_;
-    // Of this process alone: another build's tests may run at the same time.
-    std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                    ("labels-" + std::to_string(getpid())) /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path folder_ = TestFolder("labels");
     std::unique_ptr<host::Host> host_;
 };

@@ -5,6 +5,8 @@
 
 #include "visual/spin_engine.h"
 
+#include <cmath>
+
 namespace {
 
 // What the engine tells a window of ours, when it is made the notify window.
@@ -154,6 +156,7 @@ TEST_F(Spin, ANewSpinAtDesignTimeCountsFromNoughtToAHundred) {
 TEST_F(Spin, AnswersItsEngineMessages) {
     host::Control* spin = OpenSpin();
     ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(GetWindowLong(spin->Window(), GWL_STYLE) & WS_TABSTOP, 0); // no tab stop at run time
     const HWND listener = CreateWindow(kListenerClass, "", WS_CHILD, 0, 0, 1, 1, spin->Parent()->Window(), 0,
                                        HINSTANCE{}, nullptr);
     const WORD self = spin->Window().value;
@@ -334,6 +337,28 @@ TEST_F(Spin, KeepsItsNumberInTheAssociatedControl) {
     }
 }
 
+// The validating edit, as programs pair them: the spin's steps pass its checks as typed text would not.
+TEST_F(Spin, StepsAValidatingEditField) {
+    host::Form* form =
+        Open(host::Mode::Run, "   Begin QyEdit Count\n      Left = 8\n      Top = 8\n"
+                              "      Width = 50\n      Height = 22\n      DataType = 4\n   End\n" +
+                                  SpinAt("Spin", RectAt(58, 8, 16, 20),
+                                         "      AssociatedID = 1\n      Value = 5\n"
+                                         "      Minimum = -3\n"));
+    host::Control* count = form->Find("Count");
+    host::Control* spin = form->Find("Spin");
+    EXPECT_EQ(Get(count, "Text").text, "5"); // written when the spin was made
+    Click(spin, kUpper);
+    EXPECT_EQ(Get(count, "Text").text, "6");
+    EXPECT_EQ(Value(spin), 6);
+    Set(count, "Text", host::Value::Text("-2"));
+    Click(spin, kLower);
+    EXPECT_EQ(Get(count, "Text").text, "-3");
+    Click(spin, kLower); // at Minimum
+    EXPECT_EQ(Get(count, "Text").text, "-3");
+    EXPECT_EQ(Value(spin), -3);
+}
+
 TEST_F(Spin, SurvivesAnAssociatedControlThatIsNotThere) {
     // An identifier of no window: the steps count from Value and write nowhere.
     host::Control* spin = OpenSpin("      AssociatedID = 77\n      Value = 5\n");
@@ -382,6 +407,19 @@ TEST_F(Spin, BringsLimitsAndValuesWithinSixteenBits) {
     EXPECT_EQ(Get(spin, "Maximum").real, 32767);
     Set(spin, "Value", host::Value::Real(7));
     EXPECT_EQ(Send(spin, SPM_GETPOS), 7);
+}
+
+// Saved values far outside 16 bits, with the validating edit beside: made, shown and stepped.
+TEST_F(Spin, SurvivesSavedValuesBeyondSixteenBits) {
+    host::Form* form =
+        Open(host::Mode::Run, "   Begin QyEdit Count\n      Left = 8\n      Top = 8\n   End\n" +
+                                  SpinAt("Spin", RectAt(58, 8, 16, 20),
+                                         "      AssociatedID = 1\n      Value = 1E+30\n"
+                                         "      Minimum = -1E+30\n      Maximum = 1E+30\n"));
+    host::Control* spin = form->Find("Spin");
+    Click(spin, kLower);
+    EXPECT_LE(std::fabs(Value(spin)), 32767);
+    EXPECT_EQ(Get(form->Find("Count"), "Text").text, std::to_string(static_cast<int>(Value(spin))));
 }
 
 TEST_F(Spin, DrawsItsCellsToThePixelInBothLooks) {
@@ -511,6 +549,50 @@ TEST_F(Spin, DrawsItsCellsToThePixelInBothLooks) {
     }
 }
 
+TEST_F(Spin, ShowsTheHandAtRunTimeWhenAsked) {
+    std::vector<POINT> hotSpots;
+    desktop::SetShell(
+        {.setCursor = [&](const desktop::CursorImage& image) { hotSpots.push_back(image.hotSpot); }});
+    for (const char* hand : {"False", "True"}) {
+        host::Control* spin = OpenSpin(std::string("      HandCursor = ") + hand + "\n");
+        ASSERT_NE(spin, nullptr);
+        hotSpots.clear();
+        Mouse(spin, {3, 3}, desktop::MouseAction::Move);
+        Mouse(spin, {4, 3}, desktop::MouseAction::Move);
+        const bool shown = !hotSpots.empty() && hotSpots.back() == POINT{5, 0};
+        EXPECT_EQ(shown, std::string(hand) == "True");
+        Finish();
+    }
+    desktop::SetShell({});
+}
+
+TEST_F(Spin, SurvivesAnySize) {
+    for (const int side : {0, 1, 3}) {
+        for (const char* orientation : {"False", "True"}) {
+            host::Control* spin = OpenSpin(std::string("      HorizontalMode = ") + orientation + "\n",
+                                           RectAt(10, 10, side, side));
+            ASSERT_NE(spin, nullptr);
+            Mouse(spin, {0, 0}, desktop::MouseAction::Down);
+            desktop::AdvanceClock(500);
+            Mouse(spin, {0, 0}, desktop::MouseAction::Up);
+            EXPECT_EQ(desktop::NextTimerDue(), -1);
+            Finish();
+        }
+    }
+}
+
+TEST_F(Spin, PaintsInItsOwnColoursWithoutTheSystemsOnes) {
+    host::Control* spin = OpenSpin("      UseSystemColors = False\n      ArrowsColor = &H000000FF\n"
+                                   "      BorderColor = &H00FF0000\n");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(Screen(spin)[0], std::string(16, 'b')); // the frame
+    EXPECT_EQ(Screen(spin)[6], "bw...rrrrrrr.ddb");   // red arrows
+    Set(spin, "ArrowsColor", host::Value::Colour(0x008000));
+    EXPECT_EQ(Screen(spin)[6], "bw...ggggggg.ddb"); // at once, at run time too
+    Set(spin, "UseSystemColors", host::Value::Boolean(true));
+    EXPECT_EQ(Screen(spin)[6], "kw...kkkkkkk.ddk");
+}
+
 TEST_F(Spin, DocksOnTheControlBeforeItAtDesignTime) {
     host::Form* form = NewForm();
     host::Failure failure;
@@ -523,6 +605,13 @@ TEST_F(Spin, DocksOnTheControlBeforeItAtDesignTime) {
     for (const auto& [property, value] : place) {
         EXPECT_EQ(Get(spin, property).number, value) << property;
     }
+
+    // Loading a saved AutoPos is no program at work: the spin stays where it was saved.
+    form =
+        Open(host::Mode::Design, "   Begin QyPicBtn Box\n      Left = 10\n      Top = 20\n      Width = 60\n"
+                                 "      Height = 24\n   End\n" +
+                                     SpinAt("Spin", RectAt(100, 100, 16, 20), "      AutoPos = True\n"));
+    EXPECT_EQ(Get(form->Find("Spin"), "Left").number, 100);
 }
 
 // On the press itself or on the repeat.

@@ -1,0 +1,447 @@
+// The file list: an owner-drawn list box of files with their file-type pictures, of a directory tree
+// that a double click walks, or of the program's own items. The directory it listed goes out through
+// OutValue and into labels of the form.
+#include "lists/file_list.h"
+
+#include "framework/owners.h"
+
+#include <cstddef>
+
+QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] FileListData {
+    BOOL sort, disableNoScroll, useHorzScrollBar, multipleSel;
+    SHORT itemHeight;
+    BOOL parentNotify;
+    HBRUSH background; // made at VBM_CREATED, answered to WM_CTLCOLOR; ours
+    BYTE dataType, filesDisplay, backColor;
+    HFONT font; // the last WM_SETFONT's; the host's
+    BYTE text3D;
+    HSZ inValue, outValue; // ours from the host
+    SHORT staticID;
+    HWND pathStatic; // the hidden label on the parent; the parent's to destroy
+    WORD staticHwnd;
+    BOOL upperCase;
+    BOOL recreating; // while the window is made again
+    BOOL border3D;
+    COLORREF help, about; // stored by the host
+};
+static_assert(sizeof(FileListData) == 48);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+using Data = FileListData;
+
+const PROPINFO kItemHeight = StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight));
+const PROPINFO kDataType =
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 1, kFileListModeTexts, 2);
+const PROPINFO kMultipleSel =
+    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags);
+const PROPINFO kDisableNoScroll =
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+                                           kBackColorPatternTexts.data(), kBackColorPatternMax);
+const PROPINFO kText3D =
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+const PROPINFO kUseHorizScrollBar =
+    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags);
+const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
+const PROPINFO kOutValue =
+    StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kStaticID = StoredProperty("StaticID", DT_SHORT, offsetof(Data, staticID));
+const PROPINFO kListCount{
+    "ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
+const PROPINFO kListIndex{
+    "ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
+const PROPINFO kListString{
+    "ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
+const PROPINFO kBorder3D =
+    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
+const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
+const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags);
+const PROPINFO kParentNotify =
+    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags);
+const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
+                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+const PROPINFO kSetRedraw{"SetRedraw", DT_BOOL | PF_fSetMsg, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0};
+const PROPINFO kStaticHwnd = StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd));
+const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase));
+
+// Positions in the list below.
+enum FileListProperty : WORD {
+    kPropForeColor = 14,
+    kPropTabStop = 16,
+    kPropItemHeight = 19,
+    kPropDataType = 20,
+    kPropMultipleSel = 21,
+    kPropDisableNoScroll = 22,
+    kPropUseHorizScrollBar = 25,
+    kPropInValue = 26,
+    kPropOutValue = 27,
+    kPropListCount = 29,
+    kPropListIndex = 30,
+    kPropListString = 31,
+    kPropSort = 35,
+    kPropParentNotify = 36,
+    kPropSetRedraw = 38,
+    kPropSetSel = 39,
+};
+constexpr FileListPositions kAt{kPropInValue,
+                                kPropOutValue,
+                                kPropTabStop,
+                                {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
+                                 kPropMultipleSel, kPropParentNotify}};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
+    PPROPINFO_STD(STDPROP_INDEX),      // 1
+    PPROPINFO_STD(STDPROP_LEFT),       // 2
+    PPROPINFO_STD(STDPROP_TOP),        // 3
+    PPROPINFO_STD(STDPROP_WIDTH),      // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
+    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
+    PPROPINFO_STD(STDPROP_PARENT),     // 7
+    PPROPINFO_STD(STDPROP_DRAGMODE),   // 8
+    PPROPINFO_STD(STDPROP_DRAGICON),   // 9
+    PPROPINFO_STD(STDPROP_TAG),        // 10
+    PPROPINFO_STD(STDPROP_FONTNAME),   // 11
+    PPROPINFO_STD(STDPROP_FONTBOLD),   // 12
+    PPROPINFO_STD(STDPROP_FONTSIZE),   // 13
+    PPROPINFO_STD(STDPROP_FORECOLOR),  // 14
+    PPROPINFO_STD(STDPROP_TABINDEX),   // 15
+    PPROPINFO_STD(STDPROP_TABSTOP),    // 16
+    PPROPINFO_STD(STDPROP_ENABLED),    // 17
+    PPROPINFO_STD(STDPROP_HWND),       // 18
+    &kItemHeight,                      // 19
+    &kDataType,                        // 20
+    &kMultipleSel,                     // 21
+    &kDisableNoScroll,                 // 22
+    &kBackColor,                       // 23
+    &kText3D,                          // 24
+    &kUseHorizScrollBar,               // 25
+    &kInValue,                         // 26
+    &kOutValue,                        // 27
+    &kStaticID,                        // 28
+    &kListCount,                       // 29
+    &kListIndex,                       // 30
+    &kListString,                      // 31
+    &kBorder3D,                        // 32
+    &kHelp,                            // 33
+    &kAbout,                           // 34
+    &kSort,                            // 35
+    &kParentNotify,                    // 36
+    &kFilesDisplay,                    // 37
+    &kSetRedraw,                       // 38
+    &kSetSel,                          // 39
+    &kStaticHwnd,                      // 40
+    PPROPINFO_STD(STDPROP_FONTITALIC), // 41
+    PPROPINFO_STD(STDPROP_FONTUNDER),  // 42
+    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 43
+    &kUpperCase,                       // 44
+    nullptr,
+};
+
+constexpr WORD kIndexParameter[] = {ET_I2};
+constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
+constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
+constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
+
+const PEVENTINFO kEvents[] = {
+    &kDblClick,
+    &kSelCancel,
+    &kSelChange,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_KEYPRESS),
+    PEVENTINFO_STD(STDEVENT_KEYUP),
+    PEVENTINFO_STD(STDEVENT_KEYDOWN),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fArrows | MODEL_fFocusOk | MODEL_fLoadMsg,
+    .ctlProc = LISTEFCTLPROC,
+    .flWndStyle = CS_DBLCLKS | CS_PARENTDC | CS_BYTEALIGNWINDOW,
+    .flWndStyleEx = kFileListWindowStyle,
+    .cbCtlExtra = sizeof(Data),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyFList",
+    .className = "QyFList",
+    .parentClass = "LISTBOX",
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = kPropDataType,
+    .nDefEvent = kEventDblClick,
+    .nValueProp = kPropDataType,
+};
+
+constexpr SHORT kNewItemHeight = 18;
+// At design time a smaller item height is taken for a slip.
+constexpr SHORT kLeastDesignItemHeight = 10;
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+void DrawFileItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
+
+struct ItemLook {
+    BYTE mode, filesDisplay, backColor, text3D;
+    bool upper, horzScrollBar;
+    HFONT font;
+};
+
+ItemLook LookOf(const Data& record) {
+    return {record.dataType,       record.filesDisplay,          record.backColor, record.text3D,
+            record.upperCase != 0, record.useHorzScrollBar != 0, record.font};
+}
+
+// The picture and the text, on the background painted already.
+void DrawItemContent(HCTL control, const DRAWITEMSTRUCT& item, const ItemLook& look, const std::string& text,
+                     COLORREF colour, int effect) {
+    if (look.mode == kDirectoriesMode) {
+        DrawDirTreeItem(control, item, colour, effect);
+        return;
+    }
+    DrawFileTypeIcon(item, look.mode, look.filesDisplay);
+    const RECT& area = item.rcItem;
+    const std::string shown =
+        FileItemShown(text.substr(0, std::min<std::size_t>(text.size(), 254)), look.mode, look.upper);
+    DrawTextLine3D(item.hDC, area.left + 24, area.top + 1, area.right - area.left - 24,
+                   area.bottom - area.top - 2, effect, colour, kAlignLeft, shown.c_str());
+}
+
+// A text wider than the list widens its scroll range.
+void WidenExtent(HCTL control, HDC dc, const RECT& area, const std::string& text) {
+    const int width = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())).cx;
+    if (area.right - 20 < width) {
+        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(width + 30, 0x7FFF)),
+                           0);
+    }
+}
+
+// Below the last item, down to the bottom of the list, lies the item background too.
+void FillBelowLastItem(HWND window, const RECT& item, BYTE backColor) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (item.bottom >= client.bottom) {
+        return;
+    }
+    const WindowDC dc(window);
+    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
+}
+
+void DrawFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    const ItemLook look = LookOf(*Deref<Data>(control));
+    const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
+    const Selection font(item.hDC, look.font);
+    const COLORREF fore = look.backColor != 0 ? ColorProperty(control, kPropForeColor) : COLORREF{};
+    const COLORREF colour = ItemTextColour(look.backColor, fore, IsWindowEnabled(window));
+    FillItemBackground(item.hDC, item.rcItem, look.backColor);
+    if (look.horzScrollBar) {
+        WidenExtent(control, item.hDC, item.rcItem, text);
+    }
+    if (static_cast<SHORT>(item.itemID) == VBSuperControlProc(control, LB_GETCOUNT, 0, 0) - 1) {
+        FillBelowLastItem(window, item.rcItem, look.backColor);
+    }
+    if (item.itemState & ODS_SELECTED) {
+        DrawFileItemSelected(control, window, item);
+        return;
+    }
+    DrawItemContent(control, item, look, text, colour, look.text3D);
+}
+
+void DrawFileItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    if (!(item.itemState & ODS_SELECTED)) {
+        DrawFileItem(control, window, item);
+        return;
+    }
+    const ItemLook look = LookOf(*Deref<Data>(control));
+    const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
+    const Selection font(item.hDC, look.font);
+    const RECT& area = item.rcItem;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    DrawFilledRect(item.hDC, area.left, area.top, area.right - area.left, area.bottom - area.top, highlight,
+                   highlight);
+    DrawItemContent(control, item, look, text, GetSysColor(COLOR_HIGHLIGHTTEXT), kEffectPlain);
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+void OnCreated(HCTL control, HWND window) {
+    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+        Data* record = Deref<Data>(control);
+        record->itemHeight = kNewItemHeight;
+        record->dataType = kDirectoriesMode;
+        record->multipleSel = 0;
+        record->disableNoScroll = 0;
+        record->backColor = 0;
+        record->text3D = kEffectPlain;
+        record->staticID = 0;
+        record->staticHwnd = 0;
+        record->border3D = -1;
+        VBSetControlProperty(control, kPropForeColor, 0);
+        VBSetControlProperty(control, kPropTabStop, -1);
+        VBSetControlProperty(control, kPropSort, -1);
+        VBSetControlProperty(control, kPropParentNotify, -1);
+        VBSetControlProperty(control, kPropInValue, ToLParam("*.*"));
+    }
+    ReleaseBrush(control, &Data::background);
+    const HBRUSH background = CreateItemBackgroundBrush(Deref<Data>(control)->backColor);
+    Deref<Data>(control)->background = background;
+    ListAtCreation<Data>(control, window, kAt);
+}
+
+void OnDestroy(HCTL control) {
+    ReleaseHsz(control, &Data::inValue);
+    ReleaseHsz(control, &Data::outValue);
+    ReleaseBrush(control, &Data::background);
+}
+
+// Answers whether the setting is the control's alone.
+bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
+    if (property == kPropInValue && Deref<Data>(control)->dataType != kUserFilesMode) {
+        FillFileList<Data>(control, window, kAt);
+        return true;
+    }
+    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
+        RecreateFileList<Data>(control, window, kAt);
+        return true;
+    }
+    switch (property) {
+    case kPropItemHeight:
+        // Listed again, so measured again.
+        if (IsDesignTime() && window && IsWindowVisible(window) &&
+            Deref<Data>(control)->dataType != kUserFilesMode) {
+            if (Deref<Data>(control)->itemHeight < kLeastDesignItemHeight) {
+                Deref<Data>(control)->itemHeight = kNewItemHeight;
+            }
+            const std::string inValue = InValueText(Deref<Data>(control)->inValue);
+            VBSetControlProperty(control, kPropInValue, ToLParam(inValue.c_str()));
+        }
+        return true;
+    case kPropSetSel:
+        SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
+        return true;
+    case kPropSetRedraw:
+        SendMessage(window, WM_SETREDRAW, LOWORD(value), 0);
+        if (LOWORD(value) != 0) {
+            InvalidateRect(window, nullptr, true);
+        }
+        return true;
+    default:
+        if (window && IsDesignTime() && IsWindowVisible(window)) {
+            InvalidateRect(window, nullptr, false);
+        }
+        return false;
+    }
+}
+
+LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    switch (item.itemAction) {
+    case ODA_DRAWENTIRE:
+        DrawFileItem(control, window, item);
+        return 1;
+    case ODA_SELECT:
+        DrawFileItemSelected(control, window, item);
+        return 1;
+    case ODA_FOCUS:
+        DrawFileItemFocus<Data>(control, item);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void OnCommand(HCTL control, HWND window, WORD notification) {
+    if (notification == LBN_SELCHANGE) {
+        OnFileListSelChange<Data>(control, window, kAt);
+    } else if (notification == LBN_SELCANCEL) {
+        VBFireEvent(control, kEventSelCancel, nullptr);
+    }
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        ApplyFileListStyle<Data>(control, window, kAt);
+        break;
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
+        break;
+    case WM_DESTROY:
+        if (Deref<Data>(control)->recreating) {
+            return 0;
+        }
+        OnDestroy(control);
+        break;
+    case WM_SETFONT:
+        Deref<Data>(control)->font = HFONT{wParam};
+        return 0;
+    case WM_GETFONT:
+        return Deref<Data>(control)->font.value;
+    case WM_CTLCOLOR:
+    case VBN_CTLCOLOR:
+        return Deref<Data>(control)->background.value;
+    case WM_CHAR:
+        // In the tree, Space and Enter walk as a double click does.
+        if (Deref<Data>(control)->dataType == kDirectoriesMode && (wParam == ' ' || wParam == '\r')) {
+            PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDBLCLK:
+        OnFileListDblClick<Data>(control, window, kAt);
+        break;
+    case VBM_CREATED:
+        OnCreated(control, window);
+        break;
+    case VBM_GETPROPERTY:
+        if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
+                            kPropListIndex, kPropListString)) {
+            return 0;
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (OnSetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_METHOD:
+        return OnFileListMethod<Data>(control, window, wParam, lParam);
+    case VBN_DRAWITEM: {
+        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
+        if (item->hwndItem == window) {
+            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
+                return drawn;
+            }
+        }
+        break;
+    }
+    case VBN_MEASUREITEM:
+        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
+            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
+        return 0;
+    case VBN_COMMAND:
+        OnCommand(control, window, HIWORD(lParam));
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

@@ -1,0 +1,460 @@
+// The tabbed file list: the file list with tab stops in its item texts, its brushes and colours made
+// once and kept, and files dropped from the File Manager onto its items.
+#include "lists/file_list.h"
+#include "lists/tabbed_list.h"
+
+#include "framework/owners.h"
+
+#include <cstddef>
+
+QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] TabFileListData {
+    BOOL sort, disableNoScroll, useHorzScrollBar, multipleSel;
+    SHORT itemHeight;
+    BOOL parentNotify;
+    HBRUSH background, highlight; // kept until made again; ours
+    BYTE dataType, filesDisplay, backColor;
+    HFONT font; // the last WM_SETFONT's; the host's
+    BYTE text3D;
+    HSZ inValue, outValue; // ours from the host
+    SHORT staticID;
+    HWND pathStatic; // the hidden label on the parent; the parent's to destroy
+    WORD staticHwnd;
+    BOOL upperCase;
+    BOOL recreating; // while the window is made again
+    BOOL border3D;
+    COLORREF help, about; // stored by the host
+    SHORT tabList[kTabSlots];
+    COLORREF highlightText, highlightColour, textColour, disabledText;
+    BOOL winfileDDrop;
+    HDROP dropHandle; // the drop being handled; 0 outside one
+};
+static_assert(sizeof(TabFileListData) == 110);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+using Data = TabFileListData;
+
+const PROPINFO kItemHeight = StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight));
+const PROPINFO kDataType =
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 1, kFileListModeTexts, 2);
+const PROPINFO kMultipleSel =
+    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags);
+const PROPINFO kDisableNoScroll =
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+                                           kBackColorPatternTexts.data(), kBackColorPatternMax);
+const PROPINFO kText3D =
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+const PROPINFO kUseHorizScrollBar =
+    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags);
+const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
+const PROPINFO kOutValue =
+    StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kStaticID =
+    StoredProperty("StaticID", DT_SHORT, offsetof(Data, staticID), kStoredFlags | PF_fNoShow);
+const PROPINFO kListCount{
+    "ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
+const PROPINFO kListIndex{
+    "ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
+const PROPINFO kListString{
+    "ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
+const PROPINFO kBorder3D =
+    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
+const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
+const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags);
+const PROPINFO kParentNotify =
+    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags);
+const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
+                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+const PROPINFO kSetRedraw{
+    "SetRedraw", DT_BOOL | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_LONG | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
+const PROPINFO kStaticHwnd =
+    StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd), kStoredFlags | PF_fNoShow);
+const PROPINFO kTabList{"TabList", kTabListProperty.fl | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
+const PROPINFO kWinfileDDrop = WinfileDDropProperty(offsetof(Data, winfileDDrop));
+const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase));
+
+// Positions in the list below.
+enum TabFileListProperty : WORD {
+    kPropForeColor = 12,
+    kPropTabStop = 14,
+    kPropItemHeight = 17,
+    kPropDataType = 18,
+    kPropMultipleSel = 19,
+    kPropDisableNoScroll = 20,
+    kPropBackColor = 21,
+    kPropUseHorizScrollBar = 23,
+    kPropInValue = 24,
+    kPropOutValue = 25,
+    kPropListCount = 27,
+    kPropListIndex = 28,
+    kPropListString = 29,
+    kPropSort = 33,
+    kPropParentNotify = 34,
+    kPropSetRedraw = 36,
+    kPropSetSel = 37,
+    kPropTabList = 39,
+    kPropSysRefresh = 43,
+    kPropDroppedFilename = 45,
+};
+constexpr FileListPositions kAt{kPropInValue,
+                                kPropOutValue,
+                                kPropTabStop,
+                                {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
+                                 kPropMultipleSel, kPropParentNotify}};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
+    PPROPINFO_STD(STDPROP_INDEX),      // 1
+    PPROPINFO_STD(STDPROP_LEFT),       // 2
+    PPROPINFO_STD(STDPROP_TOP),        // 3
+    PPROPINFO_STD(STDPROP_WIDTH),      // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
+    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
+    PPROPINFO_STD(STDPROP_PARENT),     // 7
+    PPROPINFO_STD(STDPROP_TAG),        // 8
+    PPROPINFO_STD(STDPROP_FONTNAME),   // 9
+    PPROPINFO_STD(STDPROP_FONTBOLD),   // 10
+    PPROPINFO_STD(STDPROP_FONTSIZE),   // 11
+    PPROPINFO_STD(STDPROP_FORECOLOR),  // 12
+    PPROPINFO_STD(STDPROP_TABINDEX),   // 13
+    PPROPINFO_STD(STDPROP_TABSTOP),    // 14
+    PPROPINFO_STD(STDPROP_ENABLED),    // 15
+    PPROPINFO_STD(STDPROP_HWND),       // 16
+    &kItemHeight,                      // 17
+    &kDataType,                        // 18
+    &kMultipleSel,                     // 19
+    &kDisableNoScroll,                 // 20
+    &kBackColor,                       // 21
+    &kText3D,                          // 22
+    &kUseHorizScrollBar,               // 23
+    &kInValue,                         // 24
+    &kOutValue,                        // 25
+    &kStaticID,                        // 26
+    &kListCount,                       // 27
+    &kListIndex,                       // 28
+    &kListString,                      // 29
+    &kBorder3D,                        // 30
+    &kHelp,                            // 31
+    &kAbout,                           // 32
+    &kSort,                            // 33
+    &kParentNotify,                    // 34
+    &kFilesDisplay,                    // 35
+    &kSetRedraw,                       // 36
+    &kSetSel,                          // 37
+    &kStaticHwnd,                      // 38
+    &kTabList,                         // 39
+    PPROPINFO_STD(STDPROP_FONTITALIC), // 40
+    PPROPINFO_STD(STDPROP_FONTUNDER),  // 41
+    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 42
+    &kSysRefreshProperty,              // 43
+    &kWinfileDDrop,                    // 44
+    &kDroppedFilenameProperty,         // 45
+    &kUpperCase,                       // 46
+    nullptr,
+};
+
+constexpr WORD kIndexParameter[] = {ET_I2};
+constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
+constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
+constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
+
+const PEVENTINFO kEvents[] = {
+    &kDblClick,
+    &kSelCancel,
+    &kSelChange,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_KEYPRESS),
+    PEVENTINFO_STD(STDEVENT_KEYUP),
+    PEVENTINFO_STD(STDEVENT_KEYDOWN),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    &kFileDroppedEventInfo, // 12
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fArrows | MODEL_fFocusOk | MODEL_fDesInteract | MODEL_fLoadMsg,
+    .ctlProc = LISTEFCTLPROC,
+    .flWndStyle = CS_DBLCLKS | CS_PARENTDC | CS_BYTEALIGNWINDOW,
+    .flWndStyleEx = kFileListWindowStyle | LBS_SORT,
+    .cbCtlExtra = sizeof(Data),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyTabFList",
+    .className = "QyTabFList",
+    .parentClass = "LISTBOX",
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = kPropDataType,
+    .nDefEvent = kEventDblClick,
+    .nValueProp = kPropDataType,
+};
+
+constexpr SHORT kNewItemHeight = 18;
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+void DrawTabFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    const Data* record = Deref<Data>(control);
+    const TabStopList tabs = TabStopsOf(*record);
+    const BYTE mode = record->dataType;
+    const BYTE filesDisplay = record->filesDisplay;
+    const int text3D = record->text3D;
+    const bool upper = record->upperCase != 0;
+    const bool horzScrollBar = record->useHorzScrollBar != 0;
+    const HFONT itemFont = record->font;
+    const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
+    const Selection font(item.hDC, itemFont);
+    const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
+    const RECT& area = item.rcItem;
+    if (horzScrollBar) {
+        const int width = TabbedTextWidth(item.hDC, text, tabs);
+        if (area.right - 20 < width) {
+            VBSuperControlProc(control, LB_SETHORIZONTALEXTENT,
+                               static_cast<WPARAM>(std::min(width + 30, 0x7FFF)), 0);
+        }
+    }
+    if (mode == kDirectoriesMode) {
+        DrawDirTreeItem(control, item, colour, text3D);
+        return;
+    }
+    DrawFileTypeIcon(item, mode, filesDisplay);
+    const std::string shown =
+        FileItemShown(text.substr(0, std::min<std::size_t>(text.size(), 254)), mode, upper);
+    const int x = area.left + 24;
+    const int y = area.top + 1;
+    const int cx = area.right - area.left - 24;
+    const int cy = area.bottom - area.top - 2;
+    if (tabs.count > 0) {
+        DrawTabbedTextLine3D(item.hDC, x, y, cx, cy, text3D, colour, kAlignLeft, shown.c_str(), tabs.count,
+                             tabs.stops.data());
+    } else {
+        DrawTextLine3D(item.hDC, x, y, cx, cy, text3D, colour, kAlignLeft, shown.c_str());
+    }
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+// The kept brushes and colours, from the ForeColor in use.
+void Rebuild(HCTL control, COLORREF foreColor) {
+    RebuildColours<Data>(control, foreColor);
+    Deref<Data>(control)->highlightColour = GetSysColor(COLOR_HIGHLIGHT);
+}
+
+COLORREF ForeColor(HCTL control) {
+    return ColorProperty(control, kPropForeColor);
+}
+
+void OnCreated(HCTL control, HWND window) {
+    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+        Data* record = Deref<Data>(control);
+        record->itemHeight = kNewItemHeight;
+        record->dataType = kDirectoriesMode;
+        record->multipleSel = 0;
+        record->disableNoScroll = 0;
+        record->backColor = 0;
+        record->text3D = kEffectPlain;
+        record->staticID = 0;
+        record->staticHwnd = 0;
+        record->border3D = -1;
+        record->tabList[0] = 0;
+        VBSetControlProperty(control, kPropForeColor, 0);
+        VBSetControlProperty(control, kPropTabStop, -1);
+        VBSetControlProperty(control, kPropParentNotify, -1);
+        VBSetControlProperty(control, kPropInValue, ToLParam("*.*"));
+    }
+    Rebuild(control, ForeColor(control));
+    ListAtCreation<Data>(control, window, kAt);
+}
+
+void OnDestroy(HCTL control) {
+    ReleaseHsz(control, &Data::inValue);
+    ReleaseHsz(control, &Data::outValue);
+    ReleaseBrush(control, &Data::background);
+    ReleaseBrush(control, &Data::highlight);
+}
+
+void Repaint(HWND window) {
+    if (window) {
+        InvalidateRect(window, nullptr, true);
+    }
+}
+
+// Answers whether the setting is the control's alone.
+bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
+    switch (property) {
+    case kPropInValue:
+        if (Deref<Data>(control)->dataType == kUserFilesMode) {
+            break;
+        }
+        FillFileList<Data>(control, window, kAt);
+        return true;
+    case kPropBackColor:
+        Rebuild(control, ForeColor(control));
+        Repaint(window);
+        return true;
+    case kPropForeColor:
+        Rebuild(control, ResolveColor(static_cast<COLORREF>(value)));
+        Repaint(window);
+        return false;
+    case kPropSysRefresh:
+        Rebuild(control, ForeColor(control));
+        Repaint(window);
+        return true;
+    case kPropTabList:
+        SetTabStop<Data>(control, window, value);
+        return true;
+    case kPropItemHeight:
+        // Made again in every mode, at design time too, so that the items are measured anew.
+        if (window && (!IsDesignTime() || IsWindowVisible(window))) {
+            RecreateFileList<Data>(control, window, kAt);
+            if (IsDesignTime()) {
+                Repaint(window);
+            }
+        }
+        return true;
+    case kPropSetSel:
+        SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
+        return true;
+    case kPropSetRedraw:
+        VBSuperControlProc(control, WM_SETREDRAW, LOWORD(value), 0);
+        if (LOWORD(value) != 0) {
+            Repaint(window);
+        }
+        return true;
+    default:
+        break;
+    }
+    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
+        RecreateFileList<Data>(control, window, kAt);
+        return true;
+    }
+    if (window && IsDesignTime() && IsWindowVisible(window)) {
+        InvalidateRect(window, nullptr, true);
+    }
+    return false;
+}
+
+bool AcceptsDrops(HCTL control) {
+    return !IsDesignTime() && Deref<Data>(control)->winfileDDrop;
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        ApplyFileListStyle<Data>(control, window, kAt);
+        break;
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
+        break;
+    case WM_NCDESTROY:
+        if (Deref<Data>(control)->recreating) {
+            return 0;
+        }
+        OnDestroy(control);
+        break;
+    case WM_SETFONT:
+        Deref<Data>(control)->font = HFONT{wParam};
+        return 0;
+    case WM_GETFONT:
+        return Deref<Data>(control)->font.value;
+    case VBN_CTLCOLOR:
+        return Deref<Data>(control)->background.value;
+    case WM_CHAR:
+        // No character reaches the list box; in the tree Space and Enter walk.
+        if (Deref<Data>(control)->dataType == kDirectoriesMode && (wParam == ' ' || wParam == '\r')) {
+            PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
+        }
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnFileListDblClick<Data>(control, window, kAt);
+        break;
+    case WM_QUERYDROPOBJECT:
+        if (AcceptsDrops(control)) {
+            return 1;
+        }
+        break;
+    case WM_DROPFILES:
+        if (TakeDrop<Data>(control, HDROP{wParam})) {
+            return 1;
+        }
+        break;
+    case VBM_CREATED:
+        OnCreated(control, window);
+        break;
+    case VBM_LOADED:
+        if (AcceptsDrops(control)) {
+            AcceptDrops(window);
+        }
+        break;
+    case VBM_GETPROPERTY:
+        if (wParam == kPropDroppedFilename) {
+            auto* access = FromLParam<DATASTRUCT>(lParam);
+            access->data = static_cast<LPARAM>(
+                DroppedFilename(control, Deref<Data>(control)->dropHandle, static_cast<WORD>(access->index))
+                    .value);
+            return 0;
+        }
+        if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
+                            kPropListIndex, kPropListString)) {
+            return 0;
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (OnSetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_METHOD:
+        return OnFileListMethod<Data>(control, window, wParam, lParam);
+    case VBN_DRAWITEM: {
+        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
+        if (item->hwndItem == window) {
+            switch (item->itemAction) {
+            case ODA_DRAWENTIRE:
+            case ODA_SELECT:
+                DrawTabFileItem(control, window, *item);
+                return 1;
+            case ODA_FOCUS:
+                DrawFileItemFocus<Data>(control, *item);
+                return 1;
+            default:
+                break;
+            }
+        }
+        break;
+    }
+    case VBN_MEASUREITEM:
+        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
+            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
+        return 1;
+    case VBN_COMMAND:
+        if (HIWORD(lParam) == LBN_SELCHANGE) {
+            OnFileListSelChange<Data>(control, window, kAt);
+        } else if (HIWORD(lParam) == LBN_SELCANCEL) {
+            VBFireEvent(control, kEventSelCancel, nullptr);
+        }
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

@@ -1,0 +1,264 @@
+// What the file list and the tabbed file list share: the three modes, the hidden label that learns the
+// listed directory, its publishing to OutValue and the labels, the directory tree, the recreation of
+// the window and the events. Each works on either record, whose fields bear the same names.
+#pragma once
+
+#include "lists/file_types.h"
+#include "lists/picture_list.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+// What the list holds (DataType).
+enum FileListMode : BYTE { kFilesMode = 0, kDirectoriesMode = 1, kUserFilesMode = 2 };
+
+inline constexpr char kFileListModeTexts[] = "0 - Files\0"
+                                             "1 - Directories\0"
+                                             "2 - User files\0";
+
+// Where the properties that these read and set sit in the control's list.
+struct FileListPositions {
+    WORD inValue, outValue, tabStop;
+    // ItemHeight and the style properties: set at run time, they make the window again.
+    std::array<WORD, 6> remaking;
+};
+
+inline bool RemakesWindow(WPARAM property, const FileListPositions& at) {
+    return std::find(at.remaking.begin(), at.remaking.end(), property) != at.remaking.end();
+}
+
+constexpr DWORD kFileListWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER | WS_VSCROLL |
+                                       LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_USETABSTOPS;
+
+// Files mode lists read-only, hidden, system and archive files, and nothing else.
+constexpr UINT kListedFiles = DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN | DDL_READONLY;
+
+// The longest texts that the handlers read: an item, and the directory the hidden label holds.
+constexpr std::size_t kFileItemText = 249;
+constexpr int kPathStaticText = 248;
+
+// ---- The hidden label -----------------------------------------------------------------------------
+
+// A never visible "Static" on the list's parent, with an identifier that no other window there has.
+HWND CreatePathStatic(HWND list);
+// Its text, or the empty text without one.
+std::string PathStaticText(HWND pathStatic);
+
+// ---- The directory tree ---------------------------------------------------------------------------
+
+// Adds the tree of path to the list (drive, ancestors, subdirectories), writes the listed directory into
+// pathStatic and selects the current directory.
+void FillDirTree(HCTL control, const char* path, bool upper, HWND pathStatic);
+// One entry's picture and name, on the background the caller painted.
+void DrawDirTreeItem(HCTL control, const DRAWITEMSTRUCT& item, COLORREF colour, int text3D);
+// The path of the current entry: its ancestors and itself.
+std::string DirTreePath(HCTL control);
+
+// ---- Items ----------------------------------------------------------------------------------------
+
+// The text an item shows: a program's item with exactly one ";" shows its first field.
+std::string FileItemShown(const std::string& item, BYTE mode, bool upper);
+// A file item's picture at the item's left, by its extension.
+void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay);
+
+// Inside the item; an empty list's rectangle has no bottom and takes the item height.
+template <class Record>
+void DrawFileItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
+    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
+    if (focus.bottom == -1) {
+        focus.bottom = Deref<Record>(control)->itemHeight - 1;
+    }
+    DrawFocusRect(item.hDC, &focus);
+}
+
+// ---- Handlers -------------------------------------------------------------------------------------
+
+// WM_NCCREATE: the style properties become style bits; Sort alone decides LBS_SORT.
+template <class Record>
+void ApplyFileListStyle(HCTL control, HWND window, const FileListPositions& at) {
+    LONG tabStop = 0;
+    VBGetControlProperty(control, at.tabStop, &tabStop);
+    const Record* record = Deref<Record>(control);
+    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+    const auto add = [&](BOOL property, DWORD bits) {
+        if (property) {
+            style |= bits;
+        }
+    };
+    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
+    add(record->parentNotify, LBS_NOTIFY);
+    add(record->useHorzScrollBar, WS_HSCROLL);
+    add(tabStop != 0, WS_TABSTOP);
+    style = record->sort ? style | LBS_SORT : style & ~LBS_SORT;
+    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
+}
+
+// AddItem and RemoveItem belong to the program's mode; elsewhere the host has them.
+template <class Record>
+LRESULT OnFileListMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
+    const bool userFiles = Deref<Record>(control)->dataType == kUserFilesMode;
+    switch (method) {
+    case METH_ADDITEM:
+        if (userFiles) {
+            return AddItem(window, kListBoxMessages, arguments);
+        }
+        break;
+    case METH_REMOVEITEM:
+        if (userFiles) {
+            return RemoveItem(window, kListBoxMessages, arguments);
+        }
+        break;
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+}
+
+// Lists path in the record's mode, into an emptied list.
+template <class Record>
+void ListByMode(HCTL control, HWND window, std::string path) {
+    const Record* record = Deref<Record>(control);
+    const BYTE mode = record->dataType;
+    const bool upper = record->upperCase != 0;
+    const HWND pathStatic = record->pathStatic;
+    if (path.empty()) {
+        path = "*.*";
+    }
+    if (mode == kFilesMode) {
+        DlgDirList(GetParent(window), path.data(), GetDlgCtrlID(window),
+                   pathStatic ? GetDlgCtrlID(pathStatic) : 0, kListedFiles);
+    } else if (mode == kDirectoriesMode) {
+        FillDirTree(control, path.c_str(), upper, pathStatic);
+    }
+}
+
+// The listed directory goes to the labels named by StaticID and StaticHwnd, and to OutValue.
+template <class Record>
+void PublishDirectory(HCTL control, HWND window, const FileListPositions& at) {
+    const Record* record = Deref<Record>(control);
+    const std::string text = PathStaticText(record->pathStatic);
+    const SHORT staticId = record->staticID;
+    const HWND staticHwnd{record->staticHwnd};
+    const HWND parent = GetParent(window);
+    if (staticId != 0 && IsWindow(GetDlgItem(parent, staticId))) {
+        SetDlgItemText(parent, staticId, text.c_str());
+    }
+    if (staticHwnd && IsWindow(staticHwnd)) {
+        SetDlgItemText(parent, GetDlgCtrlID(staticHwnd), text.c_str());
+    }
+    VBSetControlProperty(control, at.outValue, ToLParam(text.c_str()));
+}
+
+// VBM_CREATED outside the program's mode: the hidden label, the first listing, the publishing.
+template <class Record>
+void ListAtCreation(HCTL control, HWND window, const FileListPositions& at) {
+    if (Deref<Record>(control)->dataType == kUserFilesMode) {
+        return;
+    }
+    const std::string path = InValueText(Deref<Record>(control)->inValue);
+    const HWND pathStatic = CreatePathStatic(window);
+    Deref<Record>(control)->pathStatic = pathStatic;
+    ListByMode<Record>(control, window, path);
+    if (IsDesignTime()) {
+        InvalidateRect(window, nullptr, true);
+    }
+    PublishDirectory<Record>(control, window, at);
+}
+
+// A new InValue lists again, while the window shows; Directories mode then reports the selection.
+template <class Record>
+void FillFileList(HCTL control, HWND window, const FileListPositions& at) {
+    if (!window || !IsWindowVisible(window)) {
+        return;
+    }
+    VBSuperControlProc(control, WM_SETREDRAW, false, 0);
+    VBSuperControlProc(control, LB_RESETCONTENT, 0, 0);
+    ListByMode<Record>(control, window, InValueText(Deref<Record>(control)->inValue));
+    if (Deref<Record>(control)->dataType == kDirectoriesMode) {
+        PostMessage(GetParent(window), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)),
+                    MAKELONG(window.value, LBN_SELCHANGE));
+    }
+    VBSuperControlProc(control, WM_SETREDRAW, true, 0);
+    PublishDirectory<Record>(control, window, at);
+    if (IsDesignTime()) {
+        InvalidateRect(window, nullptr, false);
+    }
+}
+
+// A style property set at run time makes the window again, which lists once; InValue, kept whole,
+// lists it again.
+template <class Record>
+void RecreateFileList(HCTL control, HWND window, const FileListPositions& at) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    const std::string inValue = InValueText(Deref<Record>(control)->inValue);
+    Deref<Record>(control)->recreating = 1;
+    VBRecreateControlHwnd(control);
+    Deref<Record>(control)->recreating = 0;
+    VBSetControlProperty(control, at.inValue, ToLParam(inValue.c_str()));
+}
+
+enum FileListEvent : WORD { kEventDblClick = 0, kEventSelCancel = 1, kEventSelChange = 2 };
+
+inline void RaiseIndexEvent(HCTL control, WORD event, SHORT index) {
+    if (index == -1) {
+        return;
+    }
+    EventIndexParams params{&index};
+    VBFireEvent(control, event, &params);
+}
+
+// LBN_SELCHANGE: OutValue takes the listed directory again, not the item.
+template <class Record>
+void OnFileListSelChange(HCTL control, HWND window, const FileListPositions& at) {
+    const bool multipleSel = Deref<Record>(control)->multipleSel != 0;
+    const auto id =
+        static_cast<SHORT>(SendMessage(window, multipleSel ? LB_GETSELCOUNT : LB_GETCURSEL, 0, 0));
+    if (!multipleSel && id >= 0) {
+        const HWND pathStatic = Deref<Record>(control)->pathStatic;
+        if (VBSuperControlProc(control, LB_GETTEXTLEN, static_cast<WPARAM>(id), 0) > 0 && pathStatic) {
+            const std::string directory = PathStaticText(pathStatic);
+            VBSetControlProperty(control, at.outValue, ToLParam(directory.c_str()));
+        }
+    }
+    RaiseIndexEvent(control, kEventSelChange, id);
+}
+
+// WM_LBUTTONDBLCLK: in Directories mode the entry's path is listed; otherwise the item goes to the
+// labels.
+template <class Record>
+void OnFileListDblClick(HCTL control, HWND window, const FileListPositions& at) {
+    const Record* record = Deref<Record>(control);
+    const BYTE mode = record->dataType;
+    const bool multipleSel = record->multipleSel != 0;
+    const SHORT staticId = record->staticID;
+    const HWND staticHwnd{record->staticHwnd};
+    SHORT id = -1;
+    if (mode == kDirectoriesMode) {
+        id = static_cast<SHORT>(VBSuperControlProc(control, LB_GETCURSEL, 0, 0));
+        const std::string path = DirTreePath(control);
+        VBSetControlProperty(control, at.inValue, ToLParam(path.c_str()));
+    } else if (multipleSel) {
+        id = static_cast<SHORT>(VBSuperControlProc(control, LB_GETSELCOUNT, 0, 0));
+    } else {
+        id = static_cast<SHORT>(VBSuperControlProc(control, LB_GETCURSEL, 0, 0));
+        if (id >= 0) {
+            std::string text = ItemText(window, kListBoxMessages, id);
+            text.resize(std::min(text.size(), kFileItemText));
+            const HWND parent = GetParent(window);
+            if (staticId != 0) {
+                SetDlgItemText(parent, staticId, text.c_str());
+            }
+            if (staticHwnd) {
+                SetDlgItemText(parent, GetDlgCtrlID(staticHwnd), text.c_str());
+            }
+        }
+    }
+    RaiseIndexEvent(control, kEventDblClick, id);
+}

@@ -1,0 +1,663 @@
+// The file and drive combo box: an owner-drawn drop-down list of the files a path pattern matches, of
+// the machine's drives, or of the program's items, each with its picture. It also reports the current
+// directory, tells whether the selected drive is ready and makes it the current one.
+#include "lists/combo_box.h"
+#include "lists/drive_kinds.h"
+#include "lists/file_types.h"
+#include "lists/picture_items.h"
+
+#include "framework/owners.h"
+#include "platform/dos.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] FileComboData {
+    SHORT staticHeight, itemHeight, listHeight;
+    BYTE dataType, filesDisplay, backColor, text3D, textAlignment;
+    HFONT font;        // the last WM_SETFONT's; the host's
+    HSZ inValue;       // ours from the host
+    HBRUSH background; // made at VBM_CREATED, answered to WM_CTLCOLOR; ours
+    BOOL autoSearchInList;
+    LONG initialValue;
+    BOOL autoSetSel, upperCase, border3D;
+    COLORREF help, about; // stored by the host
+};
+static_assert(sizeof(FileComboData) == 39);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+using Data = FileComboData;
+
+// What the combo holds (DataType).
+enum FileComboMode : BYTE { kFilesMode = 0, kDrivesMode = 1, kUserFilesMode = 2 };
+
+constexpr char kModeTexts[] = "0 - Files\0"
+                              "1 - Drives\0"
+                              "2 - User files\0";
+
+constexpr DWORD kKept = PF_fSetData | PF_fGetData | PF_fSaveData;
+constexpr DWORD kAnswered = PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW;
+constexpr DWORD kWritten = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
+
+const PROPINFO kListCount{"ListCount", DT_SHORT | kAnswered, 0, 0, 0, nullptr, 0};
+const PROPINFO kListIndex{"ListIndex", DT_SHORT | PF_fPropArray | kAnswered, 0, 0, 0, nullptr, 0};
+const PROPINFO kListString{"ListString", DT_HSZ | PF_fPropArray | kAnswered, 0, 0, 0, nullptr, 0};
+const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kKept);
+const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
+const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
+const PROPINFO kSetSel{"SetSel", DT_LONG | kWritten, 0, 0, 0, nullptr, 0};
+const PROPINFO kInitialValue =
+    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStoredFlags | PF_fPreHwnd);
+const PROPINFO kItemHeight =
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kKept | PF_fPreHwnd);
+const PROPINFO kStaticHeight =
+    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStoredFlags | PF_fPreHwnd);
+const PROPINFO kListHeight =
+    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kKept | PF_fPreHwnd);
+const PROPINFO kDataType =
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 0, kModeTexts, 2);
+const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
+                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+const PROPINFO kAutoSearchInList =
+    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kKept);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+                                           kBackColorPatternTexts.data(), kBackColorPatternMax);
+const PROPINFO kText3D =
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+const PROPINFO kTextAlignment = StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment),
+                                               kStoredFlags, kAlignLeft, kHAlignTexts, 2);
+const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
+const PROPINFO kOutValue{"OutValue", DT_HSZ | kAnswered, 0, 0, 0, nullptr, 0};
+const PROPINFO kGetCurDir{"GetCurDir", DT_HSZ | kAnswered, 0, 0, 0, nullptr, 0};
+const PROPINFO kDriveValid{"DriveValid", DT_BOOL | kAnswered, 0, 0, 0, nullptr, 0};
+const PROPINFO kAutoSetSel = StoredProperty("AutoSetSel", DT_BOOL, offsetof(Data, autoSetSel), kKept);
+const PROPINFO kGotoDrive{"GotoDrive", DT_BOOL | kWritten, 0, 0, 0, nullptr, 0};
+const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase), kKept);
+
+// Positions in the list below.
+enum FileComboProperty : WORD {
+    kPropForeColor = 14,
+    kPropTabStop = 16,
+    kPropListCount = 19,
+    kPropListIndex = 20,
+    kPropListString = 21,
+    kPropSetSel = 25,
+    kPropInValue = 36,
+    kPropOutValue = 37,
+    kPropGetCurDir = 41,
+    kPropDriveValid = 42,
+    kPropGotoDrive = 44,
+};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
+    PPROPINFO_STD(STDPROP_INDEX),      // 1
+    PPROPINFO_STD(STDPROP_LEFT),       // 2
+    PPROPINFO_STD(STDPROP_TOP),        // 3
+    PPROPINFO_STD(STDPROP_WIDTH),      // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
+    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
+    PPROPINFO_STD(STDPROP_PARENT),     // 7
+    PPROPINFO_STD(STDPROP_DRAGMODE),   // 8
+    PPROPINFO_STD(STDPROP_DRAGICON),   // 9
+    PPROPINFO_STD(STDPROP_TAG),        // 10
+    PPROPINFO_STD(STDPROP_FONTNAME),   // 11
+    PPROPINFO_STD(STDPROP_FONTBOLD),   // 12
+    PPROPINFO_STD(STDPROP_FONTSIZE),   // 13
+    PPROPINFO_STD(STDPROP_FORECOLOR),  // 14
+    PPROPINFO_STD(STDPROP_TABINDEX),   // 15
+    PPROPINFO_STD(STDPROP_TABSTOP),    // 16
+    PPROPINFO_STD(STDPROP_ENABLED),    // 17
+    PPROPINFO_STD(STDPROP_HWND),       // 18
+    &kListCount,                       // 19
+    &kListIndex,                       // 20
+    &kListString,                      // 21
+    &kBorder3D,                        // 22
+    &kHelp,                            // 23
+    &kAbout,                           // 24
+    &kSetSel,                          // 25
+    &kInitialValue,                    // 26
+    &kItemHeight,                      // 27
+    &kStaticHeight,                    // 28
+    &kListHeight,                      // 29
+    &kDataType,                        // 30
+    &kFilesDisplay,                    // 31
+    &kAutoSearchInList,                // 32
+    &kBackColor,                       // 33
+    &kText3D,                          // 34
+    &kTextAlignment,                   // 35
+    &kInValue,                         // 36
+    &kOutValue,                        // 37
+    PPROPINFO_STD(STDPROP_FONTITALIC), // 38
+    PPROPINFO_STD(STDPROP_FONTUNDER),  // 39
+    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 40
+    &kGetCurDir,                       // 41
+    &kDriveValid,                      // 42
+    &kAutoSetSel,                      // 43
+    &kGotoDrive,                       // 44
+    &kUpperCase,                       // 45
+    nullptr,
+};
+
+enum FileComboEvent : WORD { kEventSelChange = 0, kEventCloseUp = 1, kEventDropDown = 2 };
+
+constexpr WORD kSelChangeParameters[] = {ET_I2, ET_HLSTR};
+constexpr EVENTINFO kSelChange{"SelChange", 2, 4, kSelChangeParameters, "ID as integer, Buffer as String", 0};
+constexpr EVENTINFO kCloseUp{"CloseUp", 0, 0, nullptr, nullptr, 0};
+constexpr EVENTINFO kDropDown{"DropDown", 0, 0, nullptr, nullptr, 0};
+
+const PEVENTINFO kEvents[] = {
+    &kSelChange,
+    &kCloseUp,
+    &kDropDown,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_KEYPRESS),
+    PEVENTINFO_STD(STDEVENT_KEYUP),
+    PEVENTINFO_STD(STDEVENT_KEYDOWN),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fArrows | MODEL_fFocusOk | MODEL_fLoadMsg,
+    .ctlProc = COMBOFCTLPROC,
+    .flWndStyle = CS_DBLCLKS | CS_PARENTDC | CS_BYTEALIGNWINDOW,
+    .flWndStyleEx = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_SORT |
+                    CBS_HASSTRINGS,
+    .cbCtlExtra = sizeof(Data),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyFCombo",
+    .className = "QyFCombo",
+    .parentClass = "ComboBox",
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = kPropInValue,
+    .nDefEvent = kEventSelChange,
+    .nValueProp = kPropInValue,
+};
+
+// Heights in place of those that are not positive.
+constexpr SHORT kDefaultFieldHeight = 22;
+constexpr SHORT kDefaultItemHeight = 20;
+
+// Files mode lists archive, system and hidden files alone; Drives mode the drives alone.
+constexpr UINT kListedFiles = DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN;
+constexpr UINT kListedDrives = DDL_EXCLUSIVE | DDL_DRIVES;
+
+// An item is painted from this many characters of its text.
+constexpr std::size_t kPaintedText = 29;
+
+// ---- Texts ---------------------------------------------------------------------------------------
+
+std::string Text(HWND window, int index, std::size_t limit = std::string::npos) {
+    std::string text = ItemText(window, kComboBoxMessages, index);
+    if (text.size() > limit) {
+        text.resize(limit);
+    }
+    return text;
+}
+
+// The drive letter of an entry "[-a-]", as listed; empty for a text too short to hold one.
+std::string DriveLetter(const std::string& entry) {
+    return entry.size() >= 3 ? entry.substr(2, 1) : std::string();
+}
+
+// The current directory, "C:\DOS"; empty when it cannot be read.
+std::string CurrentDirectory() {
+    char directory[256];
+    return DosGetCurrentDirectory(0, directory, sizeof directory) ? std::string(directory) : std::string();
+}
+
+// The entry of the current drive, "[-C-]"; empty when the directory cannot be read.
+std::string CurrentDriveEntry() {
+    const std::string directory = CurrentDirectory();
+    return directory.empty() ? std::string() : "[-" + directory.substr(0, 1) + "-]";
+}
+
+// What an item shows, from its painted text.
+std::string DisplayText(std::string text, BYTE mode, bool upper) {
+    if (upper) {
+        AnsiUpper(text.data());
+    } else {
+        AnsiLower(text.data());
+    }
+    if (mode == kDrivesMode) {
+        return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+    }
+    if (mode == kUserFilesMode && std::count(text.begin(), text.end(), ';') == 1) {
+        return text.substr(0, text.find(';'));
+    }
+    return text;
+}
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+struct ComboLook {
+    BYTE mode, filesDisplay, backColor, text3D, textAlignment;
+    bool upper;
+    HFONT font;
+};
+
+ComboLook LookOf(const Data& record) {
+    return {record.dataType,      record.filesDisplay,   record.backColor, record.text3D,
+            record.textAlignment, record.upperCase != 0, record.font};
+}
+
+void DrawFComboIcon(const DRAWITEMSTRUCT& item, const ComboLook& look) {
+    const RECT& area = item.rcItem;
+    const int height = area.bottom - area.top;
+    if (look.mode == kDrivesMode) {
+        const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), kPaintedText);
+        SHORT kind = 0;
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            if (text == std::string("[-") + letter + "-]") {
+                kind = ClassifyDrive(static_cast<SHORT>(letter - 'a'));
+                break;
+            }
+        }
+        DrawLibraryPictureCentred(item.hDC, DriveKindPicture(kind), area.left + 4, area.top, height);
+        return;
+    }
+    const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), 299);
+    const std::optional<std::string> extension =
+        ItemExtension(text, look.mode == kFilesMode ? '.' : ';', kPaintedText);
+    DrawLibraryPicture(
+        item.hDC,
+        FileTypePicture(extension ? extension->c_str() : nullptr, look.filesDisplay, kPictureBlankTwin),
+        area.left + 2, PictureTop(area.top, area.bottom));
+}
+
+void DrawFComboText(const DRAWITEMSTRUCT& item, const ComboLook& look, const std::string& text, int effect,
+                    COLORREF colour) {
+    const RECT& area = item.rcItem;
+    const int width = area.right - area.left - (look.textAlignment == kAlignRight ? 35 : 30);
+    const std::string shown = DisplayText(text, look.mode, look.upper);
+    DrawTextLine3D(item.hDC, area.left + 28, area.top, width, area.bottom - area.top, effect, colour,
+                   look.textAlignment, shown.c_str());
+}
+
+void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
+
+void DrawFComboItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    if (!(item.itemState & ODS_SELECTED)) {
+        DrawFComboItem(control, window, item);
+        return;
+    }
+    const ComboLook look = LookOf(*Deref<Data>(control));
+    const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), kPaintedText);
+    const Selection font(item.hDC, look.font);
+    const RECT& area = item.rcItem;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    // The item's leftmost column stays as it was.
+    DrawFilledRect(item.hDC, area.left + 1, area.top, area.right - area.left - 1, area.bottom - area.top,
+                   highlight, highlight);
+    if (text.empty()) {
+        return;
+    }
+    DrawFComboIcon(item, look);
+    DrawFComboText(item, look, text, kEffectPlain, GetSysColor(COLOR_HIGHLIGHTTEXT));
+}
+
+void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    if (item.itemState & ODS_SELECTED) {
+        DrawFComboItemSelected(control, window, item);
+        if (item.itemState & ODS_FOCUS) {
+            DrawComboItemFocus(item);
+        }
+        return;
+    }
+    const ComboLook look = LookOf(*Deref<Data>(control));
+    const COLORREF fore = look.backColor != 0 ? ColorProperty(control, kPropForeColor) : COLORREF{};
+    const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), kPaintedText);
+    const Selection font(item.hDC, look.font);
+    FillItemBackground(item.hDC, item.rcItem, look.backColor);
+    if (text.empty()) {
+        return;
+    }
+    DrawFComboIcon(item, look);
+    DrawFComboText(item, look, text, look.text3D,
+                   ItemTextColour(look.backColor, fore, IsWindowEnabled(window)));
+    if (item.itemState & ODS_FOCUS) {
+        DrawComboItemFocus(item);
+    }
+}
+
+// ---- Listing -------------------------------------------------------------------------------------
+
+// Lists by mode; answers whether it did. The program's items are its own.
+bool ListByMode(HCTL control, HWND window) {
+    const Data* record = Deref<Data>(control);
+    const BYTE mode = record->dataType;
+    std::string pattern = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
+    if (mode == kUserFilesMode) {
+        return false;
+    }
+    if (pattern.empty()) {
+        pattern = "*.*";
+    }
+    DlgDirListComboBox(GetParent(window), pattern.data(), GetDlgCtrlID(window), 0,
+                       mode == kDrivesMode ? kListedDrives : kListedFiles);
+    return true;
+}
+
+// The indexes of the items that name the current drive.
+std::vector<int> CurrentDriveItems(HWND window) {
+    std::vector<int> found;
+    const std::string current = CurrentDriveEntry();
+    if (current.empty()) {
+        return found;
+    }
+    const auto count = static_cast<int>(SendMessage(window, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        if (lstrcmpi(Text(window, i).c_str(), current.c_str()) == 0) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+bool SelectsCurrentDrive(const Data& record) {
+    return record.dataType == kDrivesMode && record.autoSetSel;
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+void WriteNewComboValues(HCTL control) {
+    Data* record = Deref<Data>(control);
+    record->staticHeight = kDefaultFieldHeight;
+    record->itemHeight = kDefaultItemHeight;
+    record->listHeight = 150;
+    record->backColor = 0;
+    record->text3D = kEffectPlain;
+    record->dataType = kDrivesMode;
+    record->filesDisplay = kQuickDisplay;
+    record->initialValue = -1;
+    record->textAlignment = kAlignLeft;
+    record->border3D = -1;
+    VBSetControlProperty(control, kPropInValue, ToLParam("*.*"));
+    VBSetControlProperty(control, kPropForeColor, 0);
+    VBSetControlProperty(control, kPropTabStop, -1);
+}
+
+void OnCreated(HCTL control, HWND window) {
+    if (IsDesignTime() && Deref<Data>(control)->staticHeight < 1) {
+        WriteNewComboValues(control);
+    }
+    ReleaseBrush(control, &Data::background);
+    const HBRUSH background = CreateItemBackgroundBrush(Deref<Data>(control)->backColor);
+    Deref<Data>(control)->background = background;
+    if (!IsDesignTime()) { // the field and the dropped list below it
+        RECT place;
+        GetWindowRect(window, &place);
+        const Data* record = Deref<Data>(control);
+        const int height = std::max(0, record->staticHeight + record->listHeight);
+        SetWindowPos(window, HWND{}, 0, 0, place.right - place.left, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+    }
+    VBSuperControlProc(control, CB_SETEXTENDEDUI, 1, 0);
+    VBSuperControlProc(control, WM_SETREDRAW, false, 0);
+    ListByMode(control, window);
+    VBSuperControlProc(control, WM_SETREDRAW, true, 0);
+    if (SelectsCurrentDrive(*Deref<Data>(control))) {
+        for (const int index : CurrentDriveItems(window)) {
+            PostMessage(window, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        }
+    } else if (const LONG initial = Deref<Data>(control)->initialValue; initial >= 0) {
+        VBSuperControlProc(control, CB_SETCURSEL, LOWORD(initial), 0);
+    }
+}
+
+void ListAgain(HCTL control, HWND window) {
+    if (!window || !IsWindowVisible(window)) {
+        return;
+    }
+    const auto selected = static_cast<int>(SendMessage(window, CB_GETCURSEL, 0, 0));
+    VBSuperControlProc(control, WM_SETREDRAW, false, 0);
+    ListByMode(control, window);
+    if (SelectsCurrentDrive(*Deref<Data>(control))) {
+        for (const int index : CurrentDriveItems(window)) {
+            VBSuperControlProc(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        }
+    } else if (selected >= 1) { // a selection at the top is dropped
+        VBSuperControlProc(control, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    }
+    VBSuperControlProc(control, WM_SETREDRAW, true, 0);
+}
+
+// The selected item's text; empty for none.
+std::string SelectedText(HWND window, std::size_t limit) {
+    const auto index = static_cast<int>(SendMessage(window, CB_GETCURSEL, 0, 0));
+    return index == -1 ? std::string() : Text(window, index, limit);
+}
+
+// GotoDrive: the selected drive becomes the current one, at its own current directory.
+void GotoDrive(HWND window) {
+    std::string text = SelectedText(window, 255);
+    if (text.size() <= 2) {
+        return;
+    }
+    AnsiUpper(text.data());
+    if (!DosSetDrive(static_cast<unsigned char>(text[2]) - 0x40)) {
+        return;
+    }
+    if (const std::string directory = CurrentDirectory(); !directory.empty()) {
+        DosChangeDirectory(directory.c_str());
+    }
+}
+
+// Answers whether the setting is the control's alone.
+bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
+    const BYTE mode = Deref<Data>(control)->dataType;
+    if (property == kPropInValue && mode != kUserFilesMode) {
+        ListAgain(control, window);
+        return true;
+    }
+    if (property == kPropGotoDrive && mode == kDrivesMode) {
+        GotoDrive(window);
+        return true;
+    }
+    if (property == kPropSetSel) {
+        VBSuperControlProc(control, CB_SETCURSEL, LOWORD(value), 0);
+        return true;
+    }
+    if (window && IsDesignTime() && IsWindowVisible(window)) {
+        InvalidateRect(window, nullptr, true);
+    }
+    return false;
+}
+
+HSZ NewHsz(HCTL control, const std::string& text) {
+    return VBCreateHsz(control, text.c_str());
+}
+
+// Answers whether the property is answered here.
+bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
+    const BYTE mode = Deref<Data>(control)->dataType;
+    switch (property) {
+    case kPropListCount:
+        *FromLParam<SHORT>(receiver) = static_cast<SHORT>(VBSuperControlProc(control, CB_GETCOUNT, 0, 0));
+        return true;
+    case kPropListIndex: {
+        auto* access = FromLParam<DATASTRUCT>(receiver);
+        const LRESULT selected = VBSuperControlProc(control, CB_GETCURSEL, 0, 0);
+        access->data = static_cast<LONG>(access->index) == selected ? -1 : 0;
+        return true;
+    }
+    case kPropListString: {
+        auto* access = FromLParam<DATASTRUCT>(receiver);
+        access->data =
+            static_cast<LPARAM>(NewHsz(control, Text(window, static_cast<SHORT>(access->index))).value);
+        return true;
+    }
+    case kPropOutValue: {
+        const std::string text = SelectedText(window, 255);
+        const std::string out = mode == kDrivesMode && text.size() > 3 ? DriveLetter(text) : text;
+        *FromLParam<HSZ>(receiver) = NewHsz(control, out);
+        return true;
+    }
+    case kPropGetCurDir: {
+        std::string directory = CurrentDirectory();
+        if (!directory.empty() && directory.back() != '\\') {
+            directory += '\\';
+        }
+        *FromLParam<HSZ>(receiver) = NewHsz(control, directory);
+        return true;
+    }
+    case kPropDriveValid: {
+        const std::string text = SelectedText(window, 255);
+        bool valid = false;
+        if (mode == kDrivesMode && text.size() > 3) {
+            std::string root = DriveLetter(text) + ":\\";
+            AnsiUpper(root.data());
+            DosFileStatus status;
+            valid = DosGetFileStatus(root.c_str(), &status) && status.directory;
+        }
+        *FromLParam<BOOL>(receiver) = valid ? -1 : 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
+    switch (method) {
+    case METH_ADDITEM:
+        return AddItem(window, kComboBoxMessages, arguments);
+    case METH_REMOVEITEM:
+        return RemoveItem(window, kComboBoxMessages, arguments);
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    }
+}
+
+void RaiseSelChange(HCTL control, HWND window) {
+    SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
+    if (index == -1) {
+        return;
+    }
+    std::string text = Text(window, index, 299);
+    if (text.empty()) {
+        return;
+    }
+    if (Deref<Data>(control)->dataType == kDrivesMode) {
+        text = DriveLetter(text);
+    }
+    RaiseTextEvent(control, kEventSelChange, text, index);
+}
+
+void OnCommand(HCTL control, HWND window, WORD notification) {
+    switch (notification) {
+    case CBN_SELCHANGE:
+        RaiseSelChange(control, window);
+        break;
+    case CBN_CLOSEUP:
+        VBFireEvent(control, kEventCloseUp, nullptr);
+        break;
+    case CBN_DROPDOWN:
+        VBFireEvent(control, kEventDropDown, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    switch (item.itemAction) {
+    case ODA_DRAWENTIRE:
+        DrawFComboItem(control, window, item);
+        return 1;
+    case ODA_SELECT:
+        DrawFComboItemSelected(control, window, item);
+        return 1;
+    case ODA_FOCUS:
+        DrawComboItemFocus(item);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
+    const Data* record = Deref<Data>(control);
+    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kDefaultFieldHeight,
+                     kDefaultItemHeight);
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
+        break;
+    case WM_NCDESTROY:
+        ReleaseBrush(control, &Data::background);
+        ReleaseHsz(control, &Data::inValue);
+        break;
+    case WM_SETFONT:
+        Deref<Data>(control)->font = HFONT{wParam};
+        return 0;
+    case WM_GETFONT:
+        return Deref<Data>(control)->font.value;
+    case WM_CTLCOLOR:
+    case VBN_CTLCOLOR:
+        return Deref<Data>(control)->background.value;
+    case WM_CHAR:
+        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
+        break;
+    case VBM_CREATED:
+        OnCreated(control, window);
+        break;
+    case VBM_GETPROPERTY:
+        if (OnGetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (OnSetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_METHOD:
+        return OnMethod(control, window, wParam, lParam);
+    case VBN_DRAWITEM: {
+        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
+        if (item->hwndItem == window) {
+            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
+                return drawn;
+            }
+        }
+        break;
+    }
+    case VBN_MEASUREITEM:
+        OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
+        return 0;
+    case VBN_COMMAND:
+        OnCommand(control, window, HIWORD(lParam));
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

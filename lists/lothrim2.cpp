@@ -1,0 +1,432 @@
+// The tabbed picture list: the picture list with tab stops in its item texts, colours kept until
+// they are asked to change, and files dropped from the File Manager onto its items.
+#include "lists/picture_list.h"
+#include "lists/tabbed_list.h"
+
+#include <cstddef>
+
+QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] TabPictureListData {
+    HBRUSH background; // item background and VBN_CTLCOLOR's answer; ours
+    HBRUSH highlight;  // of selected items; ours
+    BOOL sort, multipleSel, disableNoScroll, noRedraw, useHorzScrollBar, parentNotify;
+    BOOL recreating; // while the window is made again
+    BYTE caseType;
+    SHORT itemHeight;
+    BYTE dataType, displayMode;
+    SHORT pictureWidth, pictureHeight, pictureXMargin, pictureYMargin, textXMargin, textYMargin;
+    BYTE backColor;
+    HFONT font;  // the last WM_SETFONT's; the host's
+    HSZ caption; // ours; 0 until a caption is set
+    BYTE text3D, textAlignment;
+    BOOL useTranspBitmap, alwaysBitmapped, modeTest;
+    HPIC bitmaps[kPictureCount];
+    COLORREF highlightText, textColour, disabledText;
+    BOOL border3D;
+    COLORREF help, about; // stored by the host
+    BOOL winfileDDrop;
+    HDROP dropHandle; // while FileDropped runs
+    SHORT tabList[kTabSlots];
+};
+static_assert(sizeof(TabPictureListData) == 176);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+using Data = TabPictureListData;
+
+constexpr std::array<PROPINFO, 14> kOwn = {
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight)),
+    // Needed before the window exists, for the scroll bar of a loaded form.
+    StoredProperty("UseHorzScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags),
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 2, kDataTypeTexts, 2),
+    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kStoredFlags, 0, kDisplayModeTexts,
+                   2),
+    StoredProperty("PictureWidth", DT_SHORT, offsetof(Data, pictureWidth)),
+    StoredProperty("PictureHeight", DT_SHORT, offsetof(Data, pictureHeight)),
+    StoredProperty("PictureXMargin", DT_SHORT, offsetof(Data, pictureXMargin)),
+    StoredProperty("PictureYMargin", DT_SHORT, offsetof(Data, pictureYMargin)),
+    StoredProperty("TextXMargin", DT_SHORT, offsetof(Data, textXMargin)),
+    StoredProperty("TextYMargin", DT_SHORT, offsetof(Data, textYMargin)),
+    StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags),
+    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags),
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags),
+    StoredProperty("NoRedraw", DT_BOOL, offsetof(Data, noRedraw), kStyleFlags),
+};
+constexpr std::array<PROPINFO, 3> kLooks = {
+    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+                   kBackColorPatternTexts.data(), kBackColorPatternMax),
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2),
+    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kStoredFlags, 2, kHAlignTexts, 2),
+};
+constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
+constexpr std::array<PROPINFO, 3> kPictureUse = {
+    StoredProperty("UseTranspBitmap", DT_BOOL, offsetof(Data, useTranspBitmap)),
+    StoredProperty("AlwaysBitmapped", DT_BOOL, offsetof(Data, alwaysBitmapped)),
+    StoredProperty("ModeTest", DT_BOOL, offsetof(Data, modeTest), kStoredFlags | PF_fNoShow),
+};
+constexpr PROPINFO kHelp = HelpProperty(offsetof(Data, help));
+constexpr PROPINFO kBorder3D =
+    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+constexpr PROPINFO kAbout = AboutProperty(offsetof(Data, about));
+constexpr std::array<PROPINFO, 6> kAnswered = {
+    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags),
+    PROPINFO{"ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0},
+    PROPINFO{"ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
+    PROPINFO{"ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
+    PROPINFO{"SetRedraw", DT_BOOL | PF_fSetMsg, 0, 0, 0, nullptr, 0},
+    PROPINFO{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0},
+};
+constexpr PROPINFO kWinfileDDrop = WinfileDDropProperty(offsetof(Data, winfileDDrop));
+constexpr PROPINFO kCaseType =
+    StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kStoredFlags, 0, kCaseTypeTexts, 2);
+
+// Positions in the list below.
+enum TabListProperty : WORD {
+    kPropItemHeight = 9,
+    kPropUseHorzScrollBar = 10,
+    kPropDataType = 11,
+    kPropSort = 19,
+    kPropMultipleSel = 20,
+    kPropDisableNoScroll = 21,
+    kPropNoRedraw = 22,
+    kPropBackColor = 23,
+    kPropCaption = 26,
+    kPropForeColor = 30,
+    kPropTabStop = 32,
+    kPropModeTest = 68,
+    kPropParentNotify = 72,
+    kPropListCount = 73,
+    kPropListIndex = 74,
+    kPropListString = 75,
+    kPropSetRedraw = 76,
+    kPropSetSel = 77,
+    kPropTabList = 78,
+    kPropSysRefresh = 82,
+    kPropDroppedFilename = 84,
+};
+constexpr ListPositions kAt{kPropCaption, kPropTabStop, kPropForeColor, kPropParentNotify, kPropModeTest};
+
+const auto kProperties = JoinProperties(
+    std::array<PPROPINFO, 9>{
+        PPROPINFO_STD(STDPROP_CTLNAME), PPROPINFO_STD(STDPROP_INDEX), PPROPINFO_STD(STDPROP_LEFT),
+        PPROPINFO_STD(STDPROP_TOP), PPROPINFO_STD(STDPROP_WIDTH), PPROPINFO_STD(STDPROP_HEIGHT),
+        PPROPINFO_STD(STDPROP_VISIBLE), PPROPINFO_STD(STDPROP_PARENT), PPROPINFO_STD(STDPROP_TAG)},
+    PointersTo(kOwn), PointersTo(kLooks),
+    std::array<PPROPINFO, 10>{PPROPINFO_STD(STDPROP_CAPTION), PPROPINFO_STD(STDPROP_FONTNAME),
+                              PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
+                              PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX),
+                              PPROPINFO_STD(STDPROP_TABSTOP), PPROPINFO_STD(STDPROP_ENABLED),
+                              PPROPINFO_STD(STDPROP_MOUSEPOINTER), PPROPINFO_STD(STDPROP_HWND)},
+    PointersTo(kPictures), PointersTo(kPictureUse), std::array<PPROPINFO, 3>{&kHelp, &kBorder3D, &kAbout},
+    PointersTo(kAnswered),
+    std::array<PPROPINFO, 8>{&kTabListProperty, PPROPINFO_STD(STDPROP_FONTITALIC),
+                             PPROPINFO_STD(STDPROP_FONTUNDER), PPROPINFO_STD(STDPROP_FONTSTRIKE),
+                             &kSysRefreshProperty, &kWinfileDDrop, &kDroppedFilenameProperty, &kCaseType});
+static_assert(std::tuple_size_v<decltype(kProperties)> == 86 + 1);
+
+constexpr WORD kIndexParameter[] = {ET_I2};
+constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
+constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
+constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
+
+const PEVENTINFO kEvents[] = {
+    &kDblClick,
+    &kSelCancel,
+    &kSelChange,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_KEYPRESS),
+    PEVENTINFO_STD(STDEVENT_KEYUP),
+    PEVENTINFO_STD(STDEVENT_KEYDOWN),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    &kFileDroppedEventInfo,
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fArrows | MODEL_fFocusOk | MODEL_fLoadMsg,
+    .ctlProc = LISTECTLPROC,
+    .flWndStyle = CS_DBLCLKS | CS_PARENTDC,
+    .flWndStyleEx = kListWindowStyle,
+    .cbCtlExtra = sizeof(Data),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyTabList",
+    .className = "QyTabList",
+    .parentClass = "LISTBOX",
+    .properties = kProperties.data(),
+    .events = kEvents,
+    .nDefProp = kPropCaption,
+    .nDefEvent = 0,
+    .nValueProp = kPropDataType,
+};
+
+constexpr SHORT kNewItemHeight = 18;
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+// A text wider than the list widens the scroll range; a narrower one leaves it.
+void WidenExtent(HCTL control, HDC dc, const PictureLook& look, const RECT& area, const std::string& text,
+                 const TabStopList& tabs) {
+    const int width = TabbedTextWidth(dc, text, tabs);
+    int extent = 0;
+    if (look.dataType == kTextOnly && area.right < width) {
+        extent = width + 10;
+    } else if (look.dataType == kTextAndPicture && area.right - look.textX < width) {
+        extent = look.textX + width + 10;
+    }
+    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
+        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(extent, 0x7FFF)), 0);
+    }
+}
+
+// One painter for a whole item and a change of its selection; a selected item keeps its effect.
+void DrawTabListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
+    const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
+    const TabStopList tabs = TabStopsOf(*Deref<Data>(control));
+    const PictureLook look = ListLook(*Deref<Data>(control));
+    const bool horzScrollBar = Deref<Data>(control)->useHorzScrollBar != 0;
+    const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
+    if (horzScrollBar) {
+        const Selection font(item.hDC, look.font);
+        WidenExtent(control, item.hDC, look, item.rcItem,
+                    text.substr(0, std::min(text.size(), kPaintedItemText)), tabs);
+    }
+    PaintItemContent(item.hDC, item.rcItem, look, kTabListLayout, text,
+                     {colour, look.text3D, (item.itemState & ODS_SELECTED) != 0, tabs.View()});
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+COLORREF ForeColor(HCTL control) {
+    return ColorProperty(control, kPropForeColor);
+}
+
+void OnCreated(HCTL control, HWND window) {
+    const bool design = IsDesignTime();
+    if (design && Deref<Data>(control)->itemHeight < 1) {
+        Deref<Data>(control)->tabList[0] = 0;
+        WriteNewListValues<Data>(control, kNewItemHeight, kAt);
+    }
+    if (design) {
+        ListAtCreation<Data>(control, kAt);
+    } else if (!Deref<Data>(control)->recreating) {
+        VBSetControlProperty(control, kPropModeTest, 0);
+    } else if (Deref<Data>(control)->winfileDDrop) {
+        AcceptDrops(window); // the new window takes drops as the old one did
+    }
+    RebuildColours<Data>(control, ForeColor(control));
+}
+
+void OnDestroy(HCTL control) {
+    ReleaseHsz(control, &Data::caption);
+    ReleasePictures(control, &Data::bitmaps);
+    ReleaseBrush(control, &Data::background);
+    ReleaseBrush(control, &Data::highlight);
+}
+
+bool RecreatesWindow(WPARAM property) {
+    switch (property) {
+    case kPropItemHeight:
+    case kPropUseHorzScrollBar:
+    case kPropSort:
+    case kPropMultipleSel:
+    case kPropDisableNoScroll:
+    case kPropNoRedraw:
+    case kPropParentNotify:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InvalidateAtDesignTime(HWND window) {
+    if (window && IsDesignTime() && IsWindowVisible(window)) {
+        InvalidateRect(window, nullptr, true);
+    }
+}
+
+void Recolour(HCTL control, HWND window, COLORREF foreColor) {
+    RebuildColours<Data>(control, foreColor);
+    if (window) {
+        InvalidateRect(window, nullptr, true);
+    }
+}
+
+// Answers whether the setting is the control's alone.
+bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
+    switch (property) {
+    case kPropSysRefresh:
+        Recolour(control, window, ForeColor(control));
+        InvalidateAtDesignTime(window);
+        return false;
+    case kPropBackColor:
+        Recolour(control, window, ForeColor(control));
+        return true;
+    case kPropForeColor:
+        Recolour(control, window, ResolveColor(static_cast<COLORREF>(value)));
+        InvalidateAtDesignTime(window);
+        return false;
+    case kPropTabList:
+        SetTabStop<Data>(control, window, value);
+        return true;
+    default:
+        break;
+    }
+    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+        RecreateList<Data>(control, window, kAt);
+        return true;
+    }
+    switch (property) {
+    case kPropItemHeight:
+        if (IsDesignTime()) { // listed again, so measured again
+            VBSetControlProperty(control, kPropModeTest, Deref<Data>(control)->modeTest);
+        }
+        InvalidateAtDesignTime(window);
+        return true;
+    case kPropSetRedraw:
+        SetListRedraw(window, value);
+        return true;
+    case kPropSetSel:
+        SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
+        return true;
+    case kPropModeTest:
+        ListByModeTest<Data>(control, value);
+        return true;
+    default:
+        InvalidateAtDesignTime(window);
+        return false;
+    }
+}
+
+bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
+    if (property == kPropDroppedFilename) {
+        auto* access = FromLParam<DATASTRUCT>(receiver);
+        access->data = static_cast<LPARAM>(
+            DroppedFilename(control, Deref<Data>(control)->dropHandle, access->index).value);
+        return true;
+    }
+    return GetListProperty(control, window, property, receiver, kPropListCount, kPropListIndex,
+                           kPropListString);
+}
+
+LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
+    switch (method) {
+    case METH_ADDITEM:
+        return AddItem(window, kListBoxMessages, arguments);
+    case METH_REMOVEITEM:
+        return RemoveItem(window, kListBoxMessages, arguments);
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    }
+}
+
+bool TakesDrops(HCTL control) {
+    return !IsDesignTime() && Deref<Data>(control)->winfileDDrop != 0;
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        ApplyListStyle<Data>(control, window, kPropTabStop);
+        break;
+    case WM_NCPAINT:
+        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
+        break;
+    case WM_DESTROY:
+        if (Deref<Data>(control)->recreating) {
+            return 0;
+        }
+        OnDestroy(control);
+        break;
+    case WM_SETTEXT:
+        StoreCaption<Data>(control, FromLParam<const char>(lParam), kAt);
+        if (window && IsDesignTime()) {
+            InvalidateRect(window, nullptr, true);
+        }
+        return 0;
+    case WM_GETTEXT:
+        return CopyCaption(Deref<Data>(control)->caption, wParam, FromLParam<char>(lParam));
+    case WM_GETTEXTLENGTH:
+        return CaptionLength(Deref<Data>(control)->caption);
+    case WM_SETFONT:
+        Deref<Data>(control)->font = HFONT{wParam};
+        return 0;
+    case WM_GETFONT:
+        return Deref<Data>(control)->font.value;
+    case VBN_CTLCOLOR:
+        return Deref<Data>(control)->background.value;
+    case VBM_CREATED:
+        OnCreated(control, window);
+        break;
+    case VBM_LOADED:
+        if (TakesDrops(control)) {
+            AcceptDrops(window);
+        }
+        break;
+    case WM_QUERYDROPOBJECT:
+        if (TakesDrops(control)) {
+            return 1;
+        }
+        break;
+    case WM_DROPFILES:
+        if (TakeDrop<Data>(control, HDROP{wParam})) {
+            return 1;
+        }
+        break;
+    case VBM_GETPROPERTY:
+        if (OnGetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_SETPROPERTY:
+        if (OnSetProperty(control, window, wParam, lParam)) {
+            return 0;
+        }
+        break;
+    case VBM_METHOD:
+        return OnMethod(control, window, wParam, lParam);
+    case VBN_DRAWITEM: {
+        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
+        if (item->hwndItem != window) {
+            break;
+        }
+        if (item->itemAction == ODA_DRAWENTIRE || item->itemAction == ODA_SELECT) {
+            DrawTabListItem(control, window, *item);
+            return 1;
+        }
+        if (item->itemAction == ODA_FOCUS) {
+            DrawItemFocus<Data>(control, *item);
+            return 1;
+        }
+        break;
+    }
+    case VBN_MEASUREITEM:
+        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
+            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
+        return 1;
+    case VBN_COMMAND:
+        RaiseListEvent(control, HIWORD(lParam), Deref<Data>(control)->multipleSel != 0);
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};

@@ -1,0 +1,222 @@
+// Every library of the build, known only by its model: placed at design time, every writable property
+// driven to its type's edges and painted, at design time and at run time and in both looks; the form
+// then saves, loads and saves again to the same bytes, and nothing is left alive or misused.
+#include "suite.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+struct Look {
+    BYTE major;
+    BYTE minor;
+};
+
+using Case = std::tuple<std::string, host::Mode, Look>;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+class Conformance : public suite::Ground, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        Ground::SetUp();
+        SetWindowsVersion(std::get<2>(GetParam()).major, std::get<2>(GetParam()).minor);
+    }
+
+    void TearDown() override {
+        Close();
+        Ground::TearDown();
+    }
+
+    const std::string& LibraryName() const { return std::get<0>(GetParam()); }
+    host::Mode Mode() const { return std::get<1>(GetParam()); }
+
+    // A host with the library loaded; the model's class and properties noted.
+    host::Host& Start(host::Mode mode) {
+        Close();
+        host_ = std::make_unique<host::Host>(suite::HostOptions(mode));
+        host::Failure failure;
+        const host::Library* library = host_->Load(LibraryName(), &failure);
+        EXPECT_NE(library, nullptr) << failure.Message();
+        if (library != nullptr) {
+            className_ = library->Model().className;
+            properties_ = suite::PropertiesOf(library->Model());
+        }
+        return *host_;
+    }
+
+    // Closing the form must leave the ground as the loaded library alone left it.
+    void Close() {
+        if (host_ == nullptr) {
+            return;
+        }
+        if (form_ != nullptr) {
+            host_->CloseForm(form_);
+            form_ = nullptr;
+            desktop::Settle();
+            EXPECT_EQ(LiveObjects(), withoutForm_);
+        }
+        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
+        host_.reset();
+    }
+
+    host::Form* Open(const std::filesystem::path& file, host::Mode mode) {
+        Start(mode);
+        withoutForm_ = LiveObjects();
+        host::Failure failure;
+        form_ = host_->OpenForm(file, &failure);
+        EXPECT_NE(form_, nullptr) << failure.Message();
+        desktop::Settle();
+        return form_;
+    }
+
+    // A new control at design time, on a form of its own; at run time, that form as loaded from its file.
+    host::Control* Placed() {
+        Start(host::Mode::Design);
+        withoutForm_ = LiveObjects();
+        form_ = host_->NewForm("Sheet", 320, 240);
+        host::Failure failure;
+        host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
+        EXPECT_NE(control, nullptr) << failure.Message();
+        desktop::Settle();
+        if (control == nullptr || Mode() == host::Mode::Design) {
+            return control;
+        }
+        const std::filesystem::path file = folder_ / "placed.frm";
+        EXPECT_TRUE(form_->Save(file, &failure)) << failure.Message();
+        return Open(file, host::Mode::Run) == nullptr ? nullptr : form_->Find("Thing");
+    }
+
+    // Drives each property through its edges; a refusal is an answer, a misuse or a crash is not.
+    void SetEveryProperty(host::Control* control) {
+        for (const suite::Property& property : properties_) {
+            if (!property.Writable()) {
+                continue;
+            }
+            const std::vector<host::Value> values = suite::Boundaries(property, Bitmap(), Icon());
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const bool pastTheEnd = property.type == DT_ENUM && i + 1 == values.size();
+                for (int index : property.Array() ? std::vector<int>{0, 1, 32767} : std::vector<int>{-1}) {
+                    host::Failure failure;
+                    const bool taken = control->Set(property.name, index, values[i], &failure);
+                    desktop::Settle();
+                    const std::string what = property.name + " = " + values[i].Print().substr(0, 40) +
+                                             " at " + std::to_string(index);
+                    if (pastTheEnd) {
+                        EXPECT_FALSE(taken) << what;
+                    }
+                    if (Mode() == host::Mode::Run && property.ReadOnlyAtRunTime()) {
+                        EXPECT_FALSE(taken) << what << " is not writable at run time";
+                    }
+                    EXPECT_EQ(TakeMisuses(), std::vector<std::string>{}) << what;
+                    ReadEveryProperty(control, what);
+                }
+            }
+        }
+    }
+
+    void ReadEveryProperty(host::Control* control, const std::string& after) {
+        for (const suite::Property& property : properties_) {
+            host::Value value;
+            host::Failure failure;
+            // An action property may refuse to be read at any time; one hidden at run time always does.
+            const bool read = control->Get(property.name, property.Array() ? 0 : -1, &value, &failure);
+            if (Mode() == host::Mode::Run && property.WriteOnlyAtRunTime()) {
+                EXPECT_FALSE(read) << property.name << " after " << after;
+            }
+        }
+        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{}) << "reading after " << after;
+    }
+
+    // The form saves, loads at design time and saves again to the same bytes, but for what the model
+    // allows to change on loading: the place, which a control may fit as it is made, and the hidden
+    // properties, which may follow from others. A second load changes nothing at all. A form saved at
+    // design time also opens at run time. Saving at run time may be refused, with a reason.
+    void RoundTrip() {
+        const std::filesystem::path first = folder_ / "first.frm";
+        const std::filesystem::path second = folder_ / "second.frm";
+        const std::filesystem::path third = folder_ / "third.frm";
+        host::Failure failure;
+        if (!form_->Save(first, &failure)) {
+            EXPECT_EQ(Mode(), host::Mode::Run);
+            EXPECT_FALSE(failure.what.empty());
+            return;
+        }
+        ASSERT_NE(Open(first, host::Mode::Design), nullptr) << ReadFile(first);
+        ASSERT_TRUE(form_->Save(second, &failure)) << failure.Message();
+        EXPECT_EQ(WithoutMutable(ReadFile(second)), WithoutMutable(ReadFile(first)));
+        ASSERT_NE(Open(second, host::Mode::Design), nullptr) << ReadFile(second);
+        ASSERT_TRUE(form_->Save(third, &failure)) << failure.Message();
+        EXPECT_EQ(ReadFile(third), ReadFile(second));
+        EXPECT_NE(Open(third, host::Mode::Run), nullptr) << ReadFile(third);
+    }
+
+    // A saved form without the lines of the control's place and hidden properties.
+    std::string WithoutMutable(const std::string& saved) const {
+        std::istringstream lines(saved);
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t start = line.find_first_not_of(' ');
+            const std::string name = line.substr(start, line.find(" = ") - start);
+            const bool mutableLine =
+                start == 6 &&
+                std::any_of(properties_.begin(), properties_.end(), [&](const suite::Property& p) {
+                    const bool place = p.standard && (p.code == STDPROP_LEFT || p.code == STDPROP_TOP ||
+                                                      p.code == STDPROP_WIDTH || p.code == STDPROP_HEIGHT);
+                    return p.name == name && (place || (p.flags & PF_fNoShow) != 0);
+                });
+            if (!mutableLine) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
+    }
+
+    std::unique_ptr<host::Host> host_;
+    host::Form* form_ = nullptr;
+    std::string className_;
+    std::vector<suite::Property> properties_;
+    std::vector<std::string> withoutForm_;
+};
+
+TEST_P(Conformance, PlacesPaintsAndKeepsEveryPropertyAtItsEdges) {
+    host::Control* control = Placed();
+    ASSERT_NE(control, nullptr);
+    ReadEveryProperty(control, "placing");
+    RoundTrip();
+    control = Placed();
+    ASSERT_NE(control, nullptr);
+    SetEveryProperty(control);
+    RoundTrip();
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (const std::string& library : suite::Libraries()) {
+        for (host::Mode mode : {host::Mode::Design, host::Mode::Run}) {
+            for (Look look : {Look{3, 10}, Look{3, 95}}) {
+                cases.emplace_back(library, mode, look);
+            }
+        }
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    const auto& [library, mode, look] = info.param;
+    return library + (mode == host::Mode::Design ? "_Design_" : "_Run_") + std::to_string(look.major) +
+           std::to_string(look.minor);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLibrary, Conformance, ::testing::ValuesIn(Cases()), CaseName);
+
+} // namespace

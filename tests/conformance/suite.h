@@ -1,0 +1,305 @@
+// What the suite-wide tests know of a control library: only what its model says. Every library of the
+// build is found by its file, its properties and events are read from the model it registers, and
+// each test runs on a ground of its own: drives on a temporary folder, a WIN.INI, two pictures.
+#pragma once
+
+#include "abi/vbapi.h"
+#include "host/host.h"
+
+#include "platform/census.h"
+#include "platform/desktop.h"
+#include "platform/dos.h"
+#include "platform/kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace suite {
+
+// Every library of the build, by name ("JOSKARN").
+inline std::vector<std::string> Libraries() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(QUILLORY_CONTROL_DIRECTORY)) {
+        if (entry.path().extension() == ".VBX") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A host that moves records at every call and finds the libraries of this build wherever it runs.
+inline host::Options HostOptions(host::Mode mode) {
+    return {.mode = mode, .moveRecords = true, .libraryPath = {QUILLORY_CONTROL_DIRECTORY}};
+}
+
+struct Property {
+    std::string name;
+    DWORD type = 0;
+    DWORD flags = 0; // the library's own PF_ flags; 0 for a standard property
+    int enumMax = 0;
+    bool standard = false;
+    int code = -1; // the standard property's code
+
+    bool Array() const { return (flags & PF_fPropArray) != 0; }
+    bool ReadOnlyAtRunTime() const { return (flags & PF_fNoRuntimeW) != 0; }
+    bool WriteOnlyAtRunTime() const { return (flags & PF_fNoRuntimeR) != 0; }
+    // Whether it may be written at all: the name, the index, the window and the container are the host's.
+    bool Writable() const {
+        return !(standard && (code == STDPROP_CTLNAME || code == STDPROP_INDEX || code == STDPROP_HWND ||
+                              code == STDPROP_PARENT));
+    }
+};
+
+struct StandardFacts {
+    int code;
+    const char* name;
+    DWORD type;
+    int enumMax;
+};
+
+// The standard properties as every host presents them.
+inline const StandardFacts* Standard(int code) {
+    static const StandardFacts facts[] = {
+        {STDPROP_CTLNAME, "CtlName", DT_HSZ, 0},
+        {STDPROP_INDEX, "Index", DT_SHORT, 0},
+        {STDPROP_HWND, "hWnd", DT_SHORT, 0},
+        {STDPROP_BACKCOLOR, "BackColor", DT_COLOR, 0},
+        {STDPROP_FORECOLOR, "ForeColor", DT_COLOR, 0},
+        {STDPROP_LEFT, "Left", DT_SHORT, 0},
+        {STDPROP_TOP, "Top", DT_SHORT, 0},
+        {STDPROP_WIDTH, "Width", DT_SHORT, 0},
+        {STDPROP_HEIGHT, "Height", DT_SHORT, 0},
+        {STDPROP_ENABLED, "Enabled", DT_BOOL, 0},
+        {STDPROP_VISIBLE, "Visible", DT_BOOL, 0},
+        {STDPROP_MOUSEPOINTER, "MousePointer", DT_ENUM, 12},
+        {STDPROP_CAPTION, "Caption", DT_HSZ, 0},
+        {STDPROP_FONTNAME, "FontName", DT_HSZ, 0},
+        {STDPROP_FONTBOLD, "FontBold", DT_BOOL, 0},
+        {STDPROP_FONTITALIC, "FontItalic", DT_BOOL, 0},
+        {STDPROP_FONTSTRIKE, "FontStrikethru", DT_BOOL, 0},
+        {STDPROP_FONTUNDER, "FontUnderline", DT_BOOL, 0},
+        {STDPROP_FONTSIZE, "FontSize", DT_REAL, 0},
+        {STDPROP_TABINDEX, "TabIndex", DT_SHORT, 0},
+        {STDPROP_PARENT, "Parent", DT_SHORT, 0},
+        {STDPROP_DRAGMODE, "DragMode", DT_ENUM, 1},
+        {STDPROP_DRAGICON, "DragIcon", DT_PICTURE, 0},
+        {STDPROP_BORDERSTYLEOFF, "BorderStyle", DT_ENUM, 1},
+        {STDPROP_TABSTOP, "TabStop", DT_BOOL, 0},
+        {STDPROP_TAG, "Tag", DT_HSZ, 0},
+        {STDPROP_TEXT, "Text", DT_HSZ, 0},
+        {STDPROP_BORDERSTYLEON, "BorderStyle", DT_ENUM, 1},
+    };
+    for (const StandardFacts& fact : facts) {
+        if (fact.code == code) {
+            return &fact;
+        }
+    }
+    return nullptr;
+}
+
+inline std::vector<Property> PropertiesOf(const MODEL& model) {
+    std::vector<Property> properties;
+    for (const PPROPINFO* entry = model.properties; entry != nullptr && *entry != nullptr; ++entry) {
+        Property property;
+        if (IsStandardItem(*entry)) {
+            const StandardFacts* facts = Standard(StandardItemCode(*entry));
+            if (facts == nullptr) {
+                ADD_FAILURE() << model.className << " lists the unknown standard property "
+                              << StandardItemCode(*entry);
+                continue;
+            }
+            property = {facts->name, facts->type, 0, facts->enumMax, true, facts->code};
+        } else {
+            const PROPINFO& info = **entry;
+            property = {info.name, info.fl & DT_TYPE_MASK, info.fl & ~DT_TYPE_MASK, info.enumMax, false, -1};
+        }
+        properties.push_back(property);
+    }
+    return properties;
+}
+
+inline std::vector<std::string> EventsOf(const MODEL& model) {
+    static const char* const standard[] = {"Click",     "DblClick",  "DragDrop",  "DragOver",
+                                           "GotFocus",  "KeyDown",   "KeyPress",  "KeyUp",
+                                           "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
+    std::vector<std::string> events;
+    for (const PEVENTINFO* entry = model.events; entry != nullptr && *entry != nullptr; ++entry) {
+        if (IsStandardItem(*entry)) {
+            const int code = StandardItemCode(*entry);
+            if (code >= 0 && code < static_cast<int>(std::size(standard))) {
+                events.emplace_back(standard[code]);
+            }
+        } else {
+            events.emplace_back((*entry)->name);
+        }
+    }
+    return events;
+}
+
+// A long text that wraps, with a tab, a line break and the top half of the code page in it.
+inline std::string LongText() {
+    std::string text;
+    while (text.size() < 2000) {
+        text += "Lorem ipsum dolor sit amet, \xE9t\xE9 \x80 caf\xE9\t12,345.67 (x) [y] {z} ";
+    }
+    text += "\r\nend";
+    return text;
+}
+
+// The values at and just past the edges of the property's type. An enumeration's value one past its
+// last comes last.
+inline std::vector<host::Value> Boundaries(const Property& property, const std::filesystem::path& bitmap,
+                                           const std::filesystem::path& icon) {
+    using host::Value;
+    switch (property.type) {
+    case DT_HSZ:
+        return {Value::Text(""), Value::Text("A"), Value::Text(LongText()), Value::Text("Quillory 1.0")};
+    case DT_SHORT:
+        if (property.standard && (property.code == STDPROP_WIDTH || property.code == STDPROP_HEIGHT ||
+                                  property.code == STDPROP_LEFT || property.code == STDPROP_TOP)) {
+            return {Value::Number(0),      Value::Number(-1), Value::Number(32767),
+                    Value::Number(-32768), Value::Number(1),  Value::Number(40)};
+        }
+        return {Value::Number(-32768), Value::Number(32767), Value::Number(-1), Value::Number(0),
+                Value::Number(1)};
+    case DT_LONG:
+        return {Value::Number(std::numeric_limits<std::int32_t>::min()),
+                Value::Number(std::numeric_limits<std::int32_t>::max()), Value::Number(-1), Value::Number(0),
+                Value::Number(1)};
+    case DT_BOOL:
+        return {Value::Boolean(true), Value::Boolean(false), Value::Boolean(true)};
+    case DT_COLOR:
+        return {Value::Colour(0),          Value::Colour(0xFFFFFF),   Value::Colour(0x80000005),
+                Value::Colour(0x80000018), Value::Colour(0xFFFFFFFF), Value::Colour(0x00808080)};
+    case DT_ENUM: {
+        std::vector<Value> values;
+        for (int value = 0; value <= property.enumMax; ++value) {
+            values.push_back(Value::Number(value));
+        }
+        values.push_back(Value::Number(property.enumMax + 1));
+        return values;
+    }
+    case DT_REAL:
+        return {Value::Real(0),     Value::Real(-1), Value::Real(3.4e38),
+                Value::Real(1e-30), Value::Real(1),  Value::Real(9.75)};
+    case DT_PICTURE:
+        return {Value::Text(bitmap.string()), Value::Text(icon.string()), Value::Text(""),
+                Value::Text(bitmap.string())};
+    default:
+        return {};
+    }
+}
+
+// A temporary folder as drives C: (with its Windows directory and a WIN.INI) and D:, holding a bitmap
+// and an icon. The census is asked when the test has ended.
+class Ground : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-suite-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        for (const char* folder : {"c/WINDOWS", "c/DATA/SUB", "d"}) {
+            std::filesystem::create_directories(folder_ / folder);
+        }
+        std::ofstream(folder_ / "c/WINDOWS/WIN.INI") << "[intl]\nsShortDate=MM/dd/yy\n";
+        std::ofstream(folder_ / "c/DATA/NOTES.TXT") << "notes\n";
+        std::ofstream(folder_ / "c/DATA/SUB/README.DOC") << "readme\n";
+        std::string error;
+        ASSERT_TRUE(MapDrive('C', folder_ / "c", DriveKind::Hard, &error)) << error;
+        ASSERT_TRUE(MapDrive('D', folder_ / "d", DriveKind::Hard, &error)) << error;
+        desktop::Reset();
+        WriteBitmap(Bitmap());
+        WriteIcon(Icon());
+    }
+
+    void TearDown() override {
+        desktop::Reset();
+        UnmapAllDrives();
+        SetWindowsVersion(3, 10);
+        EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
+        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path Bitmap() const { return folder_ / "c/DATA/PICTURE.BMP"; }
+    std::filesystem::path Icon() const { return folder_ / "c/DATA/PICTURE.ICO"; }
+
+    std::filesystem::path folder_;
+
+private:
+    static void Put(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    }
+
+    // A 24-bit header and pixels of a diagonal stripe; the height doubled for an icon's mask.
+    static std::vector<std::uint8_t> Dib(int size, bool icon) {
+        std::vector<std::uint8_t> dib;
+        Put(dib, 40, 4);
+        Put(dib, static_cast<std::uint32_t>(size), 4);
+        Put(dib, static_cast<std::uint32_t>(icon ? size * 2 : size), 4);
+        Put(dib, 1, 2);
+        Put(dib, 24, 2);
+        for (int i = 0; i < 6; ++i) {
+            Put(dib, 0, 4);
+        }
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                Put(dib, x == y ? 0x0000FF : 0xC0C0C0, 3);
+            }
+            while (dib.size() % 4 != 0) {
+                dib.push_back(0);
+            }
+        }
+        if (icon) {
+            for (int row = 0; row < size; ++row) {
+                Put(dib, row % 2 != 0 ? 0x0000FFFFu : 0u, 4); // odd rows see through on the left
+            }
+        }
+        return dib;
+    }
+
+    static void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static void WriteBitmap(const std::filesystem::path& file) {
+        const std::vector<std::uint8_t> dib = Dib(16, false);
+        std::vector<std::uint8_t> bytes = {'B', 'M'};
+        Put(bytes, static_cast<std::uint32_t>(14 + dib.size()), 4);
+        Put(bytes, 0, 4);
+        Put(bytes, 54, 4);
+        bytes.insert(bytes.end(), dib.begin(), dib.end());
+        Write(file, bytes);
+    }
+
+    static void WriteIcon(const std::filesystem::path& file) {
+        const std::vector<std::uint8_t> dib = Dib(32, true);
+        std::vector<std::uint8_t> bytes;
+        Put(bytes, 0, 2);
+        Put(bytes, 1, 2);
+        Put(bytes, 1, 2);
+        bytes.insert(bytes.end(), {32, 32, 0, 0});
+        Put(bytes, 1, 2);
+        Put(bytes, 24, 2);
+        Put(bytes, static_cast<std::uint32_t>(dib.size()), 4);
+        Put(bytes, 22, 4);
+        bytes.insert(bytes.end(), dib.begin(), dib.end());
+        Write(file, bytes);
+    }
+};
+
+} // namespace suite

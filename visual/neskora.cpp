@@ -1,0 +1,505 @@
+// The tab: one tab of a tabbed dialog. Every tab of one parent window belongs to one set, found by its
+// window class; the tabs cooperate through the host's property operations and share no memory. The
+// active tab of the front row stands 1 pixel higher and up to 4 wider than its neighbours, open onto
+// the page below; clicking another front-row tab makes that one active, and clicking a back-row tab
+// exchanges its caption with the active one's. The button class does the pressing, capture, keys and
+// focus; the painting is visual/tab_painting.cpp.
+#include "framework/control.h"
+#include "framework/memory.h"
+#include "framework/owners.h"
+#include "framework/patterns.h"
+#include "visual/tab_painting.h"
+
+#include <cstddef>
+
+QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+// ---- The instance record -------------------------------------------------------------------------
+
+struct [[gnu::packed]] TabData {
+    BOOL active;            // the selected tab of the set
+    COLORREF backColor;     // the face
+    COLORREF flashColor;    // the box behind the caption while the tab is held down
+    COLORREF flashTxtColor; // the caption's colour meanwhile
+    BOOL handCursor;
+    BYTE text3D;     // an Effect3D
+    HFONT font;      // the last WM_SETFONT's; the host's
+    HSZ caption;     // ours; 0 until a caption is set
+    HBRUSH brush;    // BackColor when it was made: the answer to WM_CTLCOLOR; ours
+    BOOL firstLine;  // front row
+    BOOL firstLeft;  // the front row's leftmost tab
+    BOOL firstRight; // and its rightmost
+    BOOL useSystemColors;
+    BOOL tabCorners; // bevelled top corners
+    COLORREF help;   // stored by the host
+    COLORREF about;  // stored by the host
+    // How far the active tab grew at each side; both 0 while it stands as placed.
+    BYTE grownLeft;
+    BYTE grownRight;
+};
+static_assert(sizeof(TabData) == 45);
+
+// ---- The model -----------------------------------------------------------------------------------
+
+constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
+constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
+
+#define FIELD(name) static_cast<BYTE>(offsetof(TabData, name))
+
+const PROPINFO kBackColor = {"BackColor", DT_COLOR | kOwn, FIELD(backColor), 0, 0, nullptr, 0};
+const PROPINFO kFlashColor = {"FlashColor", DT_COLOR | kOwn, FIELD(flashColor), 0, 0, nullptr, 0};
+const PROPINFO kFlashTxtColor = {
+    "FlashTxtColor", DT_COLOR | kStoredOnly, FIELD(flashTxtColor), 0, 0, nullptr, 0};
+const PROPINFO kActive = {"Active", DT_BOOL | kOwn, FIELD(active), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kText3D = {"Text3D",
+                          DT_ENUM | kOwn,
+                          FIELD(text3D),
+                          0,
+                          0,
+                          "0 - No 3D\0"
+                          "1 - Raised 3D\0"
+                          "2 - Inset 3D\0",
+                          kEffectInset};
+const PROPINFO kAbout = AboutProperty(FIELD(about));
+const PROPINFO kHelp = HelpProperty(FIELD(help));
+const PROPINFO kUseSystemColors = {
+    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
+const PROPINFO kFirstLine = {"FirstLine", DT_BOOL | kOwn, FIELD(firstLine), 0, 0, nullptr, 0};
+const PROPINFO kFirstLeft = {"FirstLeft", DT_BOOL | kOwn, FIELD(firstLeft), 0, 0, nullptr, 0};
+const PROPINFO kFirstRight = {"FirstRight", DT_BOOL | kOwn, FIELD(firstRight), 0, 0, nullptr, 0};
+const PROPINFO kTabCorners = {"TabCorners", DT_BOOL | kOwn, FIELD(tabCorners), 0, 0, nullptr, 0};
+
+#undef FIELD
+
+// Positions in the list below.
+enum TabProperty : WORD {
+    kPropActive = 14,
+    kPropCaption = 18,
+    kPropFontBold = 20,
+    kPropForeColor = 24,
+    kPropUseSystemColors = 31,
+};
+
+const PPROPINFO kProperties[] = {
+    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
+    PPROPINFO_STD(STDPROP_INDEX),        // 1
+    PPROPINFO_STD(STDPROP_LEFT),         // 2
+    PPROPINFO_STD(STDPROP_TOP),          // 3
+    PPROPINFO_STD(STDPROP_WIDTH),        // 4
+    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
+    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
+    PPROPINFO_STD(STDPROP_PARENT),       // 7
+    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
+    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
+    PPROPINFO_STD(STDPROP_TAG),          // 10
+    &kBackColor,                         // 11
+    &kFlashColor,                        // 12
+    &kFlashTxtColor,                     // 13
+    &kActive,                            // 14
+    &kHandCursor,                        // 15
+    &kText3D,                            // 16
+    &kAbout,                             // 17
+    PPROPINFO_STD(STDPROP_CAPTION),      // 18
+    PPROPINFO_STD(STDPROP_FONTNAME),     // 19
+    PPROPINFO_STD(STDPROP_FONTBOLD),     // 20
+    PPROPINFO_STD(STDPROP_FONTITALIC),   // 21
+    PPROPINFO_STD(STDPROP_FONTUNDER),    // 22
+    PPROPINFO_STD(STDPROP_FONTSIZE),     // 23
+    PPROPINFO_STD(STDPROP_FORECOLOR),    // 24
+    PPROPINFO_STD(STDPROP_TABINDEX),     // 25
+    PPROPINFO_STD(STDPROP_TABSTOP),      // 26
+    PPROPINFO_STD(STDPROP_ENABLED),      // 27
+    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 28
+    PPROPINFO_STD(STDPROP_HWND),         // 29
+    &kHelp,                              // 30
+    &kUseSystemColors,                   // 31
+    &kFirstLine,                         // 32
+    &kFirstLeft,                         // 33
+    &kFirstRight,                        // 34
+    &kTabCorners,                        // 35
+    nullptr,
+};
+
+const EVENTINFO kClick = {"Click", 0, 0, nullptr, nullptr, 0};
+const EVENTINFO kDblClick = {"DblClick", 0, 0, nullptr, nullptr, 0};
+
+enum TabEvent : WORD { kEventClick = 0, kEventDblClick = 1 };
+
+const PEVENTINFO kEvents[] = {
+    &kClick,
+    &kDblClick,
+    PEVENTINFO_STD(STDEVENT_DRAGDROP),
+    PEVENTINFO_STD(STDEVENT_DRAGOVER),
+    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
+    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
+    PEVENTINFO_STD(STDEVENT_KEYPRESS),
+    PEVENTINFO_STD(STDEVENT_KEYUP),
+    PEVENTINFO_STD(STDEVENT_KEYDOWN),
+    PEVENTINFO_STD(STDEVENT_MOUSEUP),
+    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
+    nullptr,
+};
+
+const MODEL kModel{
+    .usVersion = VB_VERSION,
+    .fl = MODEL_fFocusOk | MODEL_fMnemonic | MODEL_fLoadMsg,
+    .ctlProc = ONGLETCTLPROC,
+    .flWndStyle = CS_PARENTDC | CS_DBLCLKS,
+    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_OWNERDRAW,
+    .cbCtlExtra = sizeof(TabData),
+    .idBmpPalette = kToolboxBitmap,
+    .defaultName = "QyTab",
+    .className = "QyTab",
+    .parentClass = "Button",
+    .properties = kProperties,
+    .events = kEvents,
+    .nDefProp = kPropCaption,
+    .nDefEvent = kEventClick,
+    .nValueProp = kPropCaption,
+};
+
+// The name the host gives the class's windows: the tabs of a set know one another by it.
+constexpr char kTabWindowClass[] = "ThunderQyTab";
+constexpr ResourceId kHandCursor158 = 158;
+constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0x00);
+
+// Sent by the tab that became active to each active tab of its set that it cleared.
+constexpr UINT kMsgStandDown = WM_USER + 0x100;
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+// The new caption is made before the old one goes, in case the text is the old one's.
+LRESULT OnSetText(HCTL control, HWND window, const char* text) {
+    const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
+    ReleaseHsz(control, &TabData::caption);
+    Deref<TabData>(control)->caption = caption;
+    if (window) {
+        InvalidateRect(window, nullptr, false);
+    }
+    return 0;
+}
+
+// Copies what fits with its NUL, and answers the bytes copied before it.
+LRESULT OnGetText(HCTL control, WPARAM size, char* buffer) {
+    if (size == 0 || buffer == nullptr) {
+        return 0;
+    }
+    const HSZ caption = Deref<TabData>(control)->caption;
+    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", size);
+    return lstrlen(buffer);
+}
+
+LRESULT CaptionLength(HCTL control) {
+    const HSZ caption = Deref<TabData>(control)->caption;
+    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
+}
+
+bool OnSetCursor(HCTL control) {
+    if (IsDesignTime() || Deref<TabData>(control)->handCursor == 0) {
+        return false;
+    }
+    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursor158)));
+    return true;
+}
+
+LONG PropertyOf(HCTL control, WORD property) {
+    LONG value = 0;
+    VBGetControlProperty(control, property, &value);
+    return value;
+}
+
+// The brush answers WM_CTLCOLOR in the colour the face had when it was made.
+void RenewBrush(HCTL control) {
+    ReleaseBrush(control, &TabData::brush);
+    TabData* data = Deref<TabData>(control);
+    data->brush = CreateSolidBrush(ResolveColor(data->backColor));
+}
+
+void TakeSystemColours(HCTL control) {
+    Deref<TabData>(control)->backColor = GetSysColor(COLOR_BTNFACE);
+    VBSetControlProperty(control, kPropForeColor, static_cast<LPARAM>(GetSysColor(COLOR_BTNTEXT)));
+}
+
+// ---- The set of tabs -----------------------------------------------------------------------------
+
+bool IsTab(HWND window) {
+    char name[14] = {};
+    GetClassName(window, name, sizeof name);
+    return lstrcmp(name, kTabWindowClass) == 0;
+}
+
+// The other tabs of the window's parent, one after another; each call may change what the tabs hold.
+template <class Visit>
+void ForEachOtherTab(HWND window, Visit visit) {
+    for (HWND other = GetWindow(GetParent(window), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        if (other == window || !IsTab(other)) {
+            continue;
+        }
+        if (const HCTL control = VBGetHwndControl(other); control && !visit(other, control)) {
+            return;
+        }
+    }
+}
+
+RECT RectInParent(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    POINT topLeft{rect.left, rect.top};
+    POINT bottomRight{rect.right, rect.bottom};
+    ScreenToClient(GetParent(window), &topLeft);
+    ScreenToClient(GetParent(window), &bottomRight);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// The active tab rises 1 pixel and widens 2 at each side that is not an end of the row, the leftmost
+// tested first, and comes to the top so as to cover its neighbours' edges. A tab that has grown
+// stays as it is.
+void GrowActive(HCTL control, HWND window) {
+    TabData* data = Deref<TabData>(control);
+    if (data->grownLeft != 0 || data->grownRight != 0) {
+        return;
+    }
+    data->grownLeft = data->firstLeft != 0 ? 0 : 2;
+    data->grownRight = data->firstLeft == 0 && data->firstRight != 0 ? 0 : 2;
+    const int left = data->grownLeft;
+    const int right = data->grownRight;
+    const RECT r = RectInParent(window);
+    MoveWindow(window, r.left - left, r.top - 1, Width(r) + left + right, Height(r) + 1, true);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// No longer active: a tab that grew shrinks back by what it grew, any other is repainted.
+void StandDown(HCTL control, HWND window) {
+    TabData* data = Deref<TabData>(control);
+    const int left = std::exchange(data->grownLeft, 0);
+    const int right = std::exchange(data->grownRight, 0);
+    if (left == 0 && right == 0) {
+        InvalidateRect(window, nullptr, false);
+        return;
+    }
+    const RECT r = RectInParent(window);
+    MoveWindow(window, r.left + left, r.top + 1, Width(r) - left - right, Height(r) - 1, true);
+}
+
+// Every active tab of the set is cleared, not only the first.
+void DeactivateSiblings(HWND window) {
+    ForEachOtherTab(window, [](HWND other, HCTL tab) {
+        if (PropertyOf(tab, kPropActive) != 0) {
+            VBSetControlProperty(tab, kPropActive, 0);
+            if (IsWindow(other)) {
+                SendMessage(other, kMsgStandDown, 0, 0);
+            }
+        }
+        return true;
+    });
+}
+
+// The window's text, whole; empty when there is no memory for it.
+struct WindowText {
+    explicit WindowText(HWND window) : block(static_cast<DWORD>(GetWindowTextLength(window)) + 1) {
+        if (block) {
+            GetWindowText(window, block.Text(), static_cast<int>(block.Bytes().size()));
+        }
+    }
+    const char* Text() const { return block ? block.Text() : ""; }
+    ScratchBlock block;
+};
+
+// The captions of this tab and the active one change places, and the active tab takes the focus.
+void SwapWithActive(HWND window) {
+    HWND active{};
+    ForEachOtherTab(window, [&](HWND other, HCTL tab) {
+        if (PropertyOf(tab, kPropActive) != 0) {
+            active = other;
+            return false;
+        }
+        return true;
+    });
+    if (!active) {
+        return;
+    }
+    const WindowText mine(window);
+    const WindowText theirs(active);
+    SetWindowText(window, theirs.Text());
+    SetWindowText(active, mine.Text());
+    if (IsWindow(active)) {
+        SetFocus(active);
+    }
+}
+
+// A click or the caption's mnemonic. Click comes last: by then a back-row tab holds the caption that
+// was in front.
+void OnClicked(HCTL control, HWND window) {
+    TabData* data = Deref<TabData>(control);
+    if (data->active == 0 && window) {
+        if (data->firstLine != 0) {
+            data->active = 1;
+            if (IsDesignTime()) {
+                SwapWithActive(window);
+            } else {
+                GrowActive(control, window);
+                DeactivateSiblings(window);
+            }
+        } else {
+            SwapWithActive(window);
+        }
+    }
+    VBFireEvent(control, kEventClick, nullptr);
+}
+
+// A new control at design time is known by its BackColor, still 0.
+void OnCreated(HCTL control, HWND window) {
+    TabData* data = Deref<TabData>(control);
+    if (IsDesignTime() && data->backColor == 0) {
+        data->backColor = kLightGrey;
+        data->flashColor = kYellow;
+        data->flashTxtColor = RGB(0, 0, 0);
+        data->handCursor = 1;
+        data->active = 0;
+        data->text3D = kEffectInset;
+        data->firstLine = 1;
+        data->useSystemColors = 1;
+        data->tabCorners = 1;
+        VBSetControlProperty(control, kPropForeColor, static_cast<LPARAM>(RGB(0, 0, 0)));
+        VBSetControlProperty(control, kPropFontBold, -1);
+    }
+    if (Deref<TabData>(control)->useSystemColors != 0) {
+        TakeSystemColours(control);
+    }
+    RenewBrush(control);
+    data = Deref<TabData>(control);
+    if (!IsDesignTime() && window && data->active != 0 && data->firstLine != 0) {
+        GrowActive(control, window);
+    }
+}
+
+void OnSetProperty(HCTL control, HWND window, WPARAM property) {
+    if (property == kPropUseSystemColors && Deref<TabData>(control)->useSystemColors != 0) {
+        TakeSystemColours(control);
+        RenewBrush(control);
+    }
+    if (window && IsDesignTime() && IsWindowVisible(window)) {
+        InvalidateRect(window, nullptr, false);
+    }
+}
+
+TabLook LookOf(HCTL control, const char* caption) {
+    const COLORREF foreColor = ColorProperty(control, kPropForeColor);
+    const TabData& data = *Deref<TabData>(control);
+    return {
+        .face = ResolveColor(data.backColor),
+        .flash = ResolveColor(data.flashColor),
+        .flashText = ResolveColor(data.flashTxtColor),
+        .foreColor = foreColor,
+        .useSystemColors = data.useSystemColors != 0,
+        .active = data.active != 0,
+        .firstLine = data.firstLine != 0,
+        .firstRight = data.firstRight != 0,
+        .corners = data.tabCorners != 0,
+        .text3D = data.text3D,
+        .font = data.font,
+        .caption = caption,
+    };
+}
+
+// Answers whether it drew.
+bool OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT* item) {
+    if (item == nullptr || !window || item->hwndItem != window) {
+        return false;
+    }
+    const UINT action = item->itemAction;
+    if (action != ODA_DRAWENTIRE && action != ODA_SELECT && action != ODA_FOCUS) {
+        return false;
+    }
+    const LockedHsz caption(Deref<TabData>(control)->caption);
+    const TabLook look = LookOf(control, caption.Text());
+    switch (action) {
+    case ODA_DRAWENTIRE:
+        TabDrawItem(look, window, *item);
+        break;
+    case ODA_SELECT:
+        TabDrawPressed(look, window, *item);
+        break;
+    default:
+        TabDrawFocus(*item);
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- The control procedure -----------------------------------------------------------------------
+
+QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETTEXT:
+        return OnSetText(control, window, FromLParam<const char>(lParam));
+    case WM_GETTEXT:
+        return OnGetText(control, wParam, FromLParam<char>(lParam));
+    case WM_GETTEXTLENGTH:
+        return CaptionLength(control);
+    case WM_SETFONT:
+        Deref<TabData>(control)->font = HFONT{wParam};
+        return 0;
+    case WM_GETFONT:
+        return Deref<TabData>(control)->font.value;
+    case WM_ERASEBKGND:
+        return 1; // the drawing paints the whole face
+    case WM_CTLCOLOR:
+    case VBN_CTLCOLOR:
+        return Deref<TabData>(control)->brush.value;
+    case WM_SETCURSOR:
+        if (OnSetCursor(control)) {
+            return 1;
+        }
+        break;
+    case WM_LBUTTONDBLCLK:
+        VBFireEvent(control, kEventDblClick, nullptr);
+        break;
+    case WM_NCDESTROY:
+        ReleaseBrush(control, &TabData::brush);
+        ReleaseHsz(control, &TabData::caption);
+        break;
+    case kMsgStandDown:
+        if (window) {
+            StandDown(control, window);
+        }
+        return 0;
+    case VBM_CREATED:
+        OnCreated(control, window);
+        break;
+    case VBM_SETPROPERTY:
+        OnSetProperty(control, window, wParam);
+        break;
+    case VBN_COMMAND:
+        if (HIWORD(lParam) == BN_CLICKED) {
+            OnClicked(control, window);
+        }
+        return 0;
+    case VBM_MNEMONIC:
+        OnClicked(control, window);
+        return 0;
+    case VBM_METHOD:
+        if (wParam == METH_REFRESH) {
+            if (window) {
+                InvalidateRect(window, nullptr, true);
+            }
+            return 0;
+        }
+        break;
+    case VBN_DRAWITEM:
+        if (OnDrawItem(control, window, FromLParam<const DRAWITEMSTRUCT>(lParam))) {
+            return 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, message, wParam, lParam);
+}
+
+const ControlLibrary kControlLibrary{.model = &kModel};
