@@ -455,7 +455,9 @@ int FindProperty(const ControlImpl* control, std::string_view name) {
     const std::vector<Entry>& entries = PropertiesOf(control);
     const std::string wanted(name);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (lstrcmpi(PropertyName(entries[i]).c_str(), wanted.c_str()) == 0) {
+        const std::string candidate = PropertyName(entries[i]);
+        // Folding case keeps a name's length, so only a name as long can match.
+        if (candidate.size() == wanted.size() && lstrcmpi(candidate.c_str(), wanted.c_str()) == 0) {
             return static_cast<int>(i);
         }
     }
@@ -636,6 +638,11 @@ bool Refuse(Failure* failure, const ControlImpl* control, std::string_view prope
 
 // The property's position after the checks that every access makes.
 int Resolve(ControlImpl* control, std::string_view property, int index, bool writing, Failure* failure) {
+    // A control on its way out has given back what it held: a new value would outlive it.
+    if (writing && !control->alive) {
+        Refuse(failure, control, property, "belongs to a control being unloaded");
+        return -1;
+    }
     const int position = detail::FindProperty(control, property);
     if (position < 0) {
         Refuse(failure, control, property, "no such property");

@@ -92,7 +92,11 @@ enum FileListProperty : WORD {
     kPropSetRedraw = 38,
     kPropSetSel = 39,
 };
-constexpr FileListPositions kAt{kPropInValue, kPropOutValue};
+constexpr FileListPositions kAt{kPropInValue,
+                                kPropOutValue,
+                                kPropTabStop,
+                                {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
+                                 kPropMultipleSel, kPropParentNotify}};
 
 const PPROPINFO kProperties[] = {
     PPROPINFO_STD(STDPROP_CTLNAME),    // 0
@@ -271,35 +275,7 @@ void DrawFileItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item)
     DrawItemContent(control, item, look, text, GetSysColor(COLOR_HIGHLIGHTTEXT), kEffectPlain);
 }
 
-// Inside the item; an empty list's rectangle has no bottom and takes the item height.
-void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
-    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
-    if (focus.bottom == -1) {
-        focus.bottom = Deref<Data>(control)->itemHeight - 1;
-    }
-    DrawFocusRect(item.hDC, &focus);
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
-
-void ApplyStyle(HCTL control, HWND window) {
-    LONG tabStop = 0;
-    VBGetControlProperty(control, kPropTabStop, &tabStop);
-    const Data* record = Deref<Data>(control);
-    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const auto add = [&](BOOL property, DWORD bits) {
-        if (property) {
-            style |= bits;
-        }
-    };
-    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
-    add(record->parentNotify, LBS_NOTIFY);
-    add(record->useHorzScrollBar, WS_HSCROLL);
-    add(record->sort, LBS_SORT);
-    add(tabStop != 0, WS_TABSTOP);
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
-}
 
 void OnCreated(HCTL control, HWND window) {
     if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
@@ -331,27 +307,13 @@ void OnDestroy(HCTL control) {
     ReleaseBrush(control, &Data::background);
 }
 
-bool RecreatesWindow(WPARAM property) {
-    switch (property) {
-    case kPropItemHeight:
-    case kPropDisableNoScroll:
-    case kPropUseHorizScrollBar:
-    case kPropSort:
-    case kPropMultipleSel:
-    case kPropParentNotify:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Answers whether the setting is the control's alone.
 bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     if (property == kPropInValue && Deref<Data>(control)->dataType != kUserFilesMode) {
         FillFileList<Data>(control, window, kAt);
         return true;
     }
-    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }
@@ -384,28 +346,6 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    const bool userFiles = Deref<Data>(control)->dataType == kUserFilesMode;
-    switch (method) {
-    case METH_ADDITEM:
-        if (userFiles) {
-            return AddItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REMOVEITEM:
-        if (userFiles) {
-            return RemoveItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        break;
-    }
-    return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-}
-
 LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     switch (item.itemAction) {
     case ODA_DRAWENTIRE:
@@ -415,7 +355,7 @@ LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
         DrawFileItemSelected(control, window, item);
         return 1;
     case ODA_FOCUS:
-        DrawItemFocus(control, item);
+        DrawFileItemFocus<Data>(control, item);
         return 1;
     default:
         return 0;
@@ -437,7 +377,7 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        ApplyStyle(control, window);
+        ApplyFileListStyle<Data>(control, window, kAt);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
@@ -481,7 +421,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
+        return OnFileListMethod<Data>(control, window, wParam, lParam);
     case VBN_DRAWITEM: {
         const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
         if (item->hwndItem == window) {

@@ -105,7 +105,11 @@ enum TabFileListProperty : WORD {
     kPropSysRefresh = 43,
     kPropDroppedFilename = 45,
 };
-constexpr FileListPositions kAt{kPropInValue, kPropOutValue};
+constexpr FileListPositions kAt{kPropInValue,
+                                kPropOutValue,
+                                kPropTabStop,
+                                {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
+                                 kPropMultipleSel, kPropParentNotify}};
 
 const PPROPINFO kProperties[] = {
     PPROPINFO_STD(STDPROP_CTLNAME),    // 0
@@ -241,37 +245,7 @@ void DrawTabFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     }
 }
 
-// Inside the item; an empty list's rectangle has no bottom and takes the item height.
-void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
-    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
-    if (focus.bottom == -1) {
-        focus.bottom = Deref<Data>(control)->itemHeight - 1;
-    }
-    DrawFocusRect(item.hDC, &focus);
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
-
-void ApplyStyle(HCTL control, HWND window) {
-    LONG tabStop = 0;
-    VBGetControlProperty(control, kPropTabStop, &tabStop);
-    const Data* record = Deref<Data>(control);
-    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const auto add = [&](BOOL property, DWORD bits) {
-        if (property) {
-            style |= bits;
-        }
-    };
-    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
-    add(record->parentNotify, LBS_NOTIFY);
-    add(record->useHorzScrollBar, WS_HSCROLL);
-    add(tabStop != 0, WS_TABSTOP);
-    if (!record->sort) {
-        style &= ~LBS_SORT;
-    }
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
-}
 
 // The kept brushes and colours, from the ForeColor in use.
 void Rebuild(HCTL control, COLORREF foreColor) {
@@ -310,20 +284,6 @@ void OnDestroy(HCTL control) {
     ReleaseHsz(control, &Data::outValue);
     ReleaseBrush(control, &Data::background);
     ReleaseBrush(control, &Data::highlight);
-}
-
-bool RecreatesWindow(WPARAM property) {
-    switch (property) {
-    case kPropItemHeight:
-    case kPropDisableNoScroll:
-    case kPropUseHorizScrollBar:
-    case kPropSort:
-    case kPropMultipleSel:
-    case kPropParentNotify:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void Repaint(HWND window) {
@@ -377,7 +337,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     default:
         break;
     }
-    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }
@@ -385,28 +345,6 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         InvalidateRect(window, nullptr, true);
     }
     return false;
-}
-
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    const bool userFiles = Deref<Data>(control)->dataType == kUserFilesMode;
-    switch (method) {
-    case METH_ADDITEM:
-        if (userFiles) {
-            return AddItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REMOVEITEM:
-        if (userFiles) {
-            return RemoveItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        break;
-    }
-    return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
 }
 
 bool AcceptsDrops(HCTL control) {
@@ -420,7 +358,7 @@ bool AcceptsDrops(HCTL control) {
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        ApplyStyle(control, window);
+        ApplyFileListStyle<Data>(control, window, kAt);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
@@ -484,7 +422,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
+        return OnFileListMethod<Data>(control, window, wParam, lParam);
     case VBN_DRAWITEM: {
         const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
         if (item->hwndItem == window) {
@@ -494,7 +432,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
                 DrawTabFileItem(control, window, *item);
                 return 1;
             case ODA_FOCUS:
-                DrawItemFocus(control, *item);
+                DrawFileItemFocus<Data>(control, *item);
                 return 1;
             default:
                 break;

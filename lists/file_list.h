@@ -6,6 +6,8 @@
 #include "lists/file_types.h"
 #include "lists/picture_list.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 // What the list holds (DataType).
@@ -15,10 +17,16 @@ inline constexpr char kFileListModeTexts[] = "0 - Files\0"
                                              "1 - Directories\0"
                                              "2 - User files\0";
 
-// Where the properties that these set sit in the control's list.
+// Where the properties that these read and set sit in the control's list.
 struct FileListPositions {
-    WORD inValue, outValue;
+    WORD inValue, outValue, tabStop;
+    // ItemHeight and the style properties: set at run time, they make the window again.
+    std::array<WORD, 6> remaking;
 };
+
+inline bool RemakesWindow(WPARAM property, const FileListPositions& at) {
+    return std::find(at.remaking.begin(), at.remaking.end(), property) != at.remaking.end();
+}
 
 constexpr DWORD kFileListWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER | WS_VSCROLL |
                                        LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_USETABSTOPS;
@@ -54,7 +62,62 @@ std::string FileItemShown(const std::string& item, BYTE mode, bool upper);
 // A file item's picture at the item's left, by its extension.
 void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay);
 
+// Inside the item; an empty list's rectangle has no bottom and takes the item height.
+template <class Record>
+void DrawFileItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
+    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
+    if (focus.bottom == -1) {
+        focus.bottom = Deref<Record>(control)->itemHeight - 1;
+    }
+    DrawFocusRect(item.hDC, &focus);
+}
+
 // ---- Handlers -------------------------------------------------------------------------------------
+
+// WM_NCCREATE: the style properties become style bits; Sort alone decides LBS_SORT.
+template <class Record>
+void ApplyFileListStyle(HCTL control, HWND window, const FileListPositions& at) {
+    LONG tabStop = 0;
+    VBGetControlProperty(control, at.tabStop, &tabStop);
+    const Record* record = Deref<Record>(control);
+    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+    const auto add = [&](BOOL property, DWORD bits) {
+        if (property) {
+            style |= bits;
+        }
+    };
+    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
+    add(record->parentNotify, LBS_NOTIFY);
+    add(record->useHorzScrollBar, WS_HSCROLL);
+    add(tabStop != 0, WS_TABSTOP);
+    style = record->sort ? style | LBS_SORT : style & ~LBS_SORT;
+    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
+}
+
+// AddItem and RemoveItem belong to the program's mode; elsewhere the host has them.
+template <class Record>
+LRESULT OnFileListMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
+    const bool userFiles = Deref<Record>(control)->dataType == kUserFilesMode;
+    switch (method) {
+    case METH_ADDITEM:
+        if (userFiles) {
+            return AddItem(window, kListBoxMessages, arguments);
+        }
+        break;
+    case METH_REMOVEITEM:
+        if (userFiles) {
+            return RemoveItem(window, kListBoxMessages, arguments);
+        }
+        break;
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        break;
+    }
+    return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+}
 
 // Lists path in the record's mode, into an emptied list.
 template <class Record>

@@ -1,6 +1,7 @@
-// The file and drive combo box: an owner-drawn drop-down list of the files a specification matches, of
+// The file and drive combo box: an owner-drawn drop-down list of the files a path pattern matches, of
 // the machine's drives, or of the program's items, each with its picture. It also reports the current
 // directory, tells whether the selected drive is ready and makes it the current one.
+#include "lists/combo_box.h"
 #include "lists/drive_kinds.h"
 #include "lists/file_types.h"
 #include "lists/picture_items.h"
@@ -199,12 +200,6 @@ constexpr UINT kListedDrives = DDL_EXCLUSIVE | DDL_DRIVES;
 // An item is painted from this many characters of its text.
 constexpr std::size_t kPaintedText = 29;
 
-// SelChange: the text, then its index.
-struct EventTextParams {
-    HlstrArg buffer;
-    SHORT* id;
-};
-
 // ---- Texts ---------------------------------------------------------------------------------------
 
 std::string Text(HWND window, int index, std::size_t limit = std::string::npos) {
@@ -294,12 +289,6 @@ void DrawFComboText(const DRAWITEMSTRUCT& item, const ComboLook& look, const std
                    look.textAlignment, shown.c_str());
 }
 
-void DrawComboItemFocus(const DRAWITEMSTRUCT& item) {
-    const RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1,
-                     item.rcItem.bottom - 1};
-    DrawFocusRect(item.hDC, &focus);
-}
-
 void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
 
 void DrawFComboItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
@@ -352,14 +341,14 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
 bool ListByMode(HCTL control, HWND window) {
     const Data* record = Deref<Data>(control);
     const BYTE mode = record->dataType;
-    std::string specification = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
+    std::string pattern = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
     if (mode == kUserFilesMode) {
         return false;
     }
-    if (specification.empty()) {
-        specification = "*.*";
+    if (pattern.empty()) {
+        pattern = "*.*";
     }
-    DlgDirListComboBox(GetParent(window), specification.data(), GetDlgCtrlID(window), 0,
+    DlgDirListComboBox(GetParent(window), pattern.data(), GetDlgCtrlID(window), 0,
                        mode == kDrivesMode ? kListedDrives : kListedFiles);
     return true;
 }
@@ -570,10 +559,7 @@ void RaiseSelChange(HCTL control, HWND window) {
     if (Deref<Data>(control)->dataType == kDrivesMode) {
         text = DriveLetter(text);
     }
-    const HLSTR buffer = VBCreateHlstr(text.data(), static_cast<WORD>(text.size()));
-    EventTextParams params{{buffer}, &index};
-    VBFireEvent(control, kEventSelChange, &params);
-    VBDestroyHlstr(buffer);
+    RaiseTextEvent(control, kEventSelChange, text, index);
 }
 
 void OnCommand(HCTL control, HWND window, WORD notification) {
@@ -589,21 +575,6 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
         break;
     default:
         break;
-    }
-}
-
-constexpr WPARAM kEscape = 0x1B;
-constexpr WPARAM kSpace = 0x20;
-constexpr WPARAM kReturn = 0x0D;
-
-// With AutoSearchInList any character opens the closed list; Esc, Space and Enter close an open one.
-void OnChar(HCTL control, HWND window, WPARAM character) {
-    const bool open = VBSuperControlProc(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
-    const bool closing = character == kEscape || character == kSpace || character == kReturn;
-    if (!open && Deref<Data>(control)->autoSearchInList) {
-        PostMessage(window, CB_SHOWDROPDOWN, 1, 0);
-    } else if (open && closing) {
-        PostMessage(window, CB_SHOWDROPDOWN, 0, 0);
     }
 }
 
@@ -623,17 +594,10 @@ LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     }
 }
 
-void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT& measure) {
-    if (measure.CtlID != static_cast<UINT>(GetDlgCtrlID(window))) {
-        return;
-    }
+void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
     const Data* record = Deref<Data>(control);
-    const bool field = measure.itemID == static_cast<UINT>(-1);
-    const SHORT height = field ? record->staticHeight : record->itemHeight;
-    measure.itemHeight = static_cast<UINT>(std::clamp<int>(height > 0 ? height
-                                                           : field    ? kDefaultFieldHeight
-                                                                      : kDefaultItemHeight,
-                                                           1, 255));
+    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kDefaultFieldHeight,
+                     kDefaultItemHeight);
 }
 
 } // namespace
@@ -658,7 +622,7 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_CTLCOLOR:
         return Deref<Data>(control)->background.value;
     case WM_CHAR:
-        OnChar(control, window, wParam);
+        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
         break;
     case VBM_CREATED:
         OnCreated(control, window);
@@ -685,7 +649,7 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     }
     case VBN_MEASUREITEM:
-        OnMeasureItem(control, window, *FromLParam<MEASUREITEMSTRUCT>(lParam));
+        OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
         return 0;
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));

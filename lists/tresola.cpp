@@ -1,6 +1,7 @@
 // The picture combo: a drop-down list without an edit field whose items are texts, pictures, or
 // pictures beside texts. At design time it shows thirty samples or the items of its caption; typing
 // on a closed list opens it.
+#include "lists/combo_box.h"
 #include "lists/picture_items.h"
 
 #include "framework/owners.h"
@@ -166,12 +167,6 @@ const MODEL kModel{
 constexpr SHORT kFieldHeight = 22;
 constexpr SHORT kItemHeight = 18;
 
-// SelChange: the item's text, then its index.
-struct EventTextParams {
-    HlstrArg buffer;
-    SHORT* id;
-};
-
 // ---- Painting ------------------------------------------------------------------------------------
 
 PictureLook ComboLook(const Data& record) {
@@ -199,12 +194,6 @@ PictureLook ComboLook(const Data& record) {
 
 std::string ComboItemText(const DRAWITEMSTRUCT& item) {
     return ItemText(item.hwndItem, kComboBoxMessages, static_cast<SHORT>(item.itemID));
-}
-
-void DrawComboItemFocus(const DRAWITEMSTRUCT& item) {
-    const RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1,
-                     item.rcItem.bottom - 1};
-    DrawFocusRect(item.hDC, &focus);
 }
 
 void DrawComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
@@ -408,11 +397,7 @@ void RaiseSelChange(HCTL control, HWND window) {
     if (text.empty()) {
         return;
     }
-    const HLSTR buffer =
-        VBCreateHlstr(text.data(), static_cast<WORD>(std::min<std::size_t>(text.size(), 0xFFFF)));
-    EventTextParams params{{buffer}, &index};
-    VBFireEvent(control, kEventSelChange, &params);
-    VBDestroyHlstr(buffer);
+    RaiseTextEvent(control, kEventSelChange, text, index);
 }
 
 void OnCommand(HCTL control, HWND window, WORD notification) {
@@ -437,21 +422,6 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-constexpr WPARAM kEscape = 0x1B;
-constexpr WPARAM kSpace = 0x20;
-constexpr WPARAM kReturn = 0x0D;
-
-// With AutoSearchInList any character opens the closed list; Esc, Space and Enter close an open one.
-void OnChar(HCTL control, HWND window, WPARAM character) {
-    const bool open = VBSuperControlProc(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
-    const bool closing = character == kEscape || character == kSpace || character == kReturn;
-    if (!open && Deref<Data>(control)->autoSearchInList) {
-        PostMessage(window, CB_SHOWDROPDOWN, 1, 0);
-    } else if (open && closing) {
-        PostMessage(window, CB_SHOWDROPDOWN, 0, 0);
-    }
-}
-
 LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     switch (item.itemAction) {
     case ODA_DRAWENTIRE:
@@ -469,15 +439,8 @@ LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
 }
 
 void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
-    // While a form loads the window is not given; the host has matched the identifier then.
-    if (window && measure->CtlID != static_cast<UINT>(GetDlgCtrlID(window))) {
-        return;
-    }
     const Data* record = Deref<Data>(control);
-    const SHORT height = static_cast<SHORT>(measure->itemID) == -1
-                             ? (record->staticHeight > 0 ? record->staticHeight : kFieldHeight)
-                             : (record->itemHeight > 0 ? record->itemHeight : kItemHeight);
-    measure->itemHeight = static_cast<UINT>(std::min<int>(height, 255));
+    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kFieldHeight, kItemHeight);
 }
 
 } // namespace
@@ -523,7 +486,7 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
         break;
     case WM_CHAR:
-        OnChar(control, window, wParam);
+        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
         break;
     case WM_SETFONT:
         Deref<Data>(control)->font = HFONT{wParam};

@@ -25,6 +25,21 @@ struct Convert {
         }
         return pixel;
     }
+    // A straight run, the mode chosen once for it rather than for every pixel.
+    void Run(const Pixel* from, int count, Pixel* out) const {
+        switch (mode) {
+        case Mode::MonoToColor:
+            std::transform(from, from + count, out, [this](Pixel p) { return p == kBlack ? zero : one; });
+            return;
+        case Mode::ColorToMono:
+            std::transform(from, from + count, out,
+                           [this](Pixel p) { return p == background ? kWhite : kBlack; });
+            return;
+        case Mode::Same:
+            break;
+        }
+        std::copy_n(from, count, out);
+    }
 };
 
 Convert ConversionOf(const Target& source, const Target& destination) {
@@ -65,6 +80,9 @@ struct Axis {
     }
     // The destination cells whose source lies in [0, limit): a run, as the mapping is monotonic.
     std::pair<int, int> Within(int limit) const {
+        if (!mirror && length == sourceLength) { // one to one: no search needed
+            return {std::clamp(-sourceStart, 0, length), std::clamp(limit - sourceStart, 0, length)};
+        }
         const auto lowest = [&](auto holds) { // the first cell from which holds is true
             int low = 0;
             int high = length;
@@ -125,43 +143,58 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
         return true;
     }
 
-    // A blit within one canvas reads the source as it was before.
+    // A blit within one canvas reads the source as it was before: a copy of the rows it reads.
     Image snapshot;
     Canvas pixels = from->canvas;
+    int firstSourceRow = 0;
     if (pixels.pixels == to->canvas.pixels) {
-        snapshot =
-            Image{pixels.width,
-                  pixels.height,
-                  pixels.monochrome,
-                  {pixels.pixels, pixels.pixels + static_cast<std::size_t>(pixels.width) * pixels.height}};
+        const int a = rows.SourceOf(reach.top - rows.start);
+        const int b = rows.SourceOf(reach.bottom - 1 - rows.start);
+        firstSourceRow = std::min(a, b);
+        const int height = std::max(a, b) - firstSourceRow + 1;
+        const Pixel* first = pixels.Row(firstSourceRow);
+        snapshot = Image{pixels.width,
+                         height,
+                         pixels.monochrome,
+                         {first, first + static_cast<std::size_t>(pixels.width) * height}};
         pixels = snapshot.View();
     }
 
     const Convert convert = ConversionOf(*from, *to);
-    const Paint paint = RopUsesPattern(rop) ? PaintOf(*to, to->State().brush).value_or(Paint::Solid(kBlack))
-                                            : Paint::Solid(kBlack);
+    std::optional<Paint> paint;
+    if (RopUsesPattern(rop)) {
+        paint = PaintOf(*to, to->State().brush).value_or(Paint::Solid(kBlack));
+    }
     const bool straight = !columns.mirror && columns.length == columns.sourceLength;
+    // Rows of one format are read in place; the snapshot above keeps an overlapping blit sound.
+    const bool same = convert.mode == Convert::Mode::Same;
     std::vector<Pixel> sourceRow;
     std::vector<Pixel> patternRow;
     ForEachClipped(to->clip, Intersection(reach, to->canvas.Bounds()), [&](const RECT& part) {
         const int n = Width(part);
-        sourceRow.resize(static_cast<std::size_t>(n));
-        patternRow.resize(static_cast<std::size_t>(n));
+        if (!(straight && same)) {
+            sourceRow.resize(static_cast<std::size_t>(n));
+        }
+        if (RopUsesPattern(rop)) {
+            patternRow.resize(static_cast<std::size_t>(n));
+        }
         for (int dy = part.top; dy < part.bottom; ++dy) {
-            const Pixel* line = pixels.Row(rows.SourceOf(dy - rows.start));
-            if (straight) {
-                const Pixel* first = line + columns.SourceOf(part.left - columns.start);
-                std::transform(first, first + n, sourceRow.begin(), convert);
+            const Pixel* line = pixels.Row(rows.SourceOf(dy - rows.start) - firstSourceRow);
+            const Pixel* sourcePixels = sourceRow.data();
+            if (straight && same) {
+                sourcePixels = line + columns.SourceOf(part.left - columns.start);
+            } else if (straight) {
+                convert.Run(line + columns.SourceOf(part.left - columns.start), n, sourceRow.data());
             } else {
                 for (int i = 0; i < n; ++i) {
                     sourceRow[static_cast<std::size_t>(i)] =
                         convert(line[columns.SourceOf(part.left + i - columns.start)]);
                 }
             }
-            if (RopUsesPattern(rop)) {
-                paint.Row(part.left, dy, n, patternRow.data());
+            if (paint) {
+                paint->Row(part.left, dy, n, patternRow.data());
             }
-            ApplyRop(rop, to->canvas.Row(dy) + part.left, sourceRow.data(), patternRow.data(), n);
+            ApplyRop(rop, to->canvas.Row(dy) + part.left, sourcePixels, patternRow.data(), n);
         }
     });
     return true;

@@ -56,6 +56,7 @@ std::optional<Target> TargetOf(HDC dc) {
         target.canvas = {surface->pixels.data(), surface->width, surface->height, false};
         target.origin = record->target.origin;
         target.clip = record->target.visible;
+        target.clip.Intersect(target.canvas.Bounds());
     } else {
         BitmapObject* bitmap = FindObject<BitmapObject>(record->state.bitmap);
         if (bitmap == nullptr) {
@@ -64,7 +65,6 @@ std::optional<Target> TargetOf(HDC dc) {
         target.canvas = bitmap->image.View();
         target.clip = Region(target.canvas.Bounds());
     }
-    target.clip.Intersect(target.canvas.Bounds());
     if (record->state.clip) {
         Region own = *record->state.clip;
         target.clip.Intersect(own.Translate(target.origin.x, target.origin.y));

@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -295,6 +296,14 @@ const Glyph& FontFace::GlyphOf(BYTE character) const {
                 {static_cast<short>(top + static_cast<int>(row)),
                  static_cast<short>(glyph->bitmap_left + static_cast<int>(start)),
                  static_cast<short>(glyph->bitmap_left + static_cast<int>(column) + (overstrike_ ? 1 : 0))});
+        }
+    }
+    if (!slot->spans.empty()) {
+        RECT& bounds = slot->bounds;
+        bounds = {SHRT_MAX, SHRT_MAX, SHRT_MIN, SHRT_MIN};
+        for (const GlyphSpan& span : slot->spans) {
+            bounds = {std::min<int>(bounds.left, span.left), std::min<int>(bounds.top, span.y),
+                      std::max<int>(bounds.right, span.right), std::max<int>(bounds.bottom, span.y + 1)};
         }
     }
     return *slot;

@@ -23,6 +23,7 @@ struct GlyphSpan {
 struct Glyph {
     int advance = 0;
     std::vector<GlyphSpan> spans;
+    RECT bounds; // of the spans, relative to the cell
 };
 
 struct FaceFile; // a FreeType face, shared by all sizes

@@ -102,6 +102,19 @@ void PaintArea(const Canvas& canvas, const Region& clip, const RECT& area, BYTE 
 // The same for one colour copied, the common case of glyphs and lines.
 void FillArea(const Canvas& canvas, const Region& clip, const RECT& area, Pixel pixel);
 
+// Whether one rectangle of clip holds all of area, so that drawing there needs no clipping.
+inline bool Holds(const Region& clip, const RECT& area) {
+    for (const pixman_box32_t& box : clip.Boxes()) {
+        if (box.y1 > area.top) {
+            break;
+        }
+        if (box.x1 <= area.left && box.x2 >= area.right && box.y2 >= area.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every rectangle of clip that meets area, cut to it.
 template <class F>
 void ForEachClipped(const Region& clip, const RECT& area, F&& f) {

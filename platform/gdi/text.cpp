@@ -126,9 +126,17 @@ int PaintLine(HDC dc, POINT at, std::string_view text, const LineLook& look) {
         const Glyph& glyph = face.GlyphOf(c);
         const int step = look.dx ? look.dx[i] : glyph.advance;
         if (left < reach.right && left + step + face.Height() > reach.left) { // italics lean right
-            for (const GlyphSpan& span : glyph.spans) {
-                FillArea(target->canvas, clip,
-                         {left + span.left, cell.y + span.y, left + span.right, cell.y + span.y + 1}, ink);
+            if (Holds(clip, Offset(glyph.bounds, left, cell.y))) {
+                for (const GlyphSpan& span : glyph.spans) {
+                    std::fill(target->canvas.Row(cell.y + span.y) + left + span.left,
+                              target->canvas.Row(cell.y + span.y) + left + span.right, ink);
+                }
+            } else {
+                for (const GlyphSpan& span : glyph.spans) {
+                    FillArea(target->canvas, clip,
+                             {left + span.left, cell.y + span.y, left + span.right, cell.y + span.y + 1},
+                             ink);
+                }
             }
         }
         if (i < look.underlined.size() && look.underlined[i]) {

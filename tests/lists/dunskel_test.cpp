@@ -31,6 +31,29 @@ TEST_F(FileList, ANewListShowsTheTreeOfTheCurrentDirectory) {
     EXPECT_THAT(Items(list), ElementsAre("300c:", "101dos", "101windows"));
     EXPECT_EQ(Get(list, "ListIndex", 0).number, -1);
     EXPECT_EQ(Get(list, "OutValue").text, "c:\\");
+
+    Set(list, "ItemHeight", Value::Number(5)); // a slip at design time: listed again, and measured
+    EXPECT_EQ(Get(list, "ItemHeight").number, 18);
+    EXPECT_EQ(SendMessage(list->Window(), LB_GETITEMHEIGHT, 0, 0), 18);
+    EXPECT_EQ(Get(list, "ListCount").number, 3);
+}
+
+TEST_F(FileList, WithMultipleSelSetSelTogglesAndEventsCountTheSelected) {
+    host::Control* list = RunList("      DataType = 0\n      InValue = \"c:\\*.*\"\n      MultipleSel = -1\n"
+                                  "      StaticID = 79\n");
+    ASSERT_NE(list, nullptr);
+    const HWND label = Label(list, 79);
+    SetWindowText(label, "untouched");
+    Record(list, "DblClick");
+    Set(list, "SetSel", Value::Number(3));
+    Set(list, "SetSel", Value::Number(1));
+    EXPECT_EQ(Get(list, "ListIndex", 3).number, -1);
+    Set(list, "SetSel", Value::Number(3));
+    EXPECT_EQ(Get(list, "ListIndex", 3).number, 0);
+    PostMessage(list->Window(), WM_LBUTTONDBLCLK, 0, 0);
+    desktop::Settle();
+    EXPECT_THAT(events_, ElementsAre("DblClick(1)"));
+    EXPECT_EQ(TextOf(label), "untouched");
 }
 
 TEST_F(FileList, FilesModeListsFilesOfTheKindsAskedWithTheirDirectory) {
@@ -107,6 +130,20 @@ TEST_F(FileList, ADoubleClickOrEnterWalksTheTree) {
     desktop::Type(" ");
     desktop::Settle();
     EXPECT_EQ(Get(list, "InValue").text, "c:\\");
+}
+
+TEST_F(FileList, AFolderThatVanishedWhileListedIsNotEntered) {
+    host::Control* list = RunList("      Sort = -1\n      InValue = \"c:\\dos\"\n");
+    ASSERT_NE(list, nullptr);
+    ASSERT_THAT(Items(list), ElementsAre("300c:", "001dos", "102old", "102util"));
+    std::filesystem::remove_all(folder_ / "c/DOS/OLD");
+    Set(list, "SetSel", Value::Number(2));
+    PostMessage(list->Window(), WM_LBUTTONDBLCLK, 0, 0);
+    desktop::Settle();
+    EXPECT_EQ(Get(list, "InValue").text, "c:\\dos\\old");
+    EXPECT_THAT(Items(list), ElementsAre("300c:", "001dos")); // nothing selected, nothing below
+    EXPECT_EQ(Get(list, "ListIndex", 1).number, 0);
+    EXPECT_EQ(Get(list, "OutValue").text, "c:\\dos\\");
 }
 
 TEST_F(FileList, SelectingAFileKeepsTheDirectoryAsOutValue) {
@@ -277,6 +314,16 @@ TEST_F(FileList, AnyInValueIsSurvived) {
             Get(list, "OutValue");
         }
     }
+    Set(list, "DataType", Value::Number(2));
+    Set(list, "FilesDisplay", Value::Number(2));
+    Call(list, "RemoveItem", {Value::Number(-1)}); // the last listing's items stay until then
+    for (const std::string& item : {std::string(""), std::string(";"), std::string(";;;"), std::string("a;"),
+                                    std::string(1000, 'x') + ";XLS", std::string("\xFF;\xFE")}) {
+        Call(list, "AddItem", {Value::Text(item)});
+    }
+    Call(list, "Refresh");
+    EXPECT_EQ(Get(list, "ListCount").number, 6);
+    EXPECT_EQ(Get(list, "ListString", 4).text.size(), 1004U); // kept whole
 }
 
 } // namespace

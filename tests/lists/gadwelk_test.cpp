@@ -85,7 +85,7 @@ TEST_F(FileCombo, AutoSetSelFindsTheCurrentDriveAndGotoDriveMovesThere) {
     EXPECT_EQ(Get(combo, "DriveValid"), Value::Boolean(false));
 }
 
-TEST_F(FileCombo, FilesModeListsTheSpecificationAndKeepsALaterSelection) {
+TEST_F(FileCombo, FilesModeListsThePatternAndKeepsALaterSelection) {
     DosSetFileAttributes("C:\\NOTES.TXT", DOS_ATTRIBUTE_READONLY); // read-only alone is not asked for
     host::Control* combo = RunCombo("      DataType = 0\n      InValue = \"\"\n      InitialValue = 2\n");
     ASSERT_NE(combo, nullptr);
@@ -155,6 +155,22 @@ TEST_F(FileCombo, EachDriveShowsThePictureOfItsKind) {
         EXPECT_GT(CountPixels(combo, {4, 2, 22, 20}, c.present), 0) << c.letter;
         EXPECT_EQ(CountPixels(combo, {4, 2, 22, 20}, c.absent), 0) << c.letter;
     }
+}
+
+TEST_F(FileCombo, AutoSearchInListOpensOnAnyCharacter) {
+    host::Control* combo = RunCombo("      DataType = 1\n      AutoSearchInList = -1\n");
+    ASSERT_NE(combo, nullptr);
+    combo->Parent()->Focus(combo);
+    Record(combo, "DropDown");
+    Record(combo, "CloseUp");
+    desktop::Type("c");
+    desktop::Settle();
+    EXPECT_NE(SendMessage(combo->Window(), CB_GETDROPPEDSTATE, 0, 0), 0);
+    desktop::KeyDown(VK_RETURN);
+    desktop::KeyUp(VK_RETURN);
+    desktop::Settle();
+    EXPECT_EQ(SendMessage(combo->Window(), CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_THAT(events_, ElementsAre("DropDown()", "CloseUp()"));
 }
 
 TEST_F(FileCombo, AnyItemOrInValueIsSurvived) {

@@ -136,6 +136,21 @@ TEST_F(GdiBlits, OverlappingBlitsReadTheSourceAsItWas) {
     FillRect(dc, &bar, black);
     BitBlt(dc, 2, 0, 8, 1, dc, 0, 0, SRCCOPY);
     EXPECT_EQ(Row(0, 0, 12), "######......");
+
+    // Rows moved down, up and turned over, as scrolling and mirroring move them.
+    Clear();
+    for (int i = 0; i < 3; ++i) {
+        const RECT dot{i, i, i + 1, i + 1};
+        FillRect(dc, &dot, black);
+    }
+    const auto rows = [&](int top) { return Row(top, 0, 4) + Row(top + 1, 0, 4) + Row(top + 2, 0, 4); };
+    BitBlt(dc, 0, 1, 4, 3, dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(Row(0, 0, 4), "#...");
+    EXPECT_EQ(rows(1), "#....#....#.");
+    BitBlt(dc, 0, 0, 4, 3, dc, 0, 1, SRCCOPY);
+    EXPECT_EQ(rows(0), "#....#....#.");
+    StretchBlt(dc, 0, 2, 4, -3, dc, 0, 0, 4, 3, SRCCOPY);
+    EXPECT_EQ(rows(0), "..#..#..#...");
 }
 
 TEST_F(GdiBlits, PatternBrushesOwnTheirBitmapAndTakeTheDcColours) {
