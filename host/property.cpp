@@ -455,9 +455,11 @@ int FindProperty(const ControlImpl* control, std::string_view name) {
     const std::vector<Entry>& entries = PropertiesOf(control);
     const std::string wanted(name);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string candidate = PropertyName(entries[i]);
+        const Entry& entry = entries[i];
+        const char* candidate =
+            entry.property != nullptr ? entry.property->name : StandardPropertyText(entry.standardCode);
         // Folding case keeps a name's length, so only a name as long can match.
-        if (candidate.size() == wanted.size() && lstrcmpi(candidate.c_str(), wanted.c_str()) == 0) {
+        if (std::strlen(candidate) == wanted.size() && lstrcmpi(candidate, wanted.c_str()) == 0) {
             return static_cast<int>(i);
         }
     }
