@@ -148,6 +148,7 @@ Begin Form Gallery
          Width = 160
          Height = 142
          InValue = "c:\"
+         StaticID = 20
       End
       Begin QyText FilesCaption
          Left = 184
@@ -165,6 +166,7 @@ Begin Form Gallery
          Height = 112
          DataType = 0
          InValue = "c:\*.*"
+         StaticID = 21
       End
       Begin QyFlxTxt Path
          Left = 184
@@ -174,14 +176,18 @@ Begin Form Gallery
          ResizeMode = 2
          Caption = "c:\"
       End
-      Begin QyText Facts
+      Begin QyText Chosen
          Left = 184
          Top = 176
          Width = 236
-         Height = 44
-         Multiline = True
-         VerticalAlignment = 1
-         Caption = "Choose a file to see its size and date."
+         Height = 20
+         Caption = "Double-click a file to see its facts."
+      End
+      Begin QyText Facts
+         Left = 184
+         Top = 200
+         Width = 236
+         Height = 20
       End
       Begin QyFInfo Info
          Left = 400
