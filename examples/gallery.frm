@@ -239,6 +239,7 @@ Begin Form Gallery
          Bitmap02 = "swatch_green.bmp"
          Bitmap03 = "swatch_blue.bmp"
          Bitmap04 = "swatch_gold.bmp"
+         TestMode = False
       End
       Begin QyText TableCaption
          Left = 144
