@@ -148,7 +148,6 @@ Begin Form Gallery
          Width = 160
          Height = 142
          InValue = "c:\"
-         StaticID = 20
       End
       Begin QyText FilesCaption
          Left = 184
@@ -166,7 +165,7 @@ Begin Form Gallery
          Height = 112
          DataType = 0
          InValue = "c:\*.*"
-         StaticID = 21
+         StaticID = 20
       End
       Begin QyFlxTxt Path
          Left = 184
@@ -176,18 +175,14 @@ Begin Form Gallery
          ResizeMode = 2
          Caption = "c:\"
       End
-      Begin QyText Chosen
+      Begin QyText Facts
          Left = 184
          Top = 176
          Width = 236
-         Height = 20
-         Caption = "Double-click a file to see its facts."
-      End
-      Begin QyText Facts
-         Left = 184
-         Top = 200
-         Width = 236
-         Height = 20
+         Height = 44
+         Multiline = True
+         VerticalAlignment = 1
+         Caption = "Double-click a file to see its size and date."
       End
       Begin QyFInfo Info
          Left = 400
@@ -323,7 +318,7 @@ Begin Form Gallery
       Top = 4
       Width = 32
       Height = 32
-      FileName = "C:\WINDOWS\GALLERY.INI"
+      FileName = "C:\GALLERY.INI"
       Section = "Gallery"
       Key = "Level"
    End
