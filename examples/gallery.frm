@@ -1,7 +1,7 @@
 Begin Form Gallery
    Caption = "Quillory gallery"
    Width = 456
-   Height = 312
+   Height = 316
    Begin QyTab TabNumbers
       Left = 10
       Top = 8
@@ -54,7 +54,7 @@ Begin Form Gallery
          Top = 15
          Width = 15
          Height = 22
-         AssociatedID = 6
+         AssociatedID = 6   'Quantity
          Minimum = 0
          Maximum = 99
          Value = 1
@@ -108,6 +108,13 @@ Begin Form Gallery
          Value = 40
          ShowTheRate = True
          Gauge3DBorder = True
+      End
+      Begin QyNote Welcome
+         Left = 12
+         Top = 160
+         Width = 408
+         Height = 48
+         Caption = "Every control of the suite is on these three pages. This note, the profile file, the 3D look and the drop target show only here, at design time; at run time gallery.script sets the pages to work."
       End
    End
    Begin Frame PageFiles
@@ -165,7 +172,7 @@ Begin Form Gallery
          Height = 112
          DataType = 0
          InValue = "c:\*.*"
-         StaticID = 20
+         StaticID = 21   'Path, below
       End
       Begin QyFlxTxt Path
          Left = 184
@@ -293,9 +300,9 @@ Begin Form Gallery
    End
    Begin QyText Status
       Left = 8
-      Top = 278
+      Top = 279
       Width = 344
-      Height = 24
+      Height = 30
       Caption = "Drop a file from the File Manager on the box:"
       Frame3D = 1
    End
@@ -303,7 +310,7 @@ Begin Form Gallery
       Left = 360
       Top = 278
       Width = 88
-      Height = 24
+      Height = 32
       Begin QyDDrop Drop
          Left = 0
          Top = 0
@@ -327,13 +334,6 @@ Begin Form Gallery
       Top = 4
       Width = 32
       Height = 32
-   End
-   Begin QyNote Welcome
-      Left = 260
-      Top = 0
-      Width = 36
-      Height = 24
-      Caption = "The gallery: every control of the suite. ./run opens it at run time, with gallery.script."
    End
    Begin QyLine PageEdge
       Left = 8
