@@ -214,4 +214,31 @@ TEST(Program, RunsTheGallery) {
     }
 }
 
+// What ./run opens in a window: the gallery's script ties its controls together, as a user finds them.
+TEST(Program, TheGallerysScriptSetsItsControlsToWork) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::string examples = EXAMPLES;
+    const std::string walk = "mouse click LevelSpin 30, 8\n"
+                             "mouse click LevelSpin 30, 8\n"
+                             "get Level.Value\n"
+                             "mouse click TabFiles 20, 10\n"
+                             "get PageNumbers.Visible\n"
+                             "get PageFiles.Visible\n"
+                             "mouse double Files 30, 5\n"
+                             "get Facts.Caption\n"
+                             "drop DropZone 10, 10, \"C:\\GALLERY.INI\"\n"
+                             "get Status.Caption\n";
+    const program::Result result =
+        program::Run({"run", examples + "/gallery.frm", "--headless", "--script", "-"}, scratch,
+                     scratch.Read(examples + "/gallery.script") + walk);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Level.Value = 2\n"));
+    EXPECT_THAT(result.out, HasSubstr("PageNumbers.Visible = False\nPageFiles.Visible = True\n"));
+    EXPECT_THAT(result.out, HasSubstr("Facts.Caption = \"20 bytes, dated "));
+    EXPECT_THAT(result.out, HasSubstr("Status.Caption = \"Dropped: C:\\GALLERY.INI\"\n"));
+    // The level is kept in the program's own drive, never beside the user's files.
+    EXPECT_EQ(scratch.Read(".data/quillory/c/GALLERY.INI"), "[Gallery]\r\nLevel=2\r\n");
+}
+
 } // namespace
