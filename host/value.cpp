@@ -5,9 +5,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace host {
@@ -17,15 +19,19 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// The shortest text that reads back the same, in positional notation where that is of ordinary length
+// (50, not 5e+01).
 std::string PrintReal(double real) {
-    char buffer[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, real);
-        if (std::strtod(buffer, nullptr) == real) {
-            break;
-        }
+    char buffer[400];
+    const auto shortest = std::to_chars(std::begin(buffer), std::end(buffer), real);
+    std::string text(std::begin(buffer), shortest.ptr);
+    const double size = std::fabs(real);
+    if (text.find('e') != std::string::npos && size >= 1e-5 && size < 1e15) {
+        const auto fixed =
+            std::to_chars(std::begin(buffer), std::end(buffer), real, std::chars_format::fixed);
+        text.assign(std::begin(buffer), fixed.ptr);
     }
-    return buffer;
+    return text;
 }
 
 // Quoted runs joined by & to Chr(n): the printed form of a text.

@@ -62,6 +62,13 @@ TEST(Value, NamesWhatIsWrong) {
 TEST(Value, RealsPrintShortestAndSaturateAsIntegers) {
     EXPECT_EQ(Value::Real(8.25).Print(), "8.25");
     EXPECT_EQ(Value::Real(1e21).Print(), "1e+21");
+    // Numbers of ordinary size print in positional notation, still as short as reads back the same.
+    EXPECT_EQ(Value::Real(50).Print(), "50");
+    EXPECT_EQ(Value::Real(1234500).Print(), "1234500");
+    EXPECT_EQ(Value::Real(0.0001).Print(), "0.0001");
+    EXPECT_EQ(Value::Real(-3.5).Print(), "-3.5");
+    EXPECT_EQ(Value::Real(0.1f).Print(), "0.10000000149011612");
+    EXPECT_EQ(Value::Real(1e-7).Print(), "1e-07");
     std::int64_t number = 0;
     ASSERT_TRUE(host::ValueAsInteger(Value::Real(2.5), &number));
     EXPECT_EQ(number, 2);
