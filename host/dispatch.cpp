@@ -248,6 +248,11 @@ LONG OpRecreateControlHwnd(HCTL handle) {
     if (control == nullptr || !control->window) {
         return 1;
     }
+    // Asked again by a handler that the old window's going ran: the window being made will be the
+    // control's; a second one would outlive its record.
+    if (control->recreating) {
+        return 0;
+    }
     Churn(current);
     const HWND old = control->window;
     RECT rect;

@@ -143,6 +143,7 @@ Library* FindLibraryOfClass(Host::State* host, std::string_view className, Failu
 bool AcceptModel(Host::State* host, HINSTANCE module, const MODEL* model);
 void UnloadLibrary(Host::State* host, LibraryImpl* library);
 std::string StandardPropertyName(int code);
+const char* StandardPropertyText(int code); // the same without a copy, for lookups
 std::string StandardEventName(int code);
 void RegisterHostClasses();
 void UnregisterHostClasses();

@@ -205,10 +205,14 @@ bool Fail(Failure* failure, std::string where, std::string what) {
 
 namespace detail {
 
-std::string StandardPropertyName(int code) {
+const char* StandardPropertyText(int code) {
     return code >= 0 && code < static_cast<int>(kStandardPropertyNames.size()) && kStandardPropertyNames[code]
                ? kStandardPropertyNames[code]
                : "";
+}
+
+std::string StandardPropertyName(int code) {
+    return StandardPropertyText(code);
 }
 
 std::string StandardEventName(int code) {

@@ -2,9 +2,9 @@
 #include "host/internal.h"
 #include "host/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -331,10 +331,14 @@ void GetStandard(ControlImpl* control, int code, void* receiver) {
     case STDPROP_WIDTH:
     case STDPROP_HEIGHT: {
         const RECT rect = control->window ? PlaceOf(control) : RECT{};
-        WriteLong(receiver, code == STDPROP_LEFT    ? rect.left
-                            : code == STDPROP_TOP   ? rect.top
-                            : code == STDPROP_WIDTH ? Width(rect)
-                                                    : Height(rect));
+        // A window that its control moved or grew past what a form can hold reports the nearest place
+        // and size that a form file takes back.
+        const bool size = code == STDPROP_WIDTH || code == STDPROP_HEIGHT;
+        const int value = code == STDPROP_LEFT    ? rect.left
+                          : code == STDPROP_TOP   ? rect.top
+                          : code == STDPROP_WIDTH ? Width(rect)
+                                                  : Height(rect);
+        WriteLong(receiver, std::clamp(value, size ? 0 : -32768, 32767));
         return;
     }
     case STDPROP_ENABLED:
@@ -451,9 +455,11 @@ int FindProperty(const ControlImpl* control, std::string_view name) {
     const std::vector<Entry>& entries = PropertiesOf(control);
     const std::string wanted(name);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string candidate = PropertyName(entries[i]);
+        const Entry& entry = entries[i];
+        const char* candidate =
+            entry.property != nullptr ? entry.property->name : StandardPropertyText(entry.standardCode);
         // Folding case keeps a name's length, so only a name as long can match.
-        if (candidate.size() == wanted.size() && lstrcmpi(candidate.c_str(), wanted.c_str()) == 0) {
+        if (std::strlen(candidate) == wanted.size() && lstrcmpi(candidate, wanted.c_str()) == 0) {
             return static_cast<int>(i);
         }
     }

@@ -330,7 +330,10 @@ void WriteNumber(HWND target, int number) {
         return; // an identifier that names no window: the text goes nowhere
     }
     SetWindowText(target, std::to_string(number).c_str());
-    SendMessage(target, EM_SETSEL, 0, MAKELONG(0, -1));
+    // Only an edit takes a selection: to a list box the same message number adds a string.
+    if ((SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+        SendMessage(target, EM_SETSEL, 0, MAKELONG(0, -1));
+    }
 }
 
 enum class Associated { None, Stepped, Refused, Gone };

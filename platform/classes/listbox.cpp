@@ -408,16 +408,33 @@ void UpdateScrollBars(ListBox& list) {
     list.updatingBars = false;
 }
 
+// Moves what shows by the items between the old top and the new, so that only the items coming into
+// view are drawn; a list that waits to be drawn whole, or moves by a page or more, is drawn whole.
+void ScrollItems(ListBox& list, int oldTop) {
+    const RECT client = Client(list.window);
+    int distance = 0;
+    for (int i = std::min(oldTop, list.top); i < std::max(oldTop, list.top) && distance < Height(client);
+         ++i) {
+        distance += list.HeightOf(i);
+    }
+    if (!CanDraw(list) || list.repaintPending || distance >= Height(client)) {
+        InvalidateAll(list);
+        return;
+    }
+    ScrollWindow(list.window, 0, list.top > oldTop ? -distance : distance, &client, &client);
+}
+
 void SetTop(ListBox& list, int top) {
     top = std::clamp(top, 0, MaxTop(list));
     if (top == list.top) {
         return;
     }
+    const int oldTop = list.top;
     list.top = top;
     if (list.verticalShown) {
         SetScrollPos(list.window, SB_VERT, top, true);
     }
-    InvalidateAll(list);
+    ScrollItems(list, oldTop);
 }
 
 void SetXOrigin(ListBox& list, int x) {
@@ -916,10 +933,12 @@ void OnChar(ListBox& list, char c) {
 }
 
 void OnButtonDown(ListBox& list, POINT point, WPARAM keys) {
-    if (!list.combo && GetFocus() != list.window) {
-        SetFocus(list.window);
+    // The focus runs its owner's handlers, which may destroy this list with its state: ask by handle.
+    const HWND window = list.window;
+    if (!list.combo && GetFocus() != window) {
+        SetFocus(window);
     }
-    if (!IsWindow(list.window)) {
+    if (!IsWindow(window)) {
         return;
     }
     if (list.combo && !PtInRect(Client(list.window), point)) {

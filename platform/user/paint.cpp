@@ -461,12 +461,31 @@ void ScrollWindow(HWND handle, int dx, int dy, const RECT* scroll, const RECT* c
     // What arrives from a visible place is copied; the rest of the area must be painted.
     Region arrived(visible);
     arrived.Translate(dx, dy).Intersect(visible);
-    std::vector<std::uint32_t> before = surface->pixels;
-    for (const pixman_box32_t& box : arrived.Boxes()) {
-        for (int y = box.y1; y < box.y2; ++y) {
-            std::memcpy(&surface->pixels[static_cast<std::size_t>(y * surface->width + box.x1)],
-                        &before[static_cast<std::size_t>((y - dy) * surface->width + box.x1 - dx)],
-                        static_cast<std::size_t>(box.x2 - box.x1) * sizeof(std::uint32_t));
+    // Moved in place against the direction of travel, so that no pixel is read after it was written;
+    // a diagonal move, whose bands could cross, reads from a copy.
+    std::vector<std::uint32_t> copy;
+    const std::uint32_t* from = surface->pixels.data();
+    if (dx != 0 && dy != 0) {
+        copy = surface->pixels;
+        from = copy.data();
+    }
+    const auto move = [&](const pixman_box32_t& box, int y) {
+        std::memmove(&surface->pixels[static_cast<std::size_t>(y * surface->width + box.x1)],
+                     from + static_cast<std::size_t>((y - dy) * surface->width + box.x1 - dx),
+                     static_cast<std::size_t>(box.x2 - box.x1) * sizeof(std::uint32_t));
+    };
+    const std::span<const pixman_box32_t> boxes = arrived.Boxes();
+    if (dy > 0 || (dy == 0 && dx > 0)) {
+        for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+            for (int y = box->y2 - 1; y >= box->y1; --y) {
+                move(*box, y);
+            }
+        }
+    } else {
+        for (const pixman_box32_t& box : boxes) {
+            for (int y = box.y1; y < box.y2; ++y) {
+                move(box, y);
+            }
         }
     }
     Region stale(Offset(area, origin.x, origin.y));

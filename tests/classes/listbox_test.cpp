@@ -387,6 +387,34 @@ TEST_F(ListBoxTest, TheWheelAndTheScrollBarMoveTheTop) {
     EXPECT_EQ(Send(LB_GETCURSEL), 12);
 }
 
+// Scrolling moves what shows and draws only the items that come into view, and the list then looks
+// as one drawn whole at its new top, focus rectangle and selection included.
+TEST_F(ListBoxTest, AScrolledListLooksAsOneDrawnWhole) {
+    for (const DWORD style : {kOwnerDrawn, DWORD{LBS_NOTIFY | WS_VSCROLL | WS_BORDER}}) {
+        MakeList(style, 40);
+        SetFocus(list_);
+        Send(LB_SETCURSEL, 6);
+        desktop::Settle();
+        const auto screen = [&] {
+            const desktop::Framebuffer frame = desktop::GetFramebuffer(top_);
+            return std::vector<std::uint32_t>(frame.pixels.begin(), frame.pixels.end());
+        };
+        for (const WPARAM code : {SB_LINEDOWN, SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_LINEUP}) {
+            Take();
+            Send(WM_VSCROLL, code);
+            desktop::Settle();
+            if (style == kOwnerDrawn && code != SB_PAGEDOWN) {
+                EXPECT_LE(Take(WM_DRAWITEM).size(), 3u) << code; // of the ten that show
+            }
+            const std::vector<std::uint32_t> scrolled = screen();
+            InvalidateRect(list_, nullptr, true);
+            desktop::Settle();
+            EXPECT_EQ(scrolled, screen()) << code;
+        }
+        DestroyWindow(list_);
+    }
+}
+
 TEST_F(ListBoxTest, ScrollBarsComeAndGoWithTheContent) {
     MakeList(kOwnerDrawn | WS_HSCROLL, 2);
     RECT client;

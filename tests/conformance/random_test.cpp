@@ -70,12 +70,25 @@ protected:
         const std::filesystem::path file = folder_ / "random.frm";
         std::ofstream out(file, std::ios::binary);
         out << "Begin Form Random\n   Width = 480\n   Height = 360\n";
+        // Now and then the controls after the first lie in a frame.
         const int count = 1 + Below(5);
+        const int framed = Chance(25) ? 1 : count;
         for (int i = 0; i < count; ++i) {
+            const std::string indent = i >= framed ? "      " : "   ";
+            if (i == framed) {
+                out << "   Begin Frame Box\n      Left = " << Below(200) << "\n      Top = " << Below(150)
+                    << "\n      Width = 260\n      Height = 200\n";
+            }
             const Kind& kind = Any(kinds_);
-            out << "   Begin " << kind.className << " C" << i << "\n      Left = " << Below(400)
-                << "\n      Top = " << Below(300) << "\n      Width = " << 10 + Below(200)
-                << "\n      Height = " << 10 + Below(150) << "\n   End\n";
+            out << indent << "Begin " << kind.className << " C" << i << "\n"
+                << indent << "   Left = " << Below(240) << "\n"
+                << indent << "   Top = " << Below(180) << "\n"
+                << indent << "   Width = " << 10 + Below(200) << "\n"
+                << indent << "   Height = " << 10 + Below(150) << "\n"
+                << indent << "End\n";
+        }
+        if (framed < count) {
+            out << "   End\n";
         }
         out << "End\n";
         out.close();
@@ -93,6 +106,9 @@ protected:
     // Every event of every control runs the random handler.
     void Listen() {
         for (host::Control* control : form_->Controls()) {
+            if (KindOf(control) == nullptr) {
+                continue; // a frame
+            }
             for (const std::string& name : KindOf(control)->events) {
                 control->On(name, [this](host::Event& event) { Handle(event); });
             }
@@ -136,6 +152,9 @@ protected:
     void WriteProperty() {
         host::Control* control = Any(form_->Controls());
         const Kind* kind = KindOf(control);
+        if (kind == nullptr) {
+            return;
+        }
         const suite::Property& property = Any(kind->properties);
         if (!property.Writable()) {
             return;
@@ -243,10 +262,12 @@ protected:
         }
         host_->CloseForm(form_);
         form_ = host_->OpenForm(file, &failure);
-        EXPECT_NE(form_, nullptr) << failure.Message() << " at step " << step_;
-        if (form_ != nullptr) {
-            Listen();
+        if (form_ == nullptr) {
+            std::ifstream saved(file);
+            ADD_FAILURE() << failure.Message() << " at step " << step_ << " of\n" << saved.rdbuf();
+            return;
         }
+        Listen();
     }
 
     void CloseForm() {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -25,10 +26,16 @@
 
 namespace suite {
 
+// The build's libraries, or a copy of them that a long run keeps while the build moves on.
+inline std::filesystem::path ControlDirectory() {
+    const char* copy = std::getenv("QUILLORY_CONTROL_DIRECTORY");
+    return copy != nullptr && *copy != '\0' ? copy : QUILLORY_CONTROL_DIRECTORY;
+}
+
 // Every library of the build, by name ("JOSKARN").
 inline std::vector<std::string> Libraries() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(QUILLORY_CONTROL_DIRECTORY)) {
+    for (const auto& entry : std::filesystem::directory_iterator(ControlDirectory())) {
         if (entry.path().extension() == ".VBX") {
             names.push_back(entry.path().stem().string());
         }
@@ -39,7 +46,7 @@ inline std::vector<std::string> Libraries() {
 
 // A host that moves records at every call and finds the libraries of this build wherever it runs.
 inline host::Options HostOptions(host::Mode mode) {
-    return {.mode = mode, .moveRecords = true, .libraryPath = {QUILLORY_CONTROL_DIRECTORY}};
+    return {.mode = mode, .moveRecords = true, .libraryPath = {ControlDirectory()}};
 }
 
 struct Property {

@@ -264,6 +264,51 @@ TEST_F(UserTest, ScrollWindowMovesPixelsAndInvalidatesTheRest) {
     EXPECT_EQ(Pixel(5, 5), kWhite);
 }
 
+// Every pixel that arrives from a visible place is the one that stood there, whichever way the move
+// goes, also where a sibling on top cuts the visible area into bands.
+TEST_F(UserTest, ScrollWindowMovesEveryPixelFromWhereItStood) {
+    const HWND child = Child("child", 0, 0, 100, 50);
+    const HWND over = Child("over", 40, 10, 20, 20);
+    const RECT covered{40, 10, 60, 30};
+    desktop::Settle();
+    const auto shows = [&](int x, int y) {
+        return x >= 0 && x < 100 && y >= 0 && y < 50 && !PtInRect(covered, {x, y});
+    };
+    for (const POINT move :
+         {POINT{0, 7}, POINT{0, -7}, POINT{9, 0}, POINT{-9, 0}, POINT{5, 6}, POINT{-5, -6}}) {
+        const HDC dc = GetDC(child);
+        for (int y = 0; y < 50; y += 5) {
+            for (int x = 0; x < 100; x += 5) {
+                const RECT cell = RectAt(x, y, 5, 5);
+                const HBRUSH brush = CreateSolidBrush(RGB(x * 2, y * 4, (x + y) % 256));
+                FillRect(dc, &cell, brush);
+                DeleteObject(brush);
+            }
+        }
+        ReleaseDC(child, dc);
+        std::vector<std::uint32_t> before;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                before.push_back(Pixel(x, y));
+            }
+        }
+        ScrollWindow(child, move.x, move.y, nullptr, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const int fromX = x - move.x;
+                const int fromY = y - move.y;
+                if (shows(x, y) && shows(fromX, fromY)) {
+                    wrong += Pixel(x, y) != before[static_cast<std::size_t>(fromY * 100 + fromX)] ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << move.x << ", " << move.y;
+        desktop::Settle();
+    }
+    DestroyWindow(over);
+}
+
 TEST_F(UserTest, TheProgramHearsOfEveryFramebufferThatChanged) {
     std::vector<std::pair<HWND, RECT>> changes;
     desktop::Shell shell;
