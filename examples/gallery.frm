@@ -36,7 +36,7 @@ Begin Form Gallery
          Top = 16
          Width = 96
          Height = 20
-         Caption = "&Quantity:"
+         Caption = "Quantity:"
          Style3D = 1
          Frame3D = 0
       End
@@ -64,7 +64,7 @@ Begin Form Gallery
          Top = 52
          Width = 96
          Height = 20
-         Caption = "P&rice:"
+         Caption = "Price:"
          Style3D = 1
          Frame3D = 0
       End
@@ -84,7 +84,7 @@ Begin Form Gallery
          Top = 88
          Width = 96
          Height = 20
-         Caption = "&Level:"
+         Caption = "Level:"
          Style3D = 1
          Frame3D = 0
       End
@@ -128,7 +128,7 @@ Begin Form Gallery
          Top = 8
          Width = 160
          Height = 20
-         Caption = "Dri&ves:"
+         Caption = "Drives:"
          Style3D = 1
          Frame3D = 0
       End
@@ -145,7 +145,7 @@ Begin Form Gallery
          Top = 58
          Width = 160
          Height = 20
-         Caption = "&Directories:"
+         Caption = "Directories:"
          Style3D = 1
          Frame3D = 0
       End
@@ -161,7 +161,7 @@ Begin Form Gallery
          Top = 8
          Width = 236
          Height = 20
-         Caption = "F&iles:"
+         Caption = "Files:"
          Style3D = 1
          Frame3D = 0
       End
@@ -209,7 +209,7 @@ Begin Form Gallery
          Top = 8
          Width = 120
          Height = 20
-         Caption = "&Colours:"
+         Caption = "Colours:"
          Style3D = 1
          Frame3D = 0
       End
@@ -228,7 +228,7 @@ Begin Form Gallery
          Top = 136
          Width = 120
          Height = 20
-         Caption = "S&watch:"
+         Caption = "Swatch:"
          Style3D = 1
          Frame3D = 0
       End
@@ -248,7 +248,7 @@ Begin Form Gallery
          Top = 8
          Width = 276
          Height = 20
-         Caption = "Colour &table:"
+         Caption = "Colour table:"
          Style3D = 1
          Frame3D = 0
       End

@@ -28,6 +28,24 @@ std::size_t StackIndex(const Window& window) {
                                     siblings.begin());
 }
 
+// Siblings that the window went down past were covered by it, maybe never painted there: now they are seen.
+void UncoverPassedSiblings(const Window& window, const std::vector<HWND>& oldStack) {
+    const auto was = std::find(oldStack.begin(), oldStack.end(), window.handle);
+    const std::vector<HWND>& stack = SiblingsOf(window);
+    for (auto sibling = stack.begin(); *sibling != window.handle; ++sibling) {
+        const Window* other = Find(*sibling);
+        if (other == nullptr || !(other->style & WS_VISIBLE) ||
+            std::find(was, oldStack.end(), *sibling) == oldStack.end()) {
+            continue;
+        }
+        Region seen(other->rect);
+        seen.Intersect(Region(window.rect));
+        if (!seen.Empty()) {
+            InvalidateUncovered(window.parent, seen);
+        }
+    }
+}
+
 } // namespace
 
 bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
@@ -56,6 +74,7 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     const bool moved = newRect.left != oldRect.left || newRect.top != oldRect.top;
     const bool sized = Width(newRect) != Width(oldRect) || Height(newRect) != Height(oldRect);
     const std::size_t oldIndex = StackIndex(*window);
+    const std::vector<HWND> oldStack = SiblingsOf(*window);
     const bool show = (flags & SWP_SHOWWINDOW) && !(window->style & WS_VISIBLE);
     const bool hide = (flags & SWP_HIDEWINDOW) && (window->style & WS_VISIBLE);
     const bool frameChanged = flags & SWP_FRAMECHANGED;
@@ -94,6 +113,9 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
                 uncovered.Subtract(window->rect);
             }
             InvalidateUncovered(window->parent, uncovered);
+        }
+        if (wasVisible && restacked && window->parent) {
+            UncoverPassedSiblings(*window, oldStack);
         }
         if (IsWindowVisible(handle) && (moved || sized || restacked || show || frameChanged)) {
             InvalidateWhole(handle);

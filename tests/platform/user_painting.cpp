@@ -326,3 +326,14 @@ TEST_F(UserTest, TheProgramHearsOfEveryFramebufferThatChanged) {
     desktop::Settle();
     EXPECT_EQ(changes.size(), 1u);
 }
+
+TEST_F(UserTest, AWindowSentBelowItsSiblingsLetsThemBeSeen) {
+    const HWND cover = Child("cover", 0, 0, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS, "Probe");
+    Child("under", 10, 10, 20, 20);
+    On(cover, PaintWith(RGB(0xFF, 0, 0)));
+    desktop::Settle(); // the one beneath was hidden by the cover, and painted nothing
+    SetWindowPos(cover, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(15, 15), kWhite);
+    EXPECT_EQ(Pixel(50, 50), 0xFF0000u);
+}
