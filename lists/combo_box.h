@@ -13,6 +13,13 @@ struct EventTextParams {
     SHORT* id;
 };
 
+// The parameters of an event raised with the block above, as the host shows them.
+inline constexpr WORD kItemParameters[] = {ET_I2, ET_HLSTR};
+inline constexpr EVENTINFO kSelChange{
+    "SelChange", 2, 4, kItemParameters, "ID as integer, Buffer as String", 0};
+inline constexpr EVENTINFO kCloseUp{"CloseUp", 0, 0, nullptr, nullptr, 0};
+inline constexpr EVENTINFO kDropDown{"DropDown", 0, 0, nullptr, nullptr, 0};
+
 // Raises the event with the text as an HLSTR that lives for the call alone.
 inline void RaiseTextEvent(HCTL control, WORD event, std::string_view text, SHORT index) {
     const HLSTR buffer =

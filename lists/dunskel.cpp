@@ -147,11 +147,6 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-constexpr WORD kIndexParameter[] = {ET_I2};
-constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
-constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
-constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
-
 const PEVENTINFO kEvents[] = {
     &kDblClick,
     &kSelCancel,

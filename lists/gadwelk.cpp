@@ -149,11 +149,6 @@ const PPROPINFO kProperties[] = {
 
 enum FileComboEvent : WORD { kEventSelChange = 0, kEventCloseUp = 1, kEventDropDown = 2 };
 
-constexpr WORD kSelChangeParameters[] = {ET_I2, ET_HLSTR};
-constexpr EVENTINFO kSelChange{"SelChange", 2, 4, kSelChangeParameters, "ID as integer, Buffer as String", 0};
-constexpr EVENTINFO kCloseUp{"CloseUp", 0, 0, nullptr, nullptr, 0};
-constexpr EVENTINFO kDropDown{"DropDown", 0, 0, nullptr, nullptr, 0};
-
 const PEVENTINFO kEvents[] = {
     &kSelChange,
     &kCloseUp,

@@ -120,11 +120,6 @@ const auto kProperties = JoinProperties(
                              PPROPINFO_STD(STDPROP_FONTSTRIKE), &kCaseType});
 static_assert(std::tuple_size_v<decltype(kProperties)> == 84 + 1);
 
-constexpr WORD kIndexParameter[] = {ET_I2};
-constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
-constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
-constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
-
 const PEVENTINFO kEvents[] = {
     &kDblClick,
     &kSelCancel,

@@ -40,9 +40,10 @@ void SetListRedraw(HWND window, LPARAM value) {
 }
 
 void RaiseListEvent(HCTL control, WORD notification, bool multipleSel) {
-    enum : WORD { kDblClick = 0, kSelCancel = 1, kSelChange = 2 };
+    // Their positions in each list's events.
+    enum : WORD { kEventDblClick = 0, kEventSelCancel = 1, kEventSelChange = 2 };
     if (notification == LBN_SELCANCEL) {
-        VBFireEvent(control, kSelCancel, nullptr);
+        VBFireEvent(control, kEventSelCancel, nullptr);
         return;
     }
     if (notification != LBN_SELCHANGE && notification != LBN_DBLCLK) {
@@ -54,5 +55,5 @@ void RaiseListEvent(HCTL control, WORD notification, bool multipleSel) {
         return;
     }
     EventIndexParams params{&value};
-    VBFireEvent(control, notification == LBN_SELCHANGE ? kSelChange : kDblClick, &params);
+    VBFireEvent(control, notification == LBN_SELCHANGE ? kEventSelChange : kEventDblClick, &params);
 }

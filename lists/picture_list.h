@@ -18,6 +18,12 @@ struct EventIndexParams {
     SHORT* index;
 };
 
+// The events of their own that all four lists raise, with the block above.
+inline constexpr WORD kIndexParameter[] = {ET_I2};
+inline constexpr EVENTINFO kDblClick{"DblClick", 1, 2, kIndexParameter, "ID as integer", 0};
+inline constexpr EVENTINFO kSelCancel{"SelCancel", 0, 0, nullptr, nullptr, 0};
+inline constexpr EVENTINFO kSelChange{"SelChange", 1, 2, kIndexParameter, "ID as integer", 0};
+
 constexpr DWORD kListWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER |
                                    WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_USETABSTOPS;
 

@@ -109,13 +109,9 @@ const auto kProperties = JoinProperties(
                              PPROPINFO_STD(STDPROP_FONTSTRIKE)});
 static_assert(std::tuple_size_v<decltype(kProperties)> == 80 + 1);
 
-constexpr WORD kItemParameters[] = {ET_I2, ET_HLSTR};
 constexpr EVENTINFO kClick{"Click", 2, 4, kItemParameters, "ID as integer, Buffer as String", 0};
 constexpr EVENTINFO kSelEndCancel{"SelEndCancel", 0, 0, nullptr, nullptr, 0};
 constexpr EVENTINFO kSelEndOk{"SelEndOk", 0, 0, nullptr, nullptr, 0};
-constexpr EVENTINFO kSelChange{"SelChange", 2, 4, kItemParameters, "ID as integer, Buffer as String", 0};
-constexpr EVENTINFO kCloseUp{"CloseUp", 0, 0, nullptr, nullptr, 0};
-constexpr EVENTINFO kDropDown{"DropDown", 0, 0, nullptr, nullptr, 0};
 
 enum ComboEvent : WORD {
     kEventSelEndCancel = 1,
