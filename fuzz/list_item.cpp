@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const char separator[2] = {static_cast<char>(data[0]), '\0'};
-    const int n = static_cast<int>(static_cast<std::int8_t>(data[1]));
+    const int n = data[1] - 128; // negative counts too
     const std::size_t room = data[2] % 16;
     const std::string list(reinterpret_cast<const char*>(data + 3), size - 3);
 
