@@ -41,7 +41,7 @@ public:
     Scratch& operator=(const Scratch&) = delete;
 
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
-        const std::filesystem::path file = folder_ / name;
+        std::filesystem::path file = folder_ / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
