@@ -88,14 +88,15 @@ TEST(Options, AColonInAFolderIsNoKind) {
 TEST(Options, DriveCLivesUnderTheDataFolder) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::string keep = saved != nullptr ? saved : "";
-    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome != nullptr ? savedHome : "";
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(app::DefaultDriveC(), "/data/quillory/c");
     setenv("XDG_DATA_HOME", "relative", 1); // not absolute: ignored, as the base directory rules say
     setenv("HOME", "/home/q", 1);
     EXPECT_EQ(app::DefaultDriveC(), "/home/q/.local/share/quillory/c");
     saved != nullptr ? setenv("XDG_DATA_HOME", keep.c_str(), 1) : unsetenv("XDG_DATA_HOME");
-    setenv("HOME", home.c_str(), 1);
+    savedHome != nullptr ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }
 
 } // namespace

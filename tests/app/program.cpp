@@ -9,8 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
-
 namespace program {
 
 bool Available() {
@@ -43,7 +41,7 @@ Scratch::~Scratch() {
 }
 
 std::filesystem::path Scratch::Write(const std::string& name, const std::string& text) const {
-    const auto file = path_ / name;
+    auto file = path_ / name;
     std::ofstream(file, std::ios::binary) << text;
     return file;
 }

@@ -332,7 +332,7 @@ TEST_F(EditTest, AlignmentPlacesTheText) {
     ASSERT_GE(leftFirst, 0);
     EXPECT_LT(leftFirst, 15);
     EXPECT_GT(rightLast, 120);
-    EXPECT_NEAR((centreFirst + centreLast) / 2, 10 + 60, 4);
+    EXPECT_NEAR((centreFirst + centreLast) / 2.0, 10 + 60, 4);
     EXPECT_EQ(rightLast - rightFirst, leftLast - leftFirst);
 }
 

@@ -80,7 +80,7 @@ protected:
     }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
-        const std::filesystem::path file = folder_ / name;
+        std::filesystem::path file = folder_ / name;
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }

@@ -96,7 +96,7 @@ protected:
 
     std::filesystem::path File(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories(folder_);
-        const std::filesystem::path file = folder_ / name;
+        std::filesystem::path file = folder_ / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }

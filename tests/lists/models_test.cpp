@@ -6,7 +6,6 @@
 
 namespace {
 
-using ::testing::Contains;
 using ::testing::IsSupersetOf;
 
 class Models : public ListFixture {};

@@ -159,6 +159,7 @@ TEST_F(Label, FillsWithItsPatternFromItsOwnCorner) {
 TEST_F(Label, PlacesItsTextByItsAlignments) {
     const int w = 200;
     const int h = 60;
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields in the order the cases read
     const struct {
         bool multiline;
         int horizontal;

@@ -119,7 +119,7 @@ protected:
 
     std::filesystem::path File(const std::string& name, const std::string& text = {}) {
         std::filesystem::create_directories(folder_);
-        const std::filesystem::path file = folder_ / name;
+        std::filesystem::path file = folder_ / name;
         if (!text.empty()) {
             std::ofstream(file, std::ios::binary) << text;
         }

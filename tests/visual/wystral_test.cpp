@@ -8,7 +8,6 @@ namespace {
 
 using graphic_test::GraphicTest;
 using graphic_test::Rows;
-using graphic_test::Show;
 using graphic_test::WriteBitmap;
 
 constexpr RECT kPlace{10, 10, 14, 14}; // 4 by 4, the size of each picture

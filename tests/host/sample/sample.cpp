@@ -104,7 +104,6 @@ const PPROPINFO properties[] = {PPROPINFO_STD(STDPROP_CTLNAME),
                                 PPROPINFO_STD(STDPROP_MOUSEPOINTER),
                                 nullptr};
 constexpr WPARAM kCount = 14;
-constexpr WPARAM kStyle = 21;
 constexpr WPARAM kItems = 22;
 constexpr WORD kSeeded = 27;
 constexpr UINT kNotifyAll = WM_USER + 1;
