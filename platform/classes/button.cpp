@@ -230,7 +230,7 @@ void Release(HWND window, bool click) {
     if (GetCapture() == window) {
         ReleaseCapture();
     }
-    if (!(button = StateOf(window))) {
+    if (StateOf(window) == nullptr) {
         return;
     }
     SetPressed(window, false);

@@ -208,7 +208,11 @@ void Drop(HWND window) {
     if (combo->dropped || !IsWindow(combo->list)) {
         return;
     }
-    if (!Notify(window, CBN_DROPDOWN) || !(combo = StateOf(window))->list || combo->dropped) {
+    if (!Notify(window, CBN_DROPDOWN)) {
+        return;
+    }
+    combo = StateOf(window);
+    if (!combo->list || combo->dropped) {
         return;
     }
     combo->dropped = true;
@@ -378,7 +382,8 @@ LRESULT Create(HWND window, const CREATESTRUCT& create) {
     ComboListLink link{window};
     combo->list = CreateWindow(kComboListClass, "", combo->listStyle, 0, 0, std::max(create.cx, 0),
                                combo->listHeight, TopLevel(window), 0, create.hInstance, &link);
-    if (!(combo = StateOf(window)) || !combo->list) {
+    combo = StateOf(window);
+    if (!combo || !combo->list) {
         return -1;
     }
     SetWindowPos(window, HWND{}, 0, 0, create.cx, FieldHeight(*combo),
@@ -467,7 +472,8 @@ LRESULT Handle(HWND window, ComboBox& combo, UINT message, WPARAM wParam, LPARAM
         }
         if (ComboBox* again = StateOf(window); again && !again->dropped) {
             Drop(window);
-            if ((again = StateOf(window)) && again->dropped) {
+            again = StateOf(window);
+            if (again && again->dropped) {
                 ComboListTrack(again->list);
             }
         }

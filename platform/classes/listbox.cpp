@@ -145,7 +145,8 @@ bool ShownRect(ListBox& list, int index, RECT* rect) {
     int bottom = Client(list.window).bottom;
     if (list.Variable()) {
         for (int i = list.top, y = 0; i < index; ++i) {
-            if ((y += list.HeightOf(i)) >= bottom) {
+            y += list.HeightOf(i);
+            if (y >= bottom) {
                 return false;
             }
         }

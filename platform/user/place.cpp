@@ -63,7 +63,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
         position.cy = Height(window->rect);
     }
     SendMessage(handle, WM_WINDOWPOSCHANGING, 0, ToLParam(&position));
-    if ((window = Find(handle)) == nullptr) {
+    window = Find(handle);
+    if (window == nullptr) {
         return false;
     }
     flags = position.flags;
@@ -95,7 +96,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     }
     if (sized || frameChanged) {
         RecalculateClient(*window);
-        if ((window = Find(handle)) == nullptr) {
+        window = Find(handle);
+        if (window == nullptr) {
             return false;
         }
         if (window->surface) {
@@ -106,7 +108,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
         WindowGoing(handle);
     }
     RetargetOpenDCs();
-    if (!(flags & SWP_NOREDRAW) && (window = Find(handle)) != nullptr) {
+    window = Find(handle);
+    if (!(flags & SWP_NOREDRAW) && window != nullptr) {
         if (wasVisible && window->parent) {
             Region uncovered(oldRect);
             if (IsWindowVisible(handle)) {
@@ -122,7 +125,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
         }
     }
     SendMessage(handle, WM_WINDOWPOSCHANGED, 0, ToLParam(&position));
-    if ((window = Find(handle)) == nullptr) {
+    window = Find(handle);
+    if (window == nullptr) {
         return true;
     }
     const bool clientMoved =
@@ -131,7 +135,8 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
         SendMessage(handle, WM_MOVE, 0,
                     MAKELONG(window->rect.left + window->client.left, window->rect.top + window->client.top));
     }
-    if ((window = Find(handle)) != nullptr &&
+    window = Find(handle);
+    if (window != nullptr &&
         (Width(window->client) != Width(oldClient) || Height(window->client) != Height(oldClient))) {
         SendMessage(handle, WM_SIZE, 0, MAKELONG(Width(window->client), Height(window->client)));
     }

@@ -208,7 +208,8 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
     }
     window = Find(handle);
     SendMessage(handle, WM_SIZE, 0, MAKELONG(Width(window->client), Height(window->client)));
-    if ((window = Find(handle)) != nullptr) {
+    window = Find(handle);
+    if (window != nullptr) {
         const POINT at{window->rect.left + window->client.left, window->rect.top + window->client.top};
         SendMessage(handle, WM_MOVE, 0, MAKELONG(at.x, at.y));
     }
@@ -250,7 +251,8 @@ bool DestroyWindow(HWND handle) {
     KillTimersOf(handle); // set again while going
     DropPostedFor(handle);
     CloseDCsOf(handle);
-    if ((window = Find(handle)) != nullptr) {
+    window = Find(handle);
+    if (window != nullptr) {
         Unlink(*window);
         Windows().Remove(handle);
     }
