@@ -867,7 +867,7 @@ void OnKey(ListBox& list, WORD key) {
     bool shift = KeyDown(VK_SHIFT);
     bool control = KeyDown(VK_CONTROL);
     int page = std::max(1, VisibleFrom(list, list.top) - 1);
-    int target = list.caret;
+    int target = 0;
     switch (key) {
     case VK_UP:
     case VK_LEFT:

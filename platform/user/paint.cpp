@@ -80,11 +80,11 @@ DcTarget TargetOf(const OpenDc& open) {
     return target;
 }
 
-HDC Open(HWND window, DcKind kind, Region paintArea = {}) {
-    OpenDc open{{}, window, kind, std::move(paintArea)};
+HDC Open(HWND window, DcKind kind, const Region& paintArea = Region()) {
+    OpenDc open{{}, window, kind, paintArea};
     open.dc = OpenWindowDC(window, TargetOf(open));
     if (open.dc) {
-        OpenDcs().push_back(std::move(open));
+        OpenDcs().push_back(open);
     }
     return open.dc;
 }
@@ -357,7 +357,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     AskFramesNear(*window, area);
     *paint = {};
     paint->rcPaint = area.Bounds();
-    paint->hdc = Open(handle, DcKind::Paint, std::move(area));
+    paint->hdc = Open(handle, DcKind::Paint, area);
     paint->fErase = erase && SendMessage(handle, WM_ERASEBKGND, paint->hdc.value, 0) == 0;
     return paint->hdc;
 }
