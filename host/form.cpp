@@ -383,8 +383,9 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     }
     const bool running = host->options.mode == Mode::Run;
     for (ControlImpl* control : built) {
-        if (still(control) && control->window && (control->visible || !running)) {
-            ShowWindow(control->window, SW_SHOWNA);
+        // A model whose style says WS_VISIBLE is made shown: a saved Visible = False hides it.
+        if (still(control) && control->window) {
+            ShowWindow(control->window, control->visible || !running ? SW_SHOWNA : SW_HIDE);
         }
     }
     if (running) {
