@@ -155,6 +155,20 @@ RECT PlaceOf(const ControlImpl* control) {
     return RectAt(origin.x, origin.y, Width(rect), Height(rect));
 }
 
+// FontBold, FontItalic, FontStrikethru and FontUnderline.
+bool& FontStyle(ControlImpl* control, int code) {
+    switch (code) {
+    case STDPROP_FONTBOLD:
+        return control->fontBold;
+    case STDPROP_FONTITALIC:
+        return control->fontItalic;
+    case STDPROP_FONTSTRIKE:
+        return control->fontStrike;
+    default:
+        return control->fontUnder;
+    }
+}
+
 bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failure* failure) {
     const Entry entry = Standard(code);
     const char* text = FromLParam<const char>(raw);
@@ -220,19 +234,10 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         ApplyFont(control);
         return true;
     case STDPROP_FONTBOLD:
-        control->fontBold = raw != 0;
-        ApplyFont(control);
-        return true;
     case STDPROP_FONTITALIC:
-        control->fontItalic = raw != 0;
-        ApplyFont(control);
-        return true;
     case STDPROP_FONTSTRIKE:
-        control->fontStrike = raw != 0;
-        ApplyFont(control);
-        return true;
     case STDPROP_FONTUNDER:
-        control->fontUnder = raw != 0;
+        FontStyle(control, code) = raw != 0;
         ApplyFont(control);
         return true;
     case STDPROP_FONTSIZE: {
@@ -365,16 +370,10 @@ void GetStandard(ControlImpl* control, int code, void* receiver) {
         hsz(control->fontName);
         return;
     case STDPROP_FONTBOLD:
-        WriteLong(receiver, control->fontBold ? -1 : 0);
-        return;
     case STDPROP_FONTITALIC:
-        WriteLong(receiver, control->fontItalic ? -1 : 0);
-        return;
     case STDPROP_FONTSTRIKE:
-        WriteLong(receiver, control->fontStrike ? -1 : 0);
-        return;
     case STDPROP_FONTUNDER:
-        WriteLong(receiver, control->fontUnder ? -1 : 0);
+        WriteLong(receiver, FontStyle(control, code) ? -1 : 0);
         return;
     case STDPROP_FONTSIZE:
         WriteLong(receiver, FloatBits(static_cast<float>(control->fontSize)));
