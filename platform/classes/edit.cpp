@@ -832,13 +832,7 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 WNDCLASS MakeEditClass() {
-    WNDCLASS windowClass;
-    windowClass.style = CS_DBLCLKS | CS_PARENTDC;
-    windowClass.lpfnWndProc = EditProcedure;
-    windowClass.cbWndExtra = sizeof(void*);
-    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_IBEAM);
-    windowClass.lpszClassName = "Edit";
-    return windowClass;
+    return StandardClass("Edit", EditProcedure, CS_DBLCLKS | CS_PARENTDC, IDC_IBEAM);
 }
 
 const bool registered = AddStandardClass(MakeEditClass);

@@ -9,4 +9,6 @@
 // Call from a static initializer of the class's own file:
 //     const bool registered = AddStandardClass(MakeEditClass);
 bool AddStandardClass(WNDCLASS (*make)());
+// A standard class whose windows keep a pointer to their state in their one extra word.
+WNDCLASS StandardClass(const char* name, WNDPROC procedure, UINT style, const char* cursor);
 std::span<WNDCLASS (*const)()> StandardClasses();
