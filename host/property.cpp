@@ -504,15 +504,28 @@ void ApplyFont(ControlImpl* control) {
     }
 }
 
-bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure) {
+namespace {
+
+// The entry at a position of the control's list, or null with the reason.
+const Entry* EntryAt(const ControlImpl* control, int position, Failure* failure) {
     const std::vector<Entry>& entries = PropertiesOf(control);
     if (position < 0 || position >= static_cast<int>(entries.size())) {
         if (failure != nullptr) {
             *failure = {"", control->name + ": no property at " + std::to_string(position)};
         }
+        return nullptr;
+    }
+    return &entries[static_cast<std::size_t>(position)];
+}
+
+} // namespace
+
+bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure) {
+    const Entry* found = EntryAt(control, position, failure);
+    if (found == nullptr) {
         return false;
     }
-    const Entry& entry = entries[static_cast<std::size_t>(position)];
+    const Entry& entry = *found;
     if (entry.property == nullptr) {
         return SetStandard(control, position, entry.standardCode, raw, failure);
     }
@@ -581,14 +594,11 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
 }
 
 bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failure* failure) {
-    const std::vector<Entry>& entries = PropertiesOf(control);
-    if (position < 0 || position >= static_cast<int>(entries.size())) {
-        if (failure != nullptr) {
-            *failure = {"", control->name + ": no property at " + std::to_string(position)};
-        }
+    const Entry* found = EntryAt(control, position, failure);
+    if (found == nullptr) {
         return false;
     }
-    const Entry& entry = entries[static_cast<std::size_t>(position)];
+    const Entry& entry = *found;
     if (entry.property == nullptr) {
         GetStandard(control, entry.standardCode, receiver);
         return true;
