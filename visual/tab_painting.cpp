@@ -192,17 +192,6 @@ void Finish(const TabLook& look, const DRAWITEMSTRUCT& item, const Drawing& draw
     }
 }
 
-UINT AlignmentFormat(int align) {
-    switch (align) {
-    case kAlignRight:
-        return DT_RIGHT;
-    case kAlignLeft:
-        return DT_LEFT;
-    default:
-        return DT_CENTER;
-    }
-}
-
 } // namespace
 
 void TabDrawItem(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item) {
@@ -256,7 +245,7 @@ void DrawTextLine3DBk(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF
     if (GetBkMode(dc) != TRANSPARENT) {
         SetBkMode(dc, TRANSPARENT);
     }
-    const UINT format = DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER | AlignmentFormat(align);
+    const UINT format = DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER | HAlignFormat(align);
     const RECT box{x, y, x + cx, y + cy};
     if (text == nullptr) {
         text = "";
