@@ -780,7 +780,9 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
         }
         done += static_cast<std::size_t>(wrote);
     }
-    fchmod(descriptor, 0644);
+    // The new file keeps the old one's permissions: a private form stays private.
+    struct stat old {};
+    fchmod(descriptor, stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644);
     if (fsync(descriptor) != 0) {
         return fail("cannot write the form");
     }
