@@ -144,7 +144,8 @@ private:
         std::string name = Trim(text.substr(0, equals));
         if (const auto open = name.find('('); open != std::string::npos && name.back() == ')') {
             const std::string index = Trim(name.substr(open + 1, name.size() - open - 2));
-            if (index.empty() || index.size() > 5 || !std::all_of(index.begin(), index.end(), ::isdigit)) {
+            if (index.empty() || index.size() > 5 ||
+                !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 return Fail("a bad index in " + name);
             }
             assignment.index = std::stoi(index);

@@ -666,6 +666,13 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
         Refuse(failure, control, property, array ? "needs an index" : "is not an array");
         return -1;
     }
+    // The control is given the index as a WORD: a larger one would name another item.
+    constexpr int kLastIndex = 32767;
+    if (index > kLastIndex) {
+        Refuse(failure, control, property,
+               "index " + std::to_string(index) + " is outside 0 to " + std::to_string(kLastIndex));
+        return -1;
+    }
     if (entry.property != nullptr) {
         const DWORD forbidden = writing ? PF_fNoRuntimeW : PF_fNoRuntimeR;
         // Saved values are loaded whatever the mode.
