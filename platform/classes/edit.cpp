@@ -528,22 +528,21 @@ LRESULT KeyDown(HWND window, WORD key) {
         }
         break;
     case 'C':
-        if (control) {
-            Copy(edit);
-        }
-        break;
     case 'X':
-        if (control) {
-            Cut(window);
-        }
-        break;
     case 'V':
-        if (control) {
-            Paste(window);
-        }
-        break;
     case 'Z':
-        if (control && !IsReadOnly(edit)) {
+        if (!control) {
+            break;
+        }
+        // The key is done with here: its control character would reach the owner as a keystroke.
+        TakeKeyCharacter();
+        if (key == 'C') {
+            Copy(edit);
+        } else if (key == 'X') {
+            Cut(window);
+        } else if (key == 'V') {
+            Paste(window);
+        } else if (!IsReadOnly(edit)) {
             Undo(window);
         }
         break;
