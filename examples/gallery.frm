@@ -94,18 +94,18 @@ Begin Form Gallery
          Width = 40
          Height = 20
          HorizontalMode = True
-         Minimum = 0
-         Maximum = 100
-         Value = 40
+         Minimum = -40   'so that no level kept, 0, is 40 %
+         Maximum = 60
+         Value = 0
       End
       Begin QyGauge Level
          Left = 12
          Top = 120
          Width = 408
          Height = 24
-         Minimum = 0
-         Maximum = 100
-         Value = 40
+         Minimum = -40
+         Maximum = 60
+         Value = 0
          ShowTheRate = True
          Gauge3DBorder = True
       End
@@ -301,15 +301,25 @@ Begin Form Gallery
    Begin QyText Status
       Left = 8
       Top = 279
-      Width = 344
+      Width = 256
       Height = 30
-      Caption = "Drop a file from the File Manager on the box:"
+      Caption = "Drag a file from the File Manager"
       Frame3D = 1
    End
+   Begin QyText DropCaption
+      Left = 272
+      Top = 284
+      Width = 112
+      Height = 20
+      Caption = "and drop it here:"
+      HorizAlignment = 1
+      Style3D = 1
+      Frame3D = 0
+   End
    Begin Frame DropZone
-      Left = 360
+      Left = 392
       Top = 278
-      Width = 88
+      Width = 56
       Height = 32
       Begin QyDDrop Drop
          Left = 0
