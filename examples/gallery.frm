@@ -298,12 +298,13 @@ Begin Form Gallery
          OnOffMode = True
       End
    End
-   Begin QyText Status
+   Begin QyFlxTxt Status
       Left = 8
       Top = 279
       Width = 256
       Height = 30
       Caption = "Drag a file from the File Manager"
+      ResizeMode = 2
       Frame3D = 1
    End
    Begin QyText DropCaption
