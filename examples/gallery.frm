@@ -5,23 +5,23 @@ Begin Form Gallery
    Begin QyTab TabNumbers
       Left = 10
       Top = 8
-      Width = 80
+      Width = 145
       Height = 20
       Caption = "&Numbers"
       FirstLeft = True
       Active = True
    End
    Begin QyTab TabFiles
-      Left = 91
+      Left = 156
       Top = 8
-      Width = 80
+      Width = 145
       Height = 20
       Caption = "&Files"
    End
    Begin QyTab TabPictures
-      Left = 172
+      Left = 302
       Top = 8
-      Width = 80
+      Width = 146
       Height = 20
       Caption = "&Pictures"
       FirstRight = True
