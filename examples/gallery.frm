@@ -94,7 +94,7 @@ Begin Form Gallery
          Width = 40
          Height = 20
          HorizontalMode = True
-         Minimum = -40   'so that no level kept, 0, is 40 %
+         Minimum = -40   'no level kept yet reads as 0, which is 40 %
          Maximum = 60
          Value = 0
       End
