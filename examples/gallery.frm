@@ -106,6 +106,7 @@ Begin Form Gallery
          Minimum = -40
          Maximum = 60
          Value = 0
+         VariableColors = True
          ShowTheRate = True
          Gauge3DBorder = True
       End
