@@ -192,6 +192,10 @@ Date StepYear(Date d, bool up) {
 
 Step StepDate(const TypedSettings& settings, std::string_view text, bool up, DateLayout layout) {
     Step step;
+    // An empty field that may stay empty is valid and names no date to step from.
+    if (text.empty() && settings.allowBlankField) {
+        return step;
+    }
     std::string current(text);
     const std::string& sep = settings.separators.dateSep;
     if (!ValidateDate(settings, text, layout)) {
@@ -235,6 +239,10 @@ Step StepDate(const TypedSettings& settings, std::string_view text, bool up, Dat
 
 Step StepDrive(const TypedSettings& settings, std::string_view text, bool up) {
     Step step;
+    // As for dates: an empty field that may stay empty names no drive.
+    if (text.empty() && settings.allowBlankField) {
+        return step;
+    }
     std::string current(text);
     if (!ValidateDrive(settings, text)) {
         if (up) {

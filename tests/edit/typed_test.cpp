@@ -265,6 +265,7 @@ struct StepCase {
     const char* start = nullptr;
     float minRange = 0;
     float maxRange = 0;
+    bool allowBlankField = false;
 };
 
 class TypedSteps : public ::testing::TestWithParam<StepCase> {};
@@ -275,6 +276,7 @@ TEST_P(TypedSteps, Step) {
     settings.incrementLevel = c.level;
     settings.minRange = c.minRange;
     settings.maxRange = c.maxRange;
+    settings.allowBlankField = c.allowBlankField;
     const Step step = StepTypedText(settings, c.text, c.up);
     EXPECT_EQ(step.stepped.value_or(""), c.stepped) << c.text;
     EXPECT_EQ(step.start.has_value(), c.start != nullptr) << c.text;
@@ -311,7 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{DateDMYYYY, "15/01/1000", false, 2, ""}, StepCase{DateDMY, "31/01/95", true, 1, "28/02/95"},
         StepCase{Drive, "C:", true, 0, "D:"}, StepCase{Drive, "C:", false, 0, "A:"},
         StepCase{Drive, "D:", true, 0, ""}, StepCase{Drive, "", true, 0, "C:", "A:"},
-        StepCase{Drive, "", false, 0, "C:", "D:"}, StepCase{Alpha, "abc", true, 0, ""}));
+        StepCase{Drive, "", false, 0, "C:", "D:"}, StepCase{Alpha, "abc", true, 0, ""},
+        // An empty field that AllowBlankField makes valid: numbers and times start, dates and drives stay.
+        StepCase{Numeric, "", true, 0, "1", "0", 0, 0, true},
+        StepCase{Time, "", true, 0, "00:01", "00:00", 0, 0, true},
+        StepCase{DateMDY, "", true, 0, "", nullptr, 0, 0, true},
+        StepCase{DateMDYYYY, "", false, 1, "", nullptr, 0, 0, true},
+        StepCase{Drive, "", true, 0, "", nullptr, 0, 0, true}));
 
 TEST(TypedSteps, ANumberKeepsAllItsDecimals) {
     const Step step = StepTypedText(Field(Numeric), "1." + std::string(500, '5'), true);
