@@ -30,6 +30,11 @@ std::string Decimal(double value, int decimals = 0) {
     return text;
 }
 
+// An empty field that may stay empty is valid, and names no date or drive to step from.
+bool LeftBlank(const TypedSettings& settings, std::string_view text) {
+    return text.empty() && settings.allowBlankField;
+}
+
 std::string TwoDigits(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", value);
@@ -192,8 +197,7 @@ Date StepYear(Date d, bool up) {
 
 Step StepDate(const TypedSettings& settings, std::string_view text, bool up, DateLayout layout) {
     Step step;
-    // An empty field that may stay empty is valid and names no date to step from.
-    if (text.empty() && settings.allowBlankField) {
+    if (LeftBlank(settings, text)) {
         return step;
     }
     std::string current(text);
@@ -239,8 +243,7 @@ Step StepDate(const TypedSettings& settings, std::string_view text, bool up, Dat
 
 Step StepDrive(const TypedSettings& settings, std::string_view text, bool up) {
     Step step;
-    // As for dates: an empty field that may stay empty names no drive.
-    if (text.empty() && settings.allowBlankField) {
+    if (LeftBlank(settings, text)) {
         return step;
     }
     std::string current(text);
