@@ -64,6 +64,10 @@ TEST_F(Pelmora, AFormThatLeavesOutTheMasksGivesANewControlsField) {
     Set(field, "Text", Value::Text(std::string(300, '1')));
     Type("1");
     EXPECT_EQ(Text(field).size(), 300U); // at the new control's limit of 255, nothing more is taken
+    field = Open("PELMORA", "QyMask", "", host::Mode::Design);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Get(field, "MaskType").number, 1);
+    EXPECT_EQ(Get(field, "ZeroMask").text, " ");
 }
 
 TEST_F(Pelmora, ANumericFieldIsPlainWhileFocusedAndMaskedAfterwards) {
