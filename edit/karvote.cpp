@@ -350,8 +350,10 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     const edit::Selection selection = field::EditSelection(control);
     const edit::Keystroke keystroke =
         edit::TypedEditKeystroke(SettingsOf(control), text, selection, ch, lParam != 0);
+    // The field's own characters come back with lParam 0; a translated key keeps the user's.
+    const LPARAM postedData = keystroke.postedForUser ? lParam : 0;
     for (char posted : keystroke.posted) {
-        PostMessage(window, WM_CHAR, static_cast<BYTE>(posted), 0);
+        PostMessage(window, WM_CHAR, static_cast<BYTE>(posted), postedData);
     }
     switch (keystroke.action) {
     case edit::KeyAction::PassOn:

@@ -60,6 +60,9 @@ TEST_F(Karvote, RegionalSeparatorsAreTypedAndWritten) {
     Type("2.36");
     EXPECT_EQ(Text(field), "2,36");
     EXPECT_EQ(Get(field, "rValue").real, 2.36);
+    Set(field, "Text", Value::Text(""));
+    Type(".5");
+    EXPECT_EQ(Text(field), "0,5");
     Set(field, "rValue", Value::Real(2.5));
     EXPECT_EQ(Text(field), "2,50");
     Set(field, "DecimalDigits", Value::Number(0));

@@ -42,7 +42,7 @@ Typed Type(const TypedSettings& settings, std::string_view keys, std::string tex
                 ++typed.rejected;
             }
             for (char posted : keystroke.posted) {
-                queue.emplace_back(posted, false);
+                queue.emplace_back(posted, keystroke.postedForUser && byUser);
             }
         }
     }
@@ -121,6 +121,7 @@ TEST(TypedKeys, SystemSeparatorsAreTypedForTheUsualOnes) {
     settings.useSystemCfg = true;
     settings.separators = SeparatorsFromProfile(" ", ",", ".", ".");
     EXPECT_EQ(Type(settings, "1.5").text, "1,5");
+    EXPECT_EQ(Type(settings, ".5").text, "0,5"); // the translated point is still the user's
     settings.dataType = DateMDY;
     EXPECT_EQ(Type(settings, "12/31.95").text, "12.31.95");
     settings.dataType = Time;
