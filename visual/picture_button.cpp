@@ -5,6 +5,7 @@
 #include "framework/drawing.h"
 #include "framework/owners.h"
 #include "platform/gdi.h"
+#include "visual/edge_points.h"
 
 #include <optional>
 #include <span>
@@ -12,8 +13,6 @@
 namespace {
 
 // ---- Colours -------------------------------------------------------------------------------------
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 struct Palette {
     COLORREF face;
@@ -30,38 +29,10 @@ Palette PaletteOf(const PictureButtonLook& look) {
     return {look.backColor, kWhite, kGrey, look.cornersColor};
 }
 
-// ---- Frames --------------------------------------------------------------------------------------
-// A coordinate is an edge of the item rectangle and a step from it: R - 1 is the rightmost column.
-
-enum class Edge { L, T, R, B };
-
-struct At {
-    Edge edge;
-    int step = 0;
-};
-
-constexpr At operator+(Edge edge, int step) {
-    return {edge, step};
-}
-constexpr At operator-(Edge edge, int step) {
-    return {edge, -step};
-}
-
-constexpr Edge L = Edge::L;
-constexpr Edge T = Edge::T;
-constexpr Edge R = Edge::R;
-constexpr Edge B = Edge::B;
-
-enum class Ink { Black, Light, Dark, Face };
-
-// From the first point to the second, which is not drawn.
-struct FrameLine {
-    Ink ink;
-    At x1, y1, x2, y2;
-};
+// ---- Frames ----------------------------------------------------------------------------------------
 
 // clang-format off
-constexpr FrameLine kNormalFrame[] = {
+constexpr EdgeLine kNormalFrame[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0},
     {Ink::Black, R - 1, T + 1, R - 1, B - 1},
     {Ink::Black, L + 1, B - 1, R - 1, B - 1},
@@ -77,7 +48,7 @@ constexpr FrameLine kNormalFrame[] = {
 };
 
 // A ring of two black pixels, then a two-pixel bevel.
-constexpr FrameLine kFocusFrame[] = {
+constexpr EdgeLine kFocusFrame[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0},
     {Ink::Black, L + 1, T + 1, R - 1, T + 1},
     {Ink::Black, R - 1, T + 1, R - 1, B - 1},
@@ -97,7 +68,7 @@ constexpr FrameLine kFocusFrame[] = {
 };
 
 // The black ring of the focus frame, its bevel painted over in the face colour.
-constexpr FrameLine kPressedFrame[] = {
+constexpr EdgeLine kPressedFrame[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0},
     {Ink::Black, L + 1, T + 1, R - 1, T + 1},
     {Ink::Black, R - 1, T + 1, R - 1, B - 1},
@@ -118,42 +89,7 @@ constexpr FrameLine kPressedFrame[] = {
 
 // clang-format on
 
-using Frame = std::span<const FrameLine>;
-
-int Resolve(At at, const RECT& r) {
-    switch (at.edge) {
-    case Edge::L:
-        return r.left + at.step;
-    case Edge::T:
-        return r.top + at.step;
-    case Edge::R:
-        return r.right + at.step;
-    case Edge::B:
-        return r.bottom + at.step;
-    }
-    return 0;
-}
-
-COLORREF InkColour(Ink ink, const Palette& palette) {
-    switch (ink) {
-    case Ink::Black:
-        return kBlack;
-    case Ink::Light:
-        return palette.light;
-    case Ink::Dark:
-        return palette.dark;
-    case Ink::Face:
-        return palette.face;
-    }
-    return kBlack;
-}
-
-void DrawFrame(HDC dc, const RECT& r, Frame frame, const Palette& palette) {
-    for (const FrameLine& line : frame) {
-        DrawLine(dc, Resolve(line.x1, r), Resolve(line.y1, r), Resolve(line.x2, r), Resolve(line.y2, r),
-                 InkColour(line.ink, palette), 1, false);
-    }
-}
+using Frame = std::span<const EdgeLine>;
 
 // ---- Pictures ------------------------------------------------------------------------------------
 
@@ -223,7 +159,7 @@ void DrawBitmap(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HBIT
         put(0, 0, w, h);
         return;
     }
-    DrawFrame(dc, r, placement.frame, palette);
+    DrawEdgeLines(dc, r, placement.frame, palette);
     switch (look.displayMode) {
     case kDisplayAuto:
         stretched();
@@ -253,7 +189,7 @@ void DrawBitmap(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HBIT
 void DrawIconPlaced(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HICON icon,
                     const Palette& palette, const Placement& placement) {
     if (look.showBorder) {
-        DrawFrame(dc, r, placement.frame, palette);
+        DrawEdgeLines(dc, r, placement.frame, palette);
     }
     if (GetMapMode(dc) != MM_TEXT) {
         SetMapMode(dc, MM_TEXT);
