@@ -4,6 +4,7 @@
 #include "framework/control.h"
 #include "framework/memory.h"
 #include "framework/owners.h"
+#include "visual/caption.h"
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
 #include "visual/label.h"
@@ -211,7 +212,9 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         OnNcCreate(control);
         break;
     case VBM_CREATED:
-        LeaveTabOrderAtRunTime(window);
+        if (!IsDesignTime()) {
+            RemoveTabStop(window);
+        }
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

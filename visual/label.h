@@ -1,13 +1,11 @@
-// What the two 3D labels share: their vocabularies, their caption and font, and how they draw a face
+// What the two 3D labels share: their vocabularies, the caption as painted, and how they draw a face
 // (the background and the Frame3D lines) and 3D text on it.
 #pragma once
 
 #include "framework/control.h"
 #include "framework/patterns.h"
 
-#include <optional>
 #include <span>
-#include <utility>
 
 // ---- The model -----------------------------------------------------------------------------------
 
@@ -37,52 +35,10 @@ inline constexpr char kCaseTypeTexts[] = "0 - None\0"
                                          "1 - Uppercase\0"
                                          "2 - Lowercase\0";
 
-// A running label takes no part in the tab order.
-void LeaveTabOrderAtRunTime(HWND window);
-
-// ---- Caption and font ----------------------------------------------------------------------------
-
-// What fits of the caption with its NUL; answers the characters copied. A size of 0 writes nothing.
-LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
-LRESULT CaptionLength(HSZ caption);
+// ---- Caption -------------------------------------------------------------------------------------
 
 // The caption as painted: at most out.size() - 1 characters of it, in the case that CaseType asks for.
 void CaptionInCase(HSZ caption, int caseType, std::span<char> out);
-
-// The caption and font messages, alike in both labels, whose records hold `caption` (theirs) and
-// `font` (the host's). Answers them, or nothing for a message that goes on to the host.
-template <class Record>
-std::optional<LRESULT> CaptionMessage(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SETTEXT: {
-        const char* text = FromLParam<const char>(lParam);
-        const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
-        if (const HSZ old = std::exchange(Deref<Record>(control)->caption, caption)) {
-            VBDestroyHsz(old);
-        }
-        if (window) {
-            InvalidateRect(window, nullptr, false);
-        }
-        return 0;
-    }
-    case WM_GETTEXT:
-        return CopyCaption(Deref<Record>(control)->caption, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(Deref<Record>(control)->caption);
-    case WM_SETFONT:
-        Deref<Record>(control)->font = HFONT{static_cast<WORD>(wParam)};
-        return 0;
-    case WM_GETFONT: {
-        const HFONT font = Deref<Record>(control)->font; // a copy: the field is packed
-        return font.value;
-    }
-    case WM_NCDESTROY:
-        ReleaseHsz(control, &Record::caption);
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
-}
 
 // ---- Painting ------------------------------------------------------------------------------------
 

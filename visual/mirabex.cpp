@@ -3,6 +3,7 @@
 // for a path, around "\...\". With no pattern it paints in the system's button colours.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/caption.h"
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
 #include "visual/label.h"
@@ -265,7 +266,9 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         OnNcCreate(control);
         break;
     case VBM_CREATED:
-        LeaveTabOrderAtRunTime(window);
+        if (!IsDesignTime()) {
+            RemoveTabStop(window);
+        }
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

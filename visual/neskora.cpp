@@ -8,6 +8,7 @@
 #include "framework/memory.h"
 #include "framework/owners.h"
 #include "framework/patterns.h"
+#include "visual/caption.h"
 #include "visual/tab_painting.h"
 
 #include <cstddef>
@@ -170,32 +171,6 @@ constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0x00);
 constexpr UINT kMsgStandDown = WM_USER + 0x100;
 
 // ---- Handlers ------------------------------------------------------------------------------------
-
-// The new caption is made before the old one goes, in case the text is the old one's.
-LRESULT OnSetText(HCTL control, HWND window, const char* text) {
-    const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
-    ReleaseHsz(control, &TabData::caption);
-    Deref<TabData>(control)->caption = caption;
-    if (window) {
-        InvalidateRect(window, nullptr, false);
-    }
-    return 0;
-}
-
-// Copies what fits with its NUL, and answers the bytes copied before it.
-LRESULT OnGetText(HCTL control, WPARAM size, char* buffer) {
-    if (size == 0 || buffer == nullptr) {
-        return 0;
-    }
-    const HSZ caption = Deref<TabData>(control)->caption;
-    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", size);
-    return lstrlen(buffer);
-}
-
-LRESULT CaptionLength(HCTL control) {
-    const HSZ caption = Deref<TabData>(control)->caption;
-    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
-}
 
 bool OnSetCursor(HCTL control) {
     if (IsDesignTime() || Deref<TabData>(control)->handCursor == 0) {
@@ -435,18 +410,11 @@ bool OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT* item) {
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            CaptionMessage<TabData>(control, window, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_SETTEXT:
-        return OnSetText(control, window, FromLParam<const char>(lParam));
-    case WM_GETTEXT:
-        return OnGetText(control, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(control);
-    case WM_SETFONT:
-        Deref<TabData>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<TabData>(control)->font.value;
     case WM_ERASEBKGND:
         return 1; // the drawing paints the whole face
     case WM_CTLCOLOR:
@@ -461,8 +429,7 @@ QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, W
         VBFireEvent(control, kEventDblClick, nullptr);
         break;
     case WM_NCDESTROY:
-        ReleaseBrush(control, &TabData::brush);
-        ReleaseHsz(control, &TabData::caption);
+        ReleaseBrush(control, &TabData::brush); // the caption has gone already
         break;
     case kMsgStandDown:
         if (window) {

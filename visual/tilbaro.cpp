@@ -211,7 +211,7 @@ WORD EnginePosition(float value) {
 void OnCreated(HCTL control, HWND window) {
     const bool design = IsDesignTime();
     if (!design) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+        RemoveTabStop(window);
     }
     SpinData* data = Deref<SpinData>(control);
     if (data->horizontalMode != 0) {
