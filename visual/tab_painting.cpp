@@ -145,9 +145,9 @@ void DrawPixels(HDC dc, const RECT& r, std::span<const TabPixel> pixels, const P
 
 // ---- Shared steps --------------------------------------------------------------------------------
 
+// Centred both ways in the whole item, "&" underlining the next letter, on the face as it is.
 void DrawCaption(HDC dc, const RECT& r, int effect, COLORREF colour, const char* caption) {
-    DrawTextLine3DBk(dc, r.left, r.top, r.right, r.bottom, effect, colour, kAlignCentre, caption,
-                     kNoBackground);
+    DrawTextLine3D(dc, r.left, r.top, r.right, r.bottom, effect, colour, kAlignCentre, caption);
 }
 
 // The corners and the focus rectangle end every drawing but the focus change.
@@ -157,17 +157,6 @@ void Finish(const TabLook& look, const DRAWITEMSTRUCT& item, const Drawing& draw
     }
     if ((item.itemState & ODS_FOCUS) != 0) {
         TabDrawFocus(item);
-    }
-}
-
-UINT AlignmentFormat(int align) {
-    switch (align) {
-    case kAlignRight:
-        return DT_RIGHT;
-    case kAlignLeft:
-        return DT_LEFT;
-    default:
-        return DT_CENTER;
     }
 }
 
@@ -217,34 +206,4 @@ void TabDrawPressed(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item
 void TabDrawFocus(const DRAWITEMSTRUCT& item) {
     const RECT focus = Inset(item.rcItem, 5, 5);
     DrawFocusRect(item.hDC, &focus);
-}
-
-void DrawTextLine3DBk(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
-                      const char* text, COLORREF background) {
-    if (GetBkMode(dc) != TRANSPARENT) {
-        SetBkMode(dc, TRANSPARENT);
-    }
-    const UINT format = DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER | AlignmentFormat(align);
-    const RECT box{x, y, x + cx, y + cy};
-    if (text == nullptr) {
-        text = "";
-    }
-    if (effect == kEffectPlain) {
-        SetTextColor(dc, colour);
-        if (background != kNoBackground) {
-            SetBkColor(dc, background);
-            SetBkMode(dc, OPAQUE);
-        }
-        RECT plain = box;
-        DrawText(dc, text, -1, &plain, format);
-        return;
-    }
-    if (effect != kEffectRaised && effect != kEffectInset) {
-        return;
-    }
-    for (const TextPass3D& pass : Effect3DPasses(effect, colour, box)) {
-        RECT passBox = pass.box;
-        SetTextColor(dc, pass.colour);
-        DrawText(dc, text, -1, &passBox, format);
-    }
 }
