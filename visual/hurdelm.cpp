@@ -345,10 +345,8 @@ QUILLORY_EXPORT LRESULT JAUGECTLPROC(HCTL control, HWND window, UINT message, WP
         DrawBorder3DAtRunTime(window, Deref<GaugeData>(control)->border3D != 0);
         break;
     case WM_LBUTTONDOWN:
-        VBFireEvent(control, kEventClick, nullptr);
-        break;
     case WM_LBUTTONDBLCLK:
-        VBFireEvent(control, kEventDblClick, nullptr);
+        FireClickEvent(control, message);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

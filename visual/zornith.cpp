@@ -121,48 +121,14 @@ const MODEL kModel{
     .nValueProp = kPropPicture,
 };
 
-// ---- Handlers ------------------------------------------------------------------------------------
-
-PictureLook LookOf(const BitmapData& data) {
-    return {data.backColor,
-            data.displayMode,
-            data.xMargin,
-            data.yMargin,
-            data.pictureWidth,
-            data.pictureHeight,
-            data.useTransparentBitmap != 0};
-}
-
-// At every creation, before the host sets the stored values.
-void OnNcCreate(HCTL control) {
-    BitmapData* data = Deref<BitmapData>(control);
-    data->xMargin = 5;
-    data->yMargin = 5;
-    data->pictureWidth = 28;
-    data->pictureHeight = 28;
-    data->displayMode = kDisplayAdjust;
-    data->backColor = 0;
-}
-
-void OnPaint(HCTL control, HWND window) {
-    const PaintDC paint(window);
-    const BitmapData& data = *Deref<BitmapData>(control);
-    const PictureLook look = LookOf(data);
-    const HPIC picture = data.picture;
-    PaintAnimBackground(look, window, paint.get());
-    if (picture) {
-        DrawAnimPicture(look, window, picture, paint.get());
-    }
-}
-
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE:
-        OnNcCreate(control);
+    case WM_NCCREATE: // at every creation, before the host sets the stored values
+        WritePictureDefaults(*Deref<BitmapData>(control));
         break;
     case VBM_CREATED:
         if (!IsDesignTime()) {
@@ -175,17 +141,17 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
             RedrawWindow(window, nullptr, RDW_INTERNALPAINT | RDW_NOERASE);
         }
         break;
-    case WM_PAINT:
-        OnPaint(control, window);
+    case WM_PAINT: {
+        const BitmapData& data = *Deref<BitmapData>(control);
+        PaintPictureWindow(PictureLookOf(data), window, data.picture);
         break;
+    }
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<BitmapData>(control)->border3D != 0);
         break;
     case WM_LBUTTONDOWN:
-        VBFireEvent(control, kEventClick, nullptr);
-        break;
     case WM_LBUTTONDBLCLK:
-        VBFireEvent(control, kEventDblClick, nullptr);
+        FireClickEvent(control, message);
         break;
     case WM_DESTROY:
         ReleasePicture(control, &BitmapData::picture);
