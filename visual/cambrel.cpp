@@ -6,6 +6,7 @@
 #include "framework/patterns.h"
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -300,9 +301,7 @@ QUILLORY_EXPORT LRESULT HALDRIMCTLPROC(HCTL control, HWND window, UINT message, 
         }
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

@@ -5,6 +5,7 @@
 #include "framework/owners.h"
 #include "framework/patterns.h"
 #include "visual/graphic_control.h"
+#include "visual/shared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,12 +307,6 @@ void OnCreated(HCTL control, HWND window) {
     }
 }
 
-void InvalidateAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, false);
-    }
-}
-
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
@@ -328,10 +323,10 @@ QUILLORY_EXPORT LRESULT JAUGECTLPROC(HCTL control, HWND window, UINT message, WP
         if (wParam == kPropGaugeColor || wParam == kPropBackColor) {
             GaugeData* data = Deref<GaugeData>(control);
             data->systemColours = EitherIsSystem(*data) ? 1 : 0;
-            InvalidateAtDesignTime(window);
+            RepaintAtDesignTime(window, false);
             return 0;
         }
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, false);
         break;
     case WM_PAINT: {
         {

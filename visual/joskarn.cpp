@@ -3,6 +3,7 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "visual/caption.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -149,9 +150,7 @@ QUILLORY_EXPORT LRESULT MININOTECTLPROC(HCTL control, HWND window, UINT message,
         OnCreated(control, window);
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         break;
     default:
         break;

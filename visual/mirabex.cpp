@@ -7,6 +7,7 @@
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
 #include "visual/label.h"
+#include "visual/shared.h"
 #include "visual/text_fitting.h"
 
 #include <algorithm>
@@ -247,9 +248,7 @@ void OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM lParam) {
         }
     }
     // A running program sees the change at the next paint.
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
 }
 
 } // namespace

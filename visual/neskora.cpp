@@ -9,6 +9,7 @@
 #include "framework/owners.h"
 #include "framework/patterns.h"
 #include "visual/caption.h"
+#include "visual/shared.h"
 #include "visual/tab_painting.h"
 
 #include <cstddef>
@@ -164,21 +165,12 @@ const MODEL kModel{
 
 // The name the host gives the class's windows: the tabs of a set know one another by it.
 constexpr char kTabWindowClass[] = "ThunderQyTab";
-constexpr ResourceId kHandCursor158 = 158;
 constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0x00);
 
 // Sent by the tab that became active to each active tab of its set that it cleared.
 constexpr UINT kMsgStandDown = WM_USER + 0x100;
 
 // ---- Handlers ------------------------------------------------------------------------------------
-
-bool OnSetCursor(HCTL control) {
-    if (IsDesignTime() || Deref<TabData>(control)->handCursor == 0) {
-        return false;
-    }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursor158)));
-    return true;
-}
 
 LONG PropertyOf(HCTL control, WORD property) {
     LONG value = 0;
@@ -356,9 +348,7 @@ void OnSetProperty(HCTL control, HWND window, WPARAM property) {
         TakeSystemColours(control);
         RenewBrush(control);
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, false);
-    }
+    RepaintAtDesignTime(window, false);
 }
 
 TabLook LookOf(HCTL control, const char* caption) {
@@ -421,7 +411,7 @@ QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_CTLCOLOR:
         return Deref<TabData>(control)->brush.value;
     case WM_SETCURSOR:
-        if (OnSetCursor(control)) {
+        if (ShowHandCursor(Deref<TabData>(control)->handCursor != 0)) {
             return 1;
         }
         break;

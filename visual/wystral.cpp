@@ -5,6 +5,7 @@
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
 #include "visual/picture_painter.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 #include <utility>
@@ -272,9 +273,7 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         OnCreated(control, window);
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, true);
-        }
+        RepaintAtDesignTime(window, true);
         break;
     case WM_PAINT: {
         const AnimData& data = *Deref<AnimData>(control);

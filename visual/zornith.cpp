@@ -4,6 +4,7 @@
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
 #include "visual/picture_painter.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -136,8 +137,7 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         }
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
+        if (RepaintAtDesignTime(window, false)) {
             RedrawWindow(window, nullptr, RDW_INTERNALPAINT | RDW_NOERASE);
         }
         break;
