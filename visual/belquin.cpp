@@ -8,6 +8,7 @@
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
 #include "visual/label.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -42,10 +43,8 @@ const PROPINFO kVerticalAlignment =
     LabelEnum("VerticalAlignment", offsetof(LabelData, verticalAlignment), 0, kVAlignTexts, 2);
 const PROPINFO kHorizAlignment =
     LabelEnum("HorizAlignment", offsetof(LabelData, horizAlignment), 2, kHAlignTexts, 2);
-const PROPINFO kMultiline{
-    "Multiline", DT_BOOL | kLabelProperty, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
-const PROPINFO kAutosizing{
-    "Autosizing", DT_BOOL | kLabelProperty, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
+const PROPINFO kMultiline{"Multiline", DT_BOOL | kOwn, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
+const PROPINFO kAutosizing{"Autosizing", DT_BOOL | kOwn, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(LabelData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(LabelData, help));
 const PROPINFO kFrame3D = LabelEnum("Frame3D", offsetof(LabelData, frame3D), 1, kFrame3DTexts, 2);

@@ -48,8 +48,6 @@ enum Style3D : BYTE {
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 constexpr char kLineStyleTexts[] = "0 - Top\0"
                                    "1 - Bottom\0"
                                    "2 - Left\0"

@@ -44,9 +44,6 @@ static_assert(sizeof(PicBtnData) == 53);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
-
 // Offsets of the record's fields, as the property table needs them.
 #define FIELD(name) static_cast<BYTE>(offsetof(PicBtnData, name))
 

@@ -37,8 +37,6 @@ static_assert(sizeof(GaugeData) == 34);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 const PROPINFO kGaugeColor{
     "GaugeColor",        DT_ENUM | kOwn, offsetof(GaugeData, gaugeColor), 0, 9, kBackColorPatternTexts.data(),
     kBackColorPatternMax};
@@ -55,13 +53,7 @@ const PROPINFO kGauge3DBorder{
 const PROPINFO kAbout = AboutProperty(offsetof(GaugeData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(GaugeData, help));
 // Drawn at the next frame paint: the gauge is not told of a change.
-const PROPINFO kBorder3D{"Border3D",
-                         DT_BOOL | PF_fSetData | PF_fGetData | PF_fSaveData,
-                         offsetof(GaugeData, border3D),
-                         0,
-                         0,
-                         nullptr,
-                         0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(GaugeData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kShowTheRate{
     "ShowTheRate", DT_BOOL | kOwn, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
 
@@ -329,11 +321,9 @@ QUILLORY_EXPORT LRESULT JAUGECTLPROC(HCTL control, HWND window, UINT message, WP
         RepaintAtDesignTime(window, false);
         break;
     case WM_PAINT: {
-        {
-            const PaintDC paint(window);
-            ClipToClient(paint.get(), window);
-            PaintGauge(control, window, paint.get());
-        }
+        const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
+        PaintGauge(control, window, paint.get());
         break;
     }
     case WM_NCPAINT:

@@ -4,16 +4,14 @@
 
 #include "framework/control.h"
 #include "framework/patterns.h"
+#include "visual/shared.h"
 
 #include <span>
 
 // ---- The model -----------------------------------------------------------------------------------
 
-// The labels' own properties: stored, told, read and saved by the host.
-constexpr DWORD kLabelProperty = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 constexpr PROPINFO LabelEnum(const char* name, BYTE offset, LONG byDefault, const char* texts, BYTE max) {
-    return {name, DT_ENUM | kLabelProperty, offset, 0, byDefault, texts, max};
+    return {name, DT_ENUM | kOwn, offset, 0, byDefault, texts, max};
 }
 
 // Where text lies down its box.

@@ -45,9 +45,6 @@ static_assert(sizeof(TabData) == 45);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
-
 #define FIELD(name) static_cast<BYTE>(offsetof(TabData, name))
 
 const PROPINFO kBackColor = {"BackColor", DT_COLOR | kOwn, FIELD(backColor), 0, 0, nullptr, 0};

@@ -1,8 +1,13 @@
-// What several controls of this folder share: how a property change shows on the designer, and the
-// hand cursor.
+// What several controls of this folder share: the flags of their own properties, how a property change
+// shows on the designer, and the hand cursor.
 #pragma once
 
 #include "framework/control.h"
+
+// A control's own property, unless its row says otherwise: stored, told, read and saved by the host.
+constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
+// One that the control is not told of: it reads the value when it needs it.
+constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData;
 
 // A property change shows at once on the designer, while the window is visible; a running program
 // calls Refresh. Answers whether it invalidated the window.

@@ -37,9 +37,6 @@ static_assert(sizeof(SpinData) == 74);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
-
 #define FIELD(name) static_cast<BYTE>(offsetof(SpinData, name))
 
 const PROPINFO kAssociatedID = {

@@ -48,9 +48,6 @@ enum ProcessMode : BYTE {
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData;
-
 inline constexpr auto kBackColorTexts = BackColorPatternEnum("0 - Use system color");
 constexpr char kProcessModeTexts[] = "0 - Continually\0"
                                      "1 - Returns to the first picture\0"

@@ -31,8 +31,6 @@ static_assert(sizeof(BitmapData) == 24);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(BitmapData, displayMode), 0, 0,
                             kDisplayModeTexts, kDisplayAdjust};
 const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
@@ -46,13 +44,7 @@ const PROPINFO kBackColor{
     "BackColor",         DT_ENUM | kOwn, offsetof(BitmapData, backColor), 0, 4, kBackColorPatternTexts.data(),
     kBackColorPatternMax};
 // Drawn at the next frame paint: the bitmap is not told of a change.
-const PROPINFO kBorder3D{"Border3D",
-                         DT_BOOL | PF_fSetData | PF_fGetData | PF_fSaveData,
-                         offsetof(BitmapData, border3D),
-                         0,
-                         0,
-                         nullptr,
-                         0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(BitmapData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(offsetof(BitmapData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(BitmapData, about));
 const PROPINFO kUseTransparentBitmap{
