@@ -170,14 +170,7 @@ void DrawLabel(HWND window, HDC dc, const LabelLook& look, Sizing sizing, const 
 void PaintLabel(HCTL control, HWND window, HDC dc) {
     const LabelData record = *Deref<LabelData>(control);
     const Selection font(dc, record.font);
-    const LabelLook look{
-        .pattern = BackgroundPattern(record.backColor),
-        .frame3D = record.frame3D,
-        .style3D = record.style3D,
-        .horizontal = record.horizAlignment,
-        .vertical = record.verticalAlignment,
-        .colour = LabelTextColour(window, ColorProperty(control, kPropForeColor)),
-    };
+    const LabelLook look = LabelLookOf(record, window, ColorProperty(control, kPropForeColor));
     const ScratchBlock text(kPaintedCaption);
     CaptionInCase(record.caption, record.caseType, text.Bytes());
     DrawLabel(window, dc, look, {record.autosizing != 0, record.multiline != 0}, text ? text.Text() : "");

@@ -4,6 +4,7 @@
 
 #include "framework/control.h"
 #include "framework/patterns.h"
+#include "visual/fill_background.h"
 #include "visual/shared.h"
 
 #include <span>
@@ -52,6 +53,20 @@ struct LabelLook {
 
 // The text colour: grey while the window is disabled.
 COLORREF LabelTextColour(HWND window, COLORREF enabled);
+
+// The look of a label record, whose fields both labels name alike, with the colour its text has while
+// the window is enabled.
+template <class Record>
+LabelLook LabelLookOf(const Record& record, HWND window, COLORREF enabled) {
+    return {
+        .pattern = BackgroundPattern(record.backColor),
+        .frame3D = record.frame3D,
+        .style3D = record.style3D,
+        .horizontal = record.horizAlignment,
+        .vertical = record.verticalAlignment,
+        .colour = LabelTextColour(window, enabled),
+    };
+}
 
 // The background over the whole client area, then the Frame3D lines just inside its edges.
 void DrawLabelFace(HDC dc, RECT client, const LabelLook& look);

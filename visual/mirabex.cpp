@@ -212,14 +212,7 @@ void PaintTabbedLabel(HCTL control, HWND window, HDC dc) {
         FitCaption(dc, Width(client), text, stops, record.resizeMode);
     }
 
-    const LabelLook look{
-        .pattern = BackgroundPattern(record.backColor),
-        .frame3D = record.frame3D,
-        .style3D = record.style3D,
-        .horizontal = record.horizAlignment,
-        .vertical = record.verticalAlignment,
-        .colour = LabelTextColour(window, base),
-    };
+    const LabelLook look = LabelLookOf(record, window, base);
     if (stops.empty()) {
         DrawLabelLine(dc, client, look, text.data());
     } else {
