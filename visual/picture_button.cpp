@@ -47,8 +47,8 @@ constexpr EdgeLine kNormalFrame[] = {
     {Ink::Light, L + 2, T + 2, L + 2, B - 2},
 };
 
-// A ring of two black pixels, then a two-pixel bevel.
-constexpr EdgeLine kFocusFrame[] = {
+// Two black pixels all round: the outside of the focus and the pressed frames.
+constexpr EdgeLine kBlackRing[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0},
     {Ink::Black, L + 1, T + 1, R - 1, T + 1},
     {Ink::Black, R - 1, T + 1, R - 1, B - 1},
@@ -57,6 +57,10 @@ constexpr EdgeLine kFocusFrame[] = {
     {Ink::Black, L + 1, B - 2, R - 1, B - 2},
     {Ink::Black, L + 0, T + 1, L + 0, B - 1},
     {Ink::Black, L + 1, T + 1, L + 1, B - 1},
+};
+
+// With the focus, a two-pixel bevel inside the ring.
+constexpr EdgeLine kFocusBevel[] = {
     {Ink::Light, L + 2, T + 2, R - 2, T + 2},
     {Ink::Light, L + 3, T + 3, R - 3, T + 3},
     {Ink::Dark, R - 3, T + 2, R - 3, B - 2},
@@ -67,16 +71,8 @@ constexpr EdgeLine kFocusFrame[] = {
     {Ink::Light, L + 3, T + 3, L + 3, B - 3},
 };
 
-// The black ring of the focus frame, its bevel painted over in the face colour.
-constexpr EdgeLine kPressedFrame[] = {
-    {Ink::Black, L + 1, T + 0, R - 1, T + 0},
-    {Ink::Black, L + 1, T + 1, R - 1, T + 1},
-    {Ink::Black, R - 1, T + 1, R - 1, B - 1},
-    {Ink::Black, R - 2, T + 1, R - 2, B - 1},
-    {Ink::Black, L + 1, B - 1, R - 1, B - 1},
-    {Ink::Black, L + 1, B - 2, R - 1, B - 2},
-    {Ink::Black, L + 0, T + 1, L + 0, B - 1},
-    {Ink::Black, L + 1, T + 1, L + 1, B - 1},
+// Pressed, the bevel painted over in the face colour.
+constexpr EdgeLine kPressedBevel[] = {
     {Ink::Face, L + 2, T + 2, R - 2, T + 2},
     {Ink::Face, R - 3, T + 2, R - 3, B - 2},
     {Ink::Face, L + 2, B - 3, R - 2, B - 3},
@@ -89,7 +85,20 @@ constexpr EdgeLine kPressedFrame[] = {
 
 // clang-format on
 
-using Frame = std::span<const EdgeLine>;
+// Its lines in two parts, drawn one after the other.
+struct Frame {
+    std::span<const EdgeLine> outer;
+    std::span<const EdgeLine> inner;
+};
+
+constexpr Frame kNormal{kNormalFrame, {}};
+constexpr Frame kFocus{kBlackRing, kFocusBevel};
+constexpr Frame kPressed{kBlackRing, kPressedBevel};
+
+void DrawFrame(HDC dc, const RECT& r, const Frame& frame, const Palette& palette) {
+    DrawEdgeLines(dc, r, frame.outer, palette);
+    DrawEdgeLines(dc, r, frame.inner, palette);
+}
 
 // ---- Pictures ------------------------------------------------------------------------------------
 
@@ -159,7 +168,7 @@ void DrawBitmap(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HBIT
         put(0, 0, w, h);
         return;
     }
-    DrawEdgeLines(dc, r, placement.frame, palette);
+    DrawFrame(dc, r, placement.frame, palette);
     switch (look.displayMode) {
     case kDisplayAuto:
         stretched();
@@ -189,7 +198,7 @@ void DrawBitmap(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HBIT
 void DrawIconPlaced(HDC dc, HWND window, RECT r, const PictureButtonLook& look, HICON icon,
                     const Palette& palette, const Placement& placement) {
     if (look.showBorder) {
-        DrawEdgeLines(dc, r, placement.frame, palette);
+        DrawFrame(dc, r, placement.frame, palette);
     }
     if (GetMapMode(dc) != MM_TEXT) {
         SetMapMode(dc, MM_TEXT);
@@ -257,7 +266,7 @@ void DrawDown(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& 
         PaintBackground(item.hDC, item.rcItem, look, palette);
     }
     DrawPicture(item.hDC, window, item.rcItem, look, look.pictureDown, palette,
-                {.frame = kPressedFrame, .mayResize = !overWhole});
+                {.frame = kPressed, .mayResize = !overWhole});
 }
 
 // Steps of a whole drawing after the background: the state picture in its frame, or the disabled
@@ -265,7 +274,7 @@ void DrawDown(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& 
 void DrawStateAndLatch(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& item,
                        const Palette& palette) {
     const RECT& r = item.rcItem;
-    const Frame frame = HasFocus(window) ? Frame(kFocusFrame) : Frame(kNormalFrame);
+    const Frame frame = HasFocus(window) ? kFocus : kNormal;
     const bool drawn = DrawPicture(item.hDC, window, r, look, StatePicture(look, window), palette,
                                    {.frame = frame, .mayResize = true});
     if (!drawn && !IsWindowEnabled(window)) {
