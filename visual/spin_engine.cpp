@@ -299,10 +299,10 @@ void OnEnable(const SpinSite& site, HWND window, bool enabled) {
 
 // ---- Painting ------------------------------------------------------------------------------------
 
-// The cells' strokes, as steps from the corners of the cell: L and T are x1 and y1, R and B x2 and y2.
 enum class CellInk { Shadow, Highlight };
 
-// MoveTo the first point, LineTo the others (whose ends are not drawn).
+// MoveTo the first point, LineTo the others (whose ends are not drawn), as steps from the corners of
+// the cell: L and T are its x1 and y1, R and B its x2 and y2.
 struct CellStroke {
     CellInk ink;
     At points[3][2];
