@@ -264,6 +264,10 @@ bool Runner::Run(const Command& command, int line) {
         if (!Resolve(command.target, line, &control)) {
             return false;
         }
+        if (!control->Raises(command.target.member)) {
+            return Fail(line, host::Windows1252ToUtf8(command.target.control + "." + command.target.member) +
+                                  ": no such event");
+        }
         control->On(command.target.member, [this, handler = command.handler, line](host::Event&) {
             if (!failed_) {
                 Run(*handler, line);
