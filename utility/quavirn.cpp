@@ -70,13 +70,7 @@ constexpr PROPINFO Fact(const char* name, DWORD flags) {
 
 const PROPINFO kHelp = HelpProperty(offsetof(FileInfoData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(FileInfoData, about));
-const PROPINFO kFileName{"FileName",
-                         DT_HSZ | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt,
-                         offsetof(FileInfoData, fileName),
-                         0,
-                         0,
-                         nullptr,
-                         0};
+const PROPINFO kFileName = FileNameProperty(offsetof(FileInfoData, fileName));
 const PROPINFO kFacts[] = {
     Fact("szVersion", DT_HSZ | kReadOnly),
     Fact("Version", DT_REAL | kReadOnly),
@@ -406,13 +400,11 @@ LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
     if (IsDesignTime()) {
         return 0;
     }
-    const std::string file = FileNameText(control);
     if (property == kPropFileName) {
-        if (file == "?") {
-            SendMessage(window, VBM_PROPERTYPROMPT, kPropFileName, 0);
-        }
+        PromptOnQuestionMark(window, Deref<FileInfoData>(control)->fileName, kPropFileName);
         return 0;
     }
+    const std::string file = FileNameText(control);
     if (file.empty()) {
         return 0;
     }
@@ -432,7 +424,7 @@ LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
 QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case VBM_CREATED:
-        FitAccessor(window);
+        FitDesignIcon(window);
         break;
     case WM_PAINT:
         return PaintAccessorIcon(window);
