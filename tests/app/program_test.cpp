@@ -90,6 +90,24 @@ TEST(Program, PrintsEventsAndRunsHandlersInsideThem) {
     EXPECT_THAT(result.out, HasSubstr("Due.Text = \"a\"\nevent Due.Change()\nevent Due.KeyUp(8, 0)\n"));
 }
 
+TEST(Program, PrintsBeepsAndMessageBoxesHeadless) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("boxes.frm", "Begin Form Order\n   Width = 200\n   Height = 80\n"
+                               "   Begin QyEdit Count\n      Width = 120\n      Height = 22\n"
+                               "      DataType = 3\n      BeepIfError = True\n   End\n"
+                               "   Begin QyText Label\n      Top = 40\n      Width = 120\n      Height = 22\n"
+                               "      Multiline = True\n   End\nEnd\n");
+    program::Result result = program::Run({"run", "boxes.frm", "--headless", "--script", "-"}, scratch,
+                                          "type \"x\"\n"
+                                          "set Label.Autosizing = True\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    // A letter in a numeric field rings; a box answers its default button at once and goes on.
+    EXPECT_THAT(result.out, HasSubstr("event Count.KeyDown(88, 0)\nbeep\n"));
+    EXPECT_THAT(result.out, HasSubstr("message \"BELQUIN.VBX\", \"Error!\" & Chr(10) & \"Can' t use "
+                                      "Autosizing with Multiline controls.\"\n"));
+}
+
 TEST(Program, PlacesAndSavesAtDesignTime) {
     REQUIRE_PROGRAM();
     Scratch scratch;
