@@ -11,8 +11,6 @@
 #include <cstring>
 #include <string>
 
-QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
 // ---- The instance record -------------------------------------------------------------------------
@@ -83,25 +81,7 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const PEVENTINFO kEvents[] = {nullptr};
-
-const MODEL kModel{
-    .usVersion = VB_VERSION,
-    .fl = MODEL_fLoadMsg,
-    .ctlProc = PRYDAXCTLPROC,
-    .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
-    .cbCtlExtra = sizeof(IniData),
-    .idBmpPalette = kToolboxBitmap,
-    .defaultName = "QyIni",
-    .className = "QyIni",
-    .parentClass = nullptr,
-    .properties = kProperties,
-    .events = kEvents,
-    .nDefProp = 0,
-    .nDefEvent = 0,
-    .nValueProp = 0,
-};
+const MODEL kModel = AccessorModel("QyIni", sizeof(IniData), kProperties);
 
 // The profile functions read at most this much of a value.
 constexpr int kValueBuffer = 1024;

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <string>
 
-QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
 // ---- The instance record -------------------------------------------------------------------------
@@ -157,25 +155,7 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const PEVENTINFO kEvents[] = {nullptr};
-
-const MODEL kModel{
-    .usVersion = VB_VERSION,
-    .fl = MODEL_fLoadMsg,
-    .ctlProc = PRYDAXCTLPROC,
-    .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
-    .cbCtlExtra = sizeof(FileInfoData),
-    .idBmpPalette = kToolboxBitmap,
-    .defaultName = "QyFInfo",
-    .className = "QyFInfo",
-    .parentClass = nullptr,
-    .properties = kProperties,
-    .events = kEvents,
-    .nDefProp = 0,
-    .nDefEvent = 0,
-    .nValueProp = 0,
-};
+const MODEL kModel = AccessorModel("QyFInfo", sizeof(FileInfoData), kProperties);
 
 // ---- The stamp's fields --------------------------------------------------------------------------
 

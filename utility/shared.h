@@ -16,6 +16,33 @@
 // The class's own window-style bit of the invisible controls.
 constexpr DWORD kAccessorStyle = 0x20;
 
+// Both accessors export their procedure under this one name, each from its own library.
+QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+inline constexpr PEVENTINFO kNoEvents[] = {nullptr};
+
+// The accessors' model, the same for both but for the class, its record and its properties: invisible,
+// without events or default properties.
+constexpr MODEL AccessorModel(const char* className, WORD recordSize, const PPROPINFO* properties) {
+    return {
+        .usVersion = VB_VERSION,
+        .fl = MODEL_fLoadMsg,
+        .ctlProc = PRYDAXCTLPROC,
+        .flWndStyle = CS_PARENTDC,
+        .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
+        .cbCtlExtra = recordSize,
+        .idBmpPalette = kToolboxBitmap,
+        .defaultName = className,
+        .className = className,
+        .parentClass = nullptr,
+        .properties = properties,
+        .events = kNoEvents,
+        .nDefProp = 0,
+        .nDefEvent = 0,
+        .nValueProp = 0,
+    };
+}
+
 constexpr ResourceId kAccessorIcon = 3;
 
 inline LRESULT PaintAccessorIcon(HWND window) {
