@@ -149,7 +149,7 @@ private:
             token_ = {Token::Kind::Text, std::move(text), start};
             return true;
         }
-        if (std::strchr(".,()=&+", c) != nullptr) {
+        if (std::strchr(".,()=&", c) != nullptr) {
             ++at_;
             token_ = {Token::Kind::Symbol, std::string(1, c), start};
             return true;
