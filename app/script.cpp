@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "host/text.h"
+#include "host/value.h"
 #include "platform/user.h"
 
 #include <algorithm>
@@ -524,19 +525,13 @@ bool ParseScript(const std::string& file, std::string_view utf8, Script* script,
 }
 
 std::string TextOf(const host::Value& value) {
-    switch (value.kind) {
-    case host::Value::Kind::Text:
-        return value.text;
-    case host::Value::Kind::Boolean:
+    if (value.kind == host::Value::Kind::Boolean) {
         return value.number != 0 ? "True" : "False";
-    case host::Value::Kind::Real: {
-        char buffer[32];
-        auto [end, result] = std::to_chars(buffer, buffer + sizeof buffer, value.real);
-        return result == std::errc{} ? std::string(buffer, end) : std::string{};
     }
-    default:
-        return std::to_string(value.number);
-    }
+    // As a text property takes a number, so that joining and setting read alike.
+    std::string text;
+    host::ValueAsText(value, &text);
+    return text;
 }
 
 } // namespace app
