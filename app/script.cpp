@@ -385,6 +385,10 @@ private:
             if (!ParseCommand(line_.substr(token_.at), handler.get(), &why)) {
                 return Fail(why);
             }
+            // The clock moves between commands, never inside an event.
+            if (handler->verb == Verb::Wait) {
+                return Fail("wait cannot run inside an event");
+            }
             command->handler = std::move(handler);
             return true;
         }

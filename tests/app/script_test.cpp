@@ -169,6 +169,7 @@ TEST(Script, NamesWhatIsWrong) {
         {"key Ctrl+", "unknown key \"\""},
         {"on List.SelChange", "expected a command, found the end of the line"},
         {"on List.SelChange sett x", "unknown command \"sett\""},
+        {"on List.SelChange wait 100", "wait cannot run inside an event"},
         {"type", "expected a value, found the end of the line"},
     };
     for (const Case& c : cases) {
