@@ -249,7 +249,9 @@ TEST(Program, TheGallerysScriptSetsItsControlsToWork) {
                              "mouse double Files 30, 5\n"
                              "get Facts.Caption\n"
                              "drop DropZone 10, 10, \"C:\\GALLERY.INI\"\n"
-                             "get Status.Caption\n";
+                             "get Status.Caption\n"
+                             "key Alt+P\n"
+                             "key Tab\n";
     const program::Result result =
         program::Run({"run", examples + "/gallery.frm", "--headless", "--script", "-"}, scratch,
                      scratch.Read(examples + "/gallery.script") + walk);
@@ -258,6 +260,8 @@ TEST(Program, TheGallerysScriptSetsItsControlsToWork) {
     EXPECT_THAT(result.out, HasSubstr("PageNumbers.Visible = False\nPageFiles.Visible = True\n"));
     EXPECT_THAT(result.out, HasSubstr("Facts.Caption = \"20 bytes, dated "));
     EXPECT_THAT(result.out, HasSubstr("Status.Caption = \"Dropped: C:\\GALLERY.INI\"\n"));
+    // A page chosen by its mnemonic takes the keyboard with it: Tab goes on to the page's first control.
+    EXPECT_THAT(result.out, HasSubstr("event TabPictures.LostFocus()\nevent Colours.GotFocus()\n"));
     // The level is kept in the program's own drive, never beside the user's files.
     EXPECT_EQ(scratch.Read(".data/quillory/c/GALLERY.INI"), "[Gallery]\r\nLevel=2\r\n");
 }
