@@ -115,8 +115,7 @@ constexpr const char* kBuiltInClasses[] = {
     "ThunderQyEdit",  "ThunderQyGauge",  "ThunderEditor",
 };
 
-constexpr WORD kDesignIcon = 3;
-constexpr int kDesignSize = 32;
+constexpr ResourceId kDesignIcon = 3;
 
 // ---- The lists -----------------------------------------------------------------------------------
 
@@ -303,31 +302,12 @@ void PaintFrames(HCTL control, HWND window) {
     }
 }
 
-void PaintDesignIcon(HDC dc) {
-    if (GetMapMode(dc) != MM_TEXT) {
-        SetMapMode(dc, MM_TEXT);
-    }
-    if (const HICON icon = LoadIcon(ModuleInstance(), MAKEINTRESOURCE(kDesignIcon))) {
-        DrawIcon(dc, 0, 0, icon);
-        DestroyIcon(icon);
-    }
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
-
-void OnCreated(HWND window) {
-    if (IsDesignTime()) {
-        SetWindowPos(window, HWND_TOP, 0, 0, kDesignSize, kDesignSize, SWP_NOMOVE);
-        return;
-    }
-    RemoveTabStop(window);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOREDRAW);
-}
 
 LRESULT OnPaint(HCTL control, HWND window) {
     const PaintDC paint(window);
     if (IsDesignTime()) {
-        PaintDesignIcon(paint.get());
+        DrawDesignIcon(paint.get(), kDesignIcon);
     } else {
         PaintFrames(control, window);
     }
@@ -346,7 +326,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_CREATED:
-        OnCreated(window);
+        FitDesignIcon(window);
         break;
     case WM_PAINT:
         return OnPaint(control, window);
