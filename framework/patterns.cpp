@@ -8,14 +8,7 @@ constexpr WORD kWhitePattern = 118;
 
 static_assert(kBackColorPatterns[0].bitmap == kWhitePattern);
 
-void DrawPass(HDC dc, const char* text, COLORREF colour, RECT box, UINT format) {
-    SetTextColor(dc, colour);
-    DrawText(dc, text, -1, &box, format);
-}
-
-} // namespace
-
-UINT HAlignFormat(int align) {
+UINT AlignmentFormat(int align) {
     switch (align) {
     case kAlignRight:
         return DT_RIGHT;
@@ -25,6 +18,13 @@ UINT HAlignFormat(int align) {
         return DT_CENTER;
     }
 }
+
+void DrawPass(HDC dc, const char* text, COLORREF colour, RECT box, UINT format) {
+    SetTextColor(dc, colour);
+    DrawText(dc, text, -1, &box, format);
+}
+
+} // namespace
 
 WORD BackColorBitmapId(SHORT value) {
     return value >= 1 && value <= kPatternCount ? kBackColorPatterns[value - 1].bitmap : kWhitePattern;
@@ -49,7 +49,7 @@ TextPasses3D Effect3DPasses(int effect, COLORREF colour, RECT box) {
 
 void DrawTextLine3D(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
                     const char* text) {
-    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | HAlignFormat(align);
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | AlignmentFormat(align);
     const TextPasses3D passes = Effect3DPasses(effect, colour, RectAt(x, y, cx, cy));
     // An effect that draws nothing leaves the DC as it was.
     if (passes.count > 0 && GetBkMode(dc) != TRANSPARENT) {

@@ -60,8 +60,6 @@ enum HAlign : int { kAlignCentre = 0, kAlignRight = 1, kAlignLeft = 2 };
 inline constexpr char kHAlignTexts[] = "0 - Centre\0"
                                        "1 - Right\0"
                                        "2 - Left\0";
-// DrawText's format of an HAlign; centred for any other value.
-UINT HAlignFormat(int align);
 
 // One pass of 3D text: its colour and the box it is drawn in.
 struct TextPass3D {
