@@ -384,9 +384,14 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     }
     const bool running = host->options.mode == Mode::Run;
     for (ControlImpl* control : built) {
-        // A model whose style says WS_VISIBLE is made shown: a saved Visible = False hides it.
-        if (still(control) && control->window) {
-            ShowWindow(control->window, control->visible || !running ? SW_SHOWNA : SW_HIDE);
+        if (!still(control) || !control->window) {
+            continue;
+        }
+        if (control->visible || !running) {
+            ShowWindow(control->window, SW_SHOWNA);
+        } else if ((static_cast<DWORD>(GetWindowLong(control->window, GWL_STYLE)) & WS_VISIBLE) != 0) {
+            // Made shown by its model's WS_VISIBLE: a saved Visible = False hides it.
+            ShowWindow(control->window, SW_HIDE);
         }
     }
     if (running) {
