@@ -133,9 +133,10 @@ RECT PlainTextBox(const RECT& item, const PictureLook& look, const PictureLayout
     const int cx = look.displayMode == kNormal ? width - 2 * look.textX : width - 4;
     const int cy = look.displayMode == kNormal ? height - 2 * look.textY : height - 2;
     using Narrow = PictureLayout::NarrowPlainText;
-    const bool narrow = look.textAlignment == kAlignRight &&
-                        (layout.narrowRightPlainText == Narrow::Always ||
-                         (layout.narrowRightPlainText == Narrow::WhenSelected && selected));
+    const bool narrow =
+        look.textAlignment == kAlignRight && (layout.narrowRightPlainText == Narrow::Always ||
+                                              (layout.narrowRightPlainText == Narrow::SelectedAtMargins &&
+                                               selected && look.displayMode == kNormal));
     box.right = box.left + cx - (narrow ? kRightNarrowing : 0);
     box.bottom = box.top + cy;
     return box;

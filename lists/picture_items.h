@@ -59,13 +59,15 @@ struct PictureLayout {
     int bitmapInsetX, bitmapInsetY;                  // the stretched picture of a bitmap item, on each side
     int columnX, columnY, columnWidth, columnShrink; // the picture column of a text and picture item
     bool columnFromItemHeight;                       // else from the item's own height
-    enum class NarrowPlainText { Never, WhenSelected, Always } narrowRightPlainText;
+    // When right-aligned text items lose 5 pixels on the right.
+    enum class NarrowPlainText { Never, SelectedAtMargins, Always } narrowRightPlainText;
     bool pictureNeedsOneSeparator; // else a second field of any kind brings a picture
 };
 
-// The list's: a column 17 wide at (4, 3), sized by ItemHeight.
-constexpr PictureLayout kListLayout{4,   3, 4, 3, 17, 6, true, PictureLayout::NarrowPlainText::WhenSelected,
-                                    true};
+// The list's: a column 17 wide at (4, 3), sized by ItemHeight; a text item placed by its margins
+// narrows while selected.
+constexpr PictureLayout kListLayout{
+    4, 3, 4, 3, 17, 6, true, PictureLayout::NarrowPlainText::SelectedAtMargins, true};
 // The tabbed list's: the list's, but plain right-aligned text keeps its box when selected.
 constexpr PictureLayout kTabListLayout{4, 3, 4, 3, 17, 6, true, PictureLayout::NarrowPlainText::Never, true};
 // The combo's: a column 18 wide at (3, 2), sized by the item.

@@ -332,21 +332,28 @@ TEST_F(PictureList, TheLastItemPaintsTheRestOfTheList) {
     EXPECT_EQ(PixelAt(list, {100, 100}), kCyan);
 }
 
-TEST_F(PictureList, RightAlignedTextMovesLeftWhileSelected) {
-    host::Control* list = RunList("      Caption = \"Alpha\"\n      DataType = 0\n      DisplayMode = 1\n"
-                                  "      TextAlignment = 1\n      TextXMargin = 10\n");
-    ASSERT_NE(list, nullptr);
-    const auto rightmost = [&](COLORREF colour) {
-        for (int x = 144; x >= 0; --x) { // inside the focus rectangle
-            if (CountPixels(list, {x, 2, x + 1, 18}, colour) > 0) {
-                return x;
-            }
-        }
-        return -1;
+TEST_F(PictureList, RightAlignedTextMovesLeftWhileSelectedOnlyAtItsMargins) {
+    struct Case {
+        int displayMode;
+        int shift;
     };
-    const int unselected = rightmost(kBlack);
-    Set(list, "SetSel", Value::Number(0));
-    EXPECT_EQ(rightmost(kWhite), unselected - 5);
+    for (const Case c : {Case{1, 5}, Case{0, 0}, Case{2, 0}}) {
+        host::Control* list =
+            RunList("      Caption = \"Alpha\"\n      DataType = 0\n      DisplayMode = " +
+                    std::to_string(c.displayMode) + "\n      TextAlignment = 1\n      TextXMargin = 10\n");
+        ASSERT_NE(list, nullptr);
+        const auto rightmost = [&](COLORREF colour) {
+            for (int x = 144; x >= 0; --x) { // inside the focus rectangle
+                if (CountPixels(list, {x, 2, x + 1, 18}, colour) > 0) {
+                    return x;
+                }
+            }
+            return -1;
+        };
+        const int unselected = rightmost(kBlack);
+        Set(list, "SetSel", Value::Number(0));
+        EXPECT_EQ(rightmost(kWhite), unselected - c.shift) << c.displayMode;
+    }
 }
 
 TEST_F(PictureList, OddValuesAreSurvived) {
