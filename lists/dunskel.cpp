@@ -215,26 +215,6 @@ void DrawItemContent(HCTL control, const DRAWITEMSTRUCT& item, const ItemLook& l
                    area.bottom - area.top - 2, effect, colour, kAlignLeft, shown.c_str());
 }
 
-// A text wider than the list widens its scroll range.
-void WidenExtent(HCTL control, HDC dc, const RECT& area, const std::string& text) {
-    const int width = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())).cx;
-    if (area.right - 20 < width) {
-        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(width + 30, 0x7FFF)),
-                           0);
-    }
-}
-
-// Below the last item, down to the bottom of the list, lies the item background too.
-void FillBelowLastItem(HWND window, const RECT& item, BYTE backColor) {
-    RECT client;
-    GetClientRect(window, &client);
-    if (item.bottom >= client.bottom) {
-        return;
-    }
-    const WindowDC dc(window);
-    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
-}
-
 void DrawFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const ItemLook look = LookOf(*Deref<Data>(control));
     const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
@@ -243,7 +223,8 @@ void DrawFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF colour = ItemTextColour(look.backColor, fore, IsWindowEnabled(window));
     FillItemBackground(item.hDC, item.rcItem, look.backColor);
     if (look.horzScrollBar) {
-        WidenExtent(control, item.hDC, item.rcItem, text);
+        WidenListExtent(control, item.rcItem, kExtentMargin,
+                        GetTextExtent(item.hDC, text.c_str(), static_cast<int>(text.size())).cx);
     }
     if (static_cast<SHORT>(item.itemID) == VBSuperControlProc(control, LB_GETCOUNT, 0, 0) - 1) {
         FillBelowLastItem(window, item.rcItem, look.backColor);
@@ -350,7 +331,7 @@ LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
         DrawFileItemSelected(control, window, item);
         return 1;
     case ODA_FOCUS:
-        DrawFileItemFocus<Data>(control, item);
+        DrawItemFocus<Data>(control, item);
         return 1;
     default:
         return 0;

@@ -215,11 +215,7 @@ void DrawTabFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
     const RECT& area = item.rcItem;
     if (horzScrollBar) {
-        const int width = TabbedTextWidth(item.hDC, text, tabs);
-        if (area.right - 20 < width) {
-            VBSuperControlProc(control, LB_SETHORIZONTALEXTENT,
-                               static_cast<WPARAM>(std::min(width + 30, 0x7FFF)), 0);
-        }
+        WidenListExtent(control, area, kExtentMargin, TabbedTextWidth(item.hDC, text, tabs));
     }
     if (mode == kDirectoriesMode) {
         DrawDirTreeItem(control, item, colour, text3D);
@@ -427,7 +423,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
                 DrawTabFileItem(control, window, *item);
                 return 1;
             case ODA_FOCUS:
-                DrawFileItemFocus<Data>(control, *item);
+                DrawItemFocus<Data>(control, *item);
                 return 1;
             default:
                 break;

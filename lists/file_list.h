@@ -37,6 +37,8 @@ constexpr UINT kListedFiles = DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_SYSTEM | DDL_HID
 // The longest texts that the handlers read: an item, and the directory the hidden label holds.
 constexpr std::size_t kFileItemText = 249;
 constexpr int kPathStaticText = 248;
+// The scroll range holds an item's text as if it started this far in, past its picture.
+constexpr int kExtentMargin = 20;
 
 // ---- The hidden label -----------------------------------------------------------------------------
 
@@ -61,16 +63,6 @@ std::string DirTreePath(HCTL control);
 std::string FileItemShown(const std::string& item, BYTE mode, bool upper);
 // A file item's picture at the item's left, by its extension.
 void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay);
-
-// Inside the item; an empty list's rectangle has no bottom and takes the item height.
-template <class Record>
-void DrawFileItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
-    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
-    if (focus.bottom == -1) {
-        focus.bottom = Deref<Record>(control)->itemHeight - 1;
-    }
-    DrawFocusRect(item.hDC, &focus);
-}
 
 // ---- Handlers -------------------------------------------------------------------------------------
 

@@ -160,31 +160,6 @@ constexpr SHORT kNewItemHeight = 20;
 
 void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
 
-// A text wider than the list widens the scroll range; a narrower one leaves it.
-void WidenExtent(HCTL control, HDC dc, const PictureLook& look, const RECT& area, const std::string& text) {
-    const int width = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())).cx;
-    int extent = 0;
-    if (look.dataType == kTextOnly && area.right < width) {
-        extent = width + 10;
-    } else if (look.dataType == kTextAndPicture && area.right - look.textX < width) {
-        extent = look.textX + width + 10;
-    }
-    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
-        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(extent, 0x7FFF)), 0);
-    }
-}
-
-// Below the last item, down to the bottom of the list, lies the item background too.
-void FillBelowLastItem(HWND window, const RECT& item, BYTE backColor) {
-    RECT client;
-    GetClientRect(window, &client);
-    if (item.bottom >= client.bottom) {
-        return;
-    }
-    const WindowDC dc(window);
-    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
-}
-
 void DrawListItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     if (!(item.itemState & ODS_SELECTED)) {
         DrawListItem(control, window, item);
@@ -209,7 +184,9 @@ void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     FillItemBackground(item.hDC, area, look.backColor);
     if (horzScrollBar) {
         const Selection font(item.hDC, look.font);
-        WidenExtent(control, item.hDC, look, area, text.substr(0, std::min(text.size(), kPaintedItemText)));
+        const std::string painted = text.substr(0, std::min(text.size(), kPaintedItemText));
+        WidenExtentForText(control, area, look,
+                           GetTextExtent(item.hDC, painted.c_str(), static_cast<int>(painted.size())).cx);
     }
     const LRESULT count = VBSuperControlProc(control, LB_GETCOUNT, 0, 0);
     if (static_cast<LRESULT>(static_cast<SHORT>(item.itemID)) == count - 1) {

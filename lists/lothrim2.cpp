@@ -168,21 +168,6 @@ constexpr SHORT kNewItemHeight = 18;
 
 // ---- Painting ------------------------------------------------------------------------------------
 
-// A text wider than the list widens the scroll range; a narrower one leaves it.
-void WidenExtent(HCTL control, HDC dc, const PictureLook& look, const RECT& area, const std::string& text,
-                 const TabStopList& tabs) {
-    const int width = TabbedTextWidth(dc, text, tabs);
-    int extent = 0;
-    if (look.dataType == kTextOnly && area.right < width) {
-        extent = width + 10;
-    } else if (look.dataType == kTextAndPicture && area.right - look.textX < width) {
-        extent = look.textX + width + 10;
-    }
-    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
-        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(extent, 0x7FFF)), 0);
-    }
-}
-
 // One painter for a whole item and a change of its selection; a selected item keeps its effect.
 void DrawTabListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
@@ -192,8 +177,9 @@ void DrawTabListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
     if (horzScrollBar) {
         const Selection font(item.hDC, look.font);
-        WidenExtent(control, item.hDC, look, item.rcItem,
-                    text.substr(0, std::min(text.size(), kPaintedItemText)), tabs);
+        WidenExtentForText(
+            control, item.rcItem, look,
+            TabbedTextWidth(item.hDC, text.substr(0, std::min(text.size(), kPaintedItemText)), tabs));
     }
     PaintItemContent(item.hDC, item.rcItem, look, kTabListLayout, text,
                      {colour, look.text3D, (item.itemState & ODS_SELECTED) != 0, tabs.View()});

@@ -259,6 +259,26 @@ HBRUSH CreateItemBackgroundBrush(BYTE backColor) {
     return CreateResPatternBrush(MAKEINTRESOURCE(BackColorBitmapId(backColor)), ModuleInstance());
 }
 
+void FillBelowLastItem(HWND list, const RECT& item, BYTE backColor) {
+    RECT client;
+    GetClientRect(list, &client);
+    if (item.bottom >= client.bottom) {
+        return;
+    }
+    const WindowDC dc(list);
+    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
+}
+
+void WidenListExtent(HCTL control, const RECT& item, int margin, int textWidth) {
+    if (item.right - margin >= textWidth) {
+        return;
+    }
+    const int extent = std::min(margin + textWidth + 10, 0x7FFF);
+    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
+        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+    }
+}
+
 void DrawTabbedTextLine3D(HDC dc, int x, int y, int /*cx*/, int /*cy*/, int effect, COLORREF colour,
                           int /*align*/, const char* text, int nTabs, const int* tabs) {
     struct Pass {

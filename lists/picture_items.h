@@ -97,6 +97,11 @@ COLORREF ItemTextColour(BYTE backColor, COLORREF foreColor, bool enabled);
 void FillItemBackground(HDC dc, const RECT& area, BYTE backColor);
 // The background brush of WM_CTLCOLOR, the caller's to delete.
 HBRUSH CreateItemBackgroundBrush(BYTE backColor);
+// Below the last item, down to the bottom of the list, lies the item background too.
+void FillBelowLastItem(HWND list, const RECT& item, BYTE backColor);
+// A text that starts margin pixels into the item and reaches past its right edge widens the list's
+// scroll range to hold it; a narrower one leaves the range as it is.
+void WidenListExtent(HCTL control, const RECT& item, int margin, int textWidth);
 
 // The text that shows: the painted limits, and CaseType.
 std::string ShownText(const std::string& text, std::size_t limit, BYTE caseType);

@@ -107,6 +107,16 @@ PictureLook ListLook(const Record& record) {
     return look;
 }
 
+// The scroll range holds the texts from where they start: a text item's at the item's left, the text
+// beside a picture at TextXMargin. Picture items leave it.
+inline void WidenExtentForText(HCTL control, const RECT& item, const PictureLook& look, int textWidth) {
+    if (look.dataType == kTextOnly) {
+        WidenListExtent(control, item, 0, textWidth);
+    } else if (look.dataType == kTextAndPicture) {
+        WidenListExtent(control, item, look.textX, textWidth);
+    }
+}
+
 // Inside the item; an empty list's rectangle has no bottom and takes the item height.
 template <class Record>
 void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
