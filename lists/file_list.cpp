@@ -228,13 +228,7 @@ std::string DirTreePath(HCTL control) {
 }
 
 std::string FileItemShown(const std::string& item, BYTE mode, bool upper) {
-    std::string shown = item;
-    if (mode == kUserFilesMode && CountChar(item.c_str(), ';') == 1) {
-        std::vector<char> field(item.size() + 1);
-        GetListItemSep(field, item.c_str(), ";", 1);
-        shown = field.data();
-    }
-    return Cased(shown, upper);
+    return Cased(mode == kUserFilesMode ? UserItemShown(item) : item, upper);
 }
 
 void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay) {

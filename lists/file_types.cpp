@@ -104,6 +104,15 @@ std::optional<std::string> ItemExtension(const std::string& item, char separator
     return extension;
 }
 
+std::string UserItemShown(const std::string& item) {
+    if (CountChar(item.c_str(), ';') != 1) {
+        return item;
+    }
+    std::vector<char> field(item.size() + 1);
+    GetListItemSep(field, item.c_str(), ";", 1);
+    return field.data();
+}
+
 WORD DriveIconPicture(char kind) {
     switch (kind) {
     case '2':

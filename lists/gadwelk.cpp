@@ -232,10 +232,7 @@ std::string DisplayText(std::string text, BYTE mode, bool upper) {
     if (mode == kDrivesMode) {
         return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
     }
-    if (mode == kUserFilesMode && std::count(text.begin(), text.end(), ';') == 1) {
-        return text.substr(0, text.find(';'));
-    }
-    return text;
+    return mode == kUserFilesMode ? UserItemShown(text) : text;
 }
 
 // ---- Painting ------------------------------------------------------------------------------------
