@@ -90,25 +90,11 @@ void ApplyFileListStyle(HCTL control, HWND window, const FileListPositions& at) 
 // AddItem and RemoveItem belong to the program's mode; elsewhere the host has them.
 template <class Record>
 LRESULT OnFileListMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    const bool userFiles = Deref<Record>(control)->dataType == kUserFilesMode;
-    switch (method) {
-    case METH_ADDITEM:
-        if (userFiles) {
-            return AddItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REMOVEITEM:
-        if (userFiles) {
-            return RemoveItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        break;
+    const bool itemMethod = method == METH_ADDITEM || method == METH_REMOVEITEM;
+    if (itemMethod && Deref<Record>(control)->dataType != kUserFilesMode) {
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
     }
-    return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    return ItemMethod(control, window, kListBoxMessages, method, arguments);
 }
 
 // Lists path in the record's mode, into an emptied list.

@@ -299,20 +299,6 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
                            kPropListString);
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    switch (method) {
-    case METH_ADDITEM:
-        return AddItem(window, kListBoxMessages, arguments);
-    case METH_REMOVEITEM:
-        return RemoveItem(window, kListBoxMessages, arguments);
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-    }
-}
-
 bool TakesDrops(HCTL control) {
     return !IsDesignTime() && Deref<Data>(control)->winfileDDrop != 0;
 }
@@ -381,7 +367,7 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
+        return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
     case VBN_DRAWITEM: {
         const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
         if (item->hwndItem != window) {

@@ -403,6 +403,20 @@ LRESULT RemoveItem(HWND window, const ItemMessages& messages, LPARAM arguments) 
     return 0;
 }
 
+LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPARAM method, LPARAM arguments) {
+    switch (method) {
+    case METH_ADDITEM:
+        return AddItem(window, messages, arguments);
+    case METH_REMOVEITEM:
+        return RemoveItem(window, messages, arguments);
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    }
+}
+
 // ---- The caption ---------------------------------------------------------------------------------
 
 std::string CaptionText(HSZ caption) {

@@ -140,6 +140,8 @@ void ListSampleItems(HCTL control, const ItemMessages& messages, BYTE dataType, 
 // AddItem and RemoveItem, sent to the window; answers 1 for a list of arguments too short.
 LRESULT AddItem(HWND window, const ItemMessages& messages, LPARAM arguments);
 LRESULT RemoveItem(HWND window, const ItemMessages& messages, LPARAM arguments);
+// VBM_METHOD: AddItem, RemoveItem and Refresh; any other method is the host's.
+LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPARAM method, LPARAM arguments);
 
 // ---- The caption ---------------------------------------------------------------------------------
 

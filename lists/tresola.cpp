@@ -370,20 +370,6 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    switch (method) {
-    case METH_ADDITEM:
-        return AddItem(window, kComboBoxMessages, arguments);
-    case METH_REMOVEITEM:
-        return RemoveItem(window, kComboBoxMessages, arguments);
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-    }
-}
-
 void RaiseSelChange(HCTL control, HWND window) {
     SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
     if (index == -1) {
@@ -459,7 +445,7 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
+        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;
