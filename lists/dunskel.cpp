@@ -94,7 +94,6 @@ enum FileListProperty : WORD {
 };
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
-                                kPropTabStop,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
 
@@ -353,7 +352,7 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        ApplyFileListStyle<Data>(control, window, kAt);
+        ApplyListStyle<Data>(control, window, kPropTabStop);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);

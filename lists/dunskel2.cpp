@@ -107,7 +107,6 @@ enum TabFileListProperty : WORD {
 };
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
-                                kPropTabStop,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
 
@@ -349,7 +348,7 @@ bool AcceptsDrops(HCTL control) {
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        ApplyFileListStyle<Data>(control, window, kAt);
+        ApplyListStyle<Data>(control, window, kPropTabStop);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);

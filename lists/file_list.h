@@ -19,7 +19,7 @@ inline constexpr char kFileListModeTexts[] = "0 - Files\0"
 
 // Where the properties that these read and set sit in the control's list.
 struct FileListPositions {
-    WORD inValue, outValue, tabStop;
+    WORD inValue, outValue;
     // ItemHeight and the style properties: set at run time, they make the window again.
     std::array<WORD, 6> remaking;
 };
@@ -65,27 +65,6 @@ std::string FileItemShown(const std::string& item, BYTE mode, bool upper);
 void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay);
 
 // ---- Handlers -------------------------------------------------------------------------------------
-
-// WM_NCCREATE: the style properties become style bits; Sort alone decides LBS_SORT.
-template <class Record>
-void ApplyFileListStyle(HCTL control, HWND window, const FileListPositions& at) {
-    LONG tabStop = 0;
-    VBGetControlProperty(control, at.tabStop, &tabStop);
-    const Record* record = Deref<Record>(control);
-    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const auto add = [&](BOOL property, DWORD bits) {
-        if (property) {
-            style |= bits;
-        }
-    };
-    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
-    add(record->parentNotify, LBS_NOTIFY);
-    add(record->useHorzScrollBar, WS_HSCROLL);
-    add(tabStop != 0, WS_TABSTOP);
-    style = record->sort ? style | LBS_SORT : style & ~LBS_SORT;
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
-}
 
 // AddItem and RemoveItem belong to the program's mode; elsewhere the host has them.
 template <class Record>

@@ -32,7 +32,8 @@ inline UINT MeasuredItemHeight(SHORT itemHeight) {
     return static_cast<UINT>(std::clamp<int>(itemHeight, 1, 255));
 }
 
-// The style properties become style bits; a property that is False leaves the model's bits alone.
+// The style properties become style bits. A property that is False leaves the model's bits alone, but
+// Sort decides LBS_SORT either way, for a model whose style holds it. The file lists have no NoRedraw.
 template <class Record>
 void ApplyListStyle(HCTL control, HWND window, WORD tabStopProperty) {
     LONG tabStop = 0;
@@ -46,11 +47,13 @@ void ApplyListStyle(HCTL control, HWND window, WORD tabStopProperty) {
     };
     add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
     add(record->disableNoScroll, LBS_DISABLENOSCROLL);
-    add(record->noRedraw, LBS_NOREDRAW);
+    if constexpr (requires { record->noRedraw; }) {
+        add(record->noRedraw, LBS_NOREDRAW);
+    }
     add(record->parentNotify, LBS_NOTIFY);
     add(record->useHorzScrollBar, WS_HSCROLL);
-    add(record->sort, LBS_SORT);
     add(tabStop != 0, WS_TABSTOP);
+    style = record->sort ? style | LBS_SORT : style & ~LBS_SORT;
     SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
 }
 
