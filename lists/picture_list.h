@@ -32,28 +32,24 @@ inline UINT MeasuredItemHeight(SHORT itemHeight) {
     return static_cast<UINT>(std::clamp<int>(itemHeight, 1, 255));
 }
 
-// The style properties become style bits. A property that is False leaves the model's bits alone, but
-// Sort decides LBS_SORT either way, for a model whose style holds it. The file lists have no NoRedraw.
+// The style properties become style bits, each set or cleared: the window made again for a property
+// turned off starts from the old window's style. The file lists have no NoRedraw.
 template <class Record>
 void ApplyListStyle(HCTL control, HWND window, WORD tabStopProperty) {
     LONG tabStop = 0;
     VBGetControlProperty(control, tabStopProperty, &tabStop);
     const Record* record = Deref<Record>(control);
     auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const auto add = [&](BOOL property, DWORD bits) {
-        if (property) {
-            style |= bits;
-        }
-    };
-    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
+    const auto put = [&](BOOL property, DWORD bits) { style = property ? style | bits : style & ~bits; };
+    put(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    put(record->disableNoScroll, LBS_DISABLENOSCROLL);
     if constexpr (requires { record->noRedraw; }) {
-        add(record->noRedraw, LBS_NOREDRAW);
+        put(record->noRedraw, LBS_NOREDRAW);
     }
-    add(record->parentNotify, LBS_NOTIFY);
-    add(record->useHorzScrollBar, WS_HSCROLL);
-    add(tabStop != 0, WS_TABSTOP);
-    style = record->sort ? style | LBS_SORT : style & ~LBS_SORT;
+    put(record->parentNotify, LBS_NOTIFY);
+    put(record->useHorzScrollBar, WS_HSCROLL);
+    put(tabStop != 0, WS_TABSTOP);
+    put(record->sort, LBS_SORT);
     SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
 }
 

@@ -193,6 +193,25 @@ TEST_F(PictureList, AStyleSetAtRunTimeMakesTheWindowAgainWithTheWholeCaption) {
     EXPECT_EQ(Get(list, "ListIndex", 3).number, 0);
 }
 
+TEST_F(PictureList, AStyleTurnedOffAtRunTimeLosesItsBit) {
+    struct Case {
+        const char* property;
+        DWORD bits;
+    };
+    for (const Case c : {Case{"Sort", LBS_SORT}, Case{"MultipleSel", LBS_MULTIPLESEL | LBS_EXTENDEDSEL},
+                         Case{"DisableNoScroll", LBS_DISABLENOSCROLL}, Case{"NoRedraw", LBS_NOREDRAW},
+                         Case{"ParentNotify", LBS_NOTIFY}, Case{"UseHorzScrollBar", WS_HSCROLL}}) {
+        host::Control* list = RunList(std::string("      ") + c.property + " = False\n      DataType = 0\n" +
+                                      "      Caption = \"" + std::string(60, 'W') + "\"\n");
+        ASSERT_NE(list, nullptr);
+        Set(list, c.property, Value::Boolean(true));
+        desktop::Settle();
+        EXPECT_EQ(GetWindowLong(list->Window(), GWL_STYLE) & c.bits, c.bits) << c.property;
+        Set(list, c.property, Value::Boolean(false));
+        EXPECT_EQ(GetWindowLong(list->Window(), GWL_STYLE) & c.bits, 0U) << c.property;
+    }
+}
+
 TEST_F(PictureList, ASavedHorizontalScrollBarIsThereWhenTheFormLoads) {
     host::Control* list = RunList("      UseHorzScrollBar = True\n      DataType = 0\n");
     ASSERT_NE(list, nullptr);
