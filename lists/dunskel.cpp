@@ -337,14 +337,6 @@ LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     }
 }
 
-void OnCommand(HCTL control, HWND window, WORD notification) {
-    if (notification == LBN_SELCHANGE) {
-        OnFileListSelChange<Data>(control, window, kAt);
-    } else if (notification == LBN_SELCANCEL) {
-        VBFireEvent(control, kEventSelCancel, nullptr);
-    }
-}
-
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
@@ -372,9 +364,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_CTLCOLOR:
         return Deref<Data>(control)->background.value;
     case WM_CHAR:
-        // In the tree, Space and Enter walk as a double click does.
-        if (Deref<Data>(control)->dataType == kDirectoriesMode && (wParam == ' ' || wParam == '\r')) {
-            PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
+        if (WalkOnKey<Data>(control, window, wParam)) {
             return 0;
         }
         break;
@@ -411,7 +401,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);
         return 0;
     case VBN_COMMAND:
-        OnCommand(control, window, HIWORD(lParam));
+        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

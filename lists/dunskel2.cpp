@@ -367,11 +367,8 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_CTLCOLOR:
         return Deref<Data>(control)->background.value;
     case WM_CHAR:
-        // No character reaches the list box; in the tree Space and Enter walk.
-        if (Deref<Data>(control)->dataType == kDirectoriesMode && (wParam == ' ' || wParam == '\r')) {
-            PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
-        }
-        return 0;
+        WalkOnKey<Data>(control, window, wParam);
+        return 0; // no character reaches the list box
     case WM_LBUTTONDBLCLK:
         OnFileListDblClick<Data>(control, window, kAt);
         break;
@@ -395,10 +392,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_GETPROPERTY:
         if (wParam == kPropDroppedFilename) {
-            auto* access = FromLParam<DATASTRUCT>(lParam);
-            access->data = static_cast<LPARAM>(
-                DroppedFilename(control, Deref<Data>(control)->dropHandle, static_cast<WORD>(access->index))
-                    .value);
+            AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, lParam);
             return 0;
         }
         if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
@@ -435,11 +429,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);
         return 1;
     case VBN_COMMAND:
-        if (HIWORD(lParam) == LBN_SELCHANGE) {
-            OnFileListSelChange<Data>(control, window, kAt);
-        } else if (HIWORD(lParam) == LBN_SELCANCEL) {
-            VBFireEvent(control, kEventSelCancel, nullptr);
-        }
+        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

@@ -187,6 +187,26 @@ void OnFileListSelChange(HCTL control, HWND window, const FileListPositions& at)
     RaiseIndexEvent(control, kEventSelChange, id);
 }
 
+// VBN_COMMAND: SelChange, and SelCancel with no block.
+template <class Record>
+void OnFileListCommand(HCTL control, HWND window, WORD notification, const FileListPositions& at) {
+    if (notification == LBN_SELCHANGE) {
+        OnFileListSelChange<Record>(control, window, at);
+    } else if (notification == LBN_SELCANCEL) {
+        VBFireEvent(control, kEventSelCancel, nullptr);
+    }
+}
+
+// WM_CHAR: in the tree, Space and Enter walk as a double click does. Answers whether it walked.
+template <class Record>
+bool WalkOnKey(HCTL control, HWND window, WPARAM character) {
+    if (Deref<Record>(control)->dataType != kDirectoriesMode || (character != ' ' && character != '\r')) {
+        return false;
+    }
+    PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
+    return true;
+}
+
 // WM_LBUTTONDBLCLK: in Directories mode the entry's path is listed; otherwise the item goes to the
 // labels.
 template <class Record>

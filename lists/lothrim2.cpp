@@ -290,9 +290,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
 
 bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
     if (property == kPropDroppedFilename) {
-        auto* access = FromLParam<DATASTRUCT>(receiver);
-        access->data = static_cast<LPARAM>(
-            DroppedFilename(control, Deref<Data>(control)->dropHandle, access->index).value);
+        AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, receiver);
         return true;
     }
     return GetListProperty(control, window, property, receiver, kPropListCount, kPropListIndex,

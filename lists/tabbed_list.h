@@ -111,8 +111,8 @@ COLORREF PaintTabbedItemBackground(HCTL control, HWND window, const DRAWITEMSTRU
 // Registers the window for drops (the shell library may be missing).
 void AcceptDrops(HWND window);
 
-// DroppedFilename(i): the path, valid inside FileDropped; else empty.
-HSZ DroppedFilename(HCTL control, HDROP drop, WORD index);
+// DroppedFilename(i) into its receiver: the path, valid inside FileDropped; else empty.
+void AnswerDroppedFilename(HCTL control, HDROP drop, LPARAM receiver);
 
 namespace tabbed_detail {
 // The files of a drop and the item under its point; false when the point is not in the client area
