@@ -525,25 +525,13 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
 }
 
-void RaiseSelChange(HCTL control, HWND window) {
-    SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
-    if (index == -1) {
-        return;
-    }
-    std::string text = Text(window, index, 299);
-    if (text.empty()) {
-        return;
-    }
-    if (Deref<Data>(control)->dataType == kDrivesMode) {
-        text = DriveLetter(text);
-    }
-    RaiseTextEvent(control, kEventSelChange, text, index);
-}
-
 void OnCommand(HCTL control, HWND window, WORD notification) {
     switch (notification) {
     case CBN_SELCHANGE:
-        RaiseSelChange(control, window);
+        RaiseSelChange(control, window, kEventSelChange, [&](const std::string& text) {
+            // A drive is raised as its letter alone.
+            return Deref<Data>(control)->dataType == kDrivesMode ? DriveLetter(text) : text.substr(0, 299);
+        });
         break;
     case CBN_CLOSEUP:
         VBFireEvent(control, kEventCloseUp, nullptr);

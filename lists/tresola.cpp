@@ -370,22 +370,10 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
 }
 
-void RaiseSelChange(HCTL control, HWND window) {
-    SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
-    if (index == -1) {
-        return;
-    }
-    const std::string text = ItemText(window, kComboBoxMessages, index);
-    if (text.empty()) {
-        return;
-    }
-    RaiseTextEvent(control, kEventSelChange, text, index);
-}
-
 void OnCommand(HCTL control, HWND window, WORD notification) {
     switch (notification) {
     case CBN_SELCHANGE:
-        RaiseSelChange(control, window);
+        RaiseSelChange(control, window, kEventSelChange, [](const std::string& text) { return text; });
         break;
     case CBN_DROPDOWN:
         VBFireEvent(control, kEventDropDown, nullptr);
