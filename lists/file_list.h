@@ -1,8 +1,10 @@
 // What the file list and the tabbed file list share: the three modes, the hidden label that learns the
-// listed directory, its publishing to OutValue and the labels, the directory tree, the recreation of
-// the window and the events. Each works on either record, whose fields bear the same names.
+// listed directory, its publishing to OutValue and the labels, the listing (Directories mode through
+// the directory tree), the recreation of the window and the events. Each works on either record, whose
+// fields bear the same names.
 #pragma once
 
+#include "lists/directory_tree.h"
 #include "lists/file_types.h"
 #include "lists/picture_list.h"
 
@@ -46,16 +48,6 @@ constexpr int kExtentMargin = 20;
 HWND CreatePathStatic(HWND list);
 // Its text, or the empty text without one.
 std::string PathStaticText(HWND pathStatic);
-
-// ---- The directory tree ---------------------------------------------------------------------------
-
-// Adds the tree of path to the list (drive, ancestors, subdirectories), writes the listed directory into
-// pathStatic and selects the current directory.
-void FillDirTree(HCTL control, const char* path, bool upper, HWND pathStatic);
-// One entry's picture and name, on the background the caller painted.
-void DrawDirTreeItem(HCTL control, const DRAWITEMSTRUCT& item, COLORREF colour, int text3D);
-// The path of the current entry: its ancestors and itself.
-std::string DirTreePath(HCTL control);
 
 // ---- Items ----------------------------------------------------------------------------------------
 

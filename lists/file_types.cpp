@@ -104,6 +104,15 @@ std::optional<std::string> ItemExtension(const std::string& item, char separator
     return extension;
 }
 
+std::string CasedName(std::string name, bool upper) {
+    if (upper) {
+        AnsiUpper(name.data());
+    } else {
+        AnsiLower(name.data());
+    }
+    return name;
+}
+
 std::string UserItemShown(const std::string& item) {
     if (CountChar(item.c_str(), ';') != 1) {
         return item;

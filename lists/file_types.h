@@ -48,6 +48,9 @@ WORD FileTypePicture(const char* extension, BYTE filesDisplay, WORD unmatched = 
 // items); empty when there is none. One longer than limit matches nothing and is none.
 std::optional<std::string> ItemExtension(const std::string& item, char separator, std::size_t limit);
 
+// A name as the file controls show it: upper-cased with UpperCase, lower-cased without.
+std::string CasedName(std::string name, bool upper);
+
 // What a program's item shows: the first field of one holding exactly one ";" (the second names its
 // type), else the whole item.
 std::string UserItemShown(const std::string& item);

@@ -223,12 +223,8 @@ std::string CurrentDriveEntry() {
 }
 
 // What an item shows, from its painted text.
-std::string DisplayText(std::string text, BYTE mode, bool upper) {
-    if (upper) {
-        AnsiUpper(text.data());
-    } else {
-        AnsiLower(text.data());
-    }
+std::string DisplayText(const std::string& item, BYTE mode, bool upper) {
+    const std::string text = CasedName(item, upper);
     if (mode == kDrivesMode) {
         return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
     }
