@@ -42,7 +42,8 @@ void RaiseSelChange(HCTL control, HWND window, WORD event, Shown shown) {
     VBDestroyHlstr(buffer);
 }
 
-inline void DrawComboItemFocus(const DRAWITEMSTRUCT& item) {
+// Inside the item by one pixel on every side.
+inline void DrawComboItemFocus(HCTL /*control*/, HWND /*window*/, const DRAWITEMSTRUCT& item) {
     const RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1,
                      item.rcItem.bottom - 1};
     DrawFocusRect(item.hDC, &focus);

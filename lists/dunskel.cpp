@@ -321,21 +321,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawFileItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawFileItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawItemFocus<Data>(control, item);
-        return 1;
-    default:
-        return 0;
-    }
-}
+constexpr ItemPainters kPainters{DrawFileItem, DrawFileItemSelected, DrawItemFocus<Data>};
 
 } // namespace
 
@@ -387,15 +373,11 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);

@@ -341,6 +341,9 @@ bool AcceptsDrops(HCTL control) {
     return !IsDesignTime() && Deref<Data>(control)->winfileDDrop;
 }
 
+// One painter for a whole item and a change of its selection.
+constexpr ItemPainters kPainters{DrawTabFileItem, DrawTabFileItem, DrawItemFocus<Data>};
+
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
@@ -407,23 +410,11 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            switch (item->itemAction) {
-            case ODA_DRAWENTIRE:
-            case ODA_SELECT:
-                DrawTabFileItem(control, window, *item);
-                return 1;
-            case ODA_FOCUS:
-                DrawItemFocus<Data>(control, *item);
-                return 1;
-            default:
-                break;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);

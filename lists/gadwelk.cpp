@@ -303,7 +303,7 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_SELECTED) {
         DrawFComboItemSelected(control, window, item);
         if (item.itemState & ODS_FOCUS) {
-            DrawComboItemFocus(item);
+            DrawComboItemFocus(control, window, item);
         }
         return;
     }
@@ -319,7 +319,7 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     DrawFComboText(item, look, text, look.text3D,
                    ItemTextColour(look.backColor, fore, IsWindowEnabled(window)));
     if (item.itemState & ODS_FOCUS) {
-        DrawComboItemFocus(item);
+        DrawComboItemFocus(control, window, item);
     }
 }
 
@@ -540,27 +540,13 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawFComboItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawFComboItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawComboItemFocus(item);
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
     const Data* record = Deref<Data>(control);
     MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kDefaultFieldHeight,
                      kDefaultItemHeight);
 }
+
+constexpr ItemPainters kPainters{DrawFComboItem, DrawFComboItemSelected, DrawComboItemFocus};
 
 } // namespace
 
@@ -601,15 +587,11 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
         return 0;

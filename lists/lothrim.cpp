@@ -262,21 +262,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawListItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawListItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawItemFocus<Data>(control, item);
-        return 1;
-    default:
-        return 0;
-    }
-}
+constexpr ItemPainters kPainters{DrawListItem, DrawListItemSelected, DrawItemFocus<Data>};
 
 } // namespace
 
@@ -330,15 +316,11 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case VBM_METHOD:
         return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);

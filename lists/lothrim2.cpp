@@ -301,6 +301,9 @@ bool TakesDrops(HCTL control) {
     return !IsDesignTime() && Deref<Data>(control)->winfileDDrop != 0;
 }
 
+// One painter for a whole item and a change of its selection.
+constexpr ItemPainters kPainters{DrawTabListItem, DrawTabListItem, DrawItemFocus<Data>};
+
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
@@ -366,21 +369,11 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case VBM_METHOD:
         return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem != window) {
-            break;
-        }
-        if (item->itemAction == ODA_DRAWENTIRE || item->itemAction == ODA_SELECT) {
-            DrawTabListItem(control, window, *item);
-            return 1;
-        }
-        if (item->itemAction == ODA_FOCUS) {
-            DrawItemFocus<Data>(control, *item);
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
             return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);

@@ -309,6 +309,28 @@ void DrawTabbedTextLine3D(HDC dc, int x, int y, int /*cx*/, int /*cy*/, int effe
     }
 }
 
+// ---- Owner drawing ------------------------------------------------------------------------------
+
+bool PaintItemAction(HCTL control, HWND window, LPARAM drawItem, const ItemPainters& painters) {
+    const auto* item = FromLParam<const DRAWITEMSTRUCT>(drawItem);
+    if (item->hwndItem != window) {
+        return false;
+    }
+    switch (item->itemAction) {
+    case ODA_DRAWENTIRE:
+        painters.entire(control, window, *item);
+        return true;
+    case ODA_SELECT:
+        painters.select(control, window, *item);
+        return true;
+    case ODA_FOCUS:
+        painters.focus(control, window, *item);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---- List and combo messages --------------------------------------------------------------------
 
 std::string ItemText(HWND window, const ItemMessages& messages, int index) {

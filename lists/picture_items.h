@@ -111,6 +111,17 @@ std::string ShownText(const std::string& text, std::size_t limit, BYTE caseType)
 void DrawTabbedTextLine3D(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
                           const char* text, int nTabs, const int* tabs);
 
+// ---- Owner drawing ------------------------------------------------------------------------------
+
+// The painters of VBN_DRAWITEM's three actions.
+struct ItemPainters {
+    using Painter = void (*)(HCTL, HWND, const DRAWITEMSTRUCT&);
+    Painter entire, select, focus;
+};
+
+// VBN_DRAWITEM: an action on the control's own window goes to its painter; answers whether one ran.
+bool PaintItemAction(HCTL control, HWND window, LPARAM drawItem, const ItemPainters& painters);
+
 // ---- List and combo messages --------------------------------------------------------------------
 
 // The messages that do one thing in the list box and in the combo box.

@@ -118,7 +118,7 @@ inline void WidenExtentForText(HCTL control, const RECT& item, const PictureLook
 
 // Inside the item; an empty list's rectangle has no bottom and takes the item height.
 template <class Record>
-void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
+void DrawItemFocus(HCTL control, HWND /*window*/, const DRAWITEMSTRUCT& item) {
     RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
     if (focus.bottom == -1) {
         focus.bottom = Deref<Record>(control)->itemHeight - 1;

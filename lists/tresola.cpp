@@ -227,7 +227,7 @@ void DrawComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
         PaintItemContent(item.hDC, item.rcItem, look, kComboLayout, text, {colour, look.text3D, false, {}});
     }
     if (item.itemState & ODS_FOCUS) {
-        DrawComboItemFocus(item);
+        DrawComboItemFocus(control, window, item);
     }
 }
 
@@ -392,26 +392,12 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawComboItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawComboItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawComboItemFocus(item);
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
     const Data* record = Deref<Data>(control);
     MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kFieldHeight, kItemHeight);
 }
+
+constexpr ItemPainters kPainters{DrawComboItem, DrawComboItemSelected, DrawComboItemFocus};
 
 } // namespace
 
@@ -437,15 +423,11 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
         return 0;
