@@ -126,12 +126,12 @@ bool PaintItemAction(HCTL control, HWND window, LPARAM drawItem, const ItemPaint
 
 // The messages that do one thing in the list box and in the combo box.
 struct ItemMessages {
-    UINT add, insert, remove, reset, count, text, textLength, currentSelection;
+    UINT add, insert, remove, reset, count, text, textLength;
 };
 constexpr ItemMessages kListBoxMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-                                        LB_GETCOUNT,  LB_GETTEXT,      LB_GETTEXTLEN,   LB_GETCURSEL};
+                                        LB_GETCOUNT,  LB_GETTEXT,      LB_GETTEXTLEN};
 constexpr ItemMessages kComboBoxMessages{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
-                                         CB_GETCOUNT,  CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_GETCURSEL};
+                                         CB_GETCOUNT,  CB_GETLBTEXT,    CB_GETLBTEXTLEN};
 
 // An item's whole text, asked of a window; empty for an item that is not there.
 std::string ItemText(HWND window, const ItemMessages& messages, int index);
