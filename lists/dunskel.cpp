@@ -300,7 +300,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
             if (Deref<Data>(control)->itemHeight < kLeastDesignItemHeight) {
                 Deref<Data>(control)->itemHeight = kNewItemHeight;
             }
-            const std::string inValue = InValueText(Deref<Data>(control)->inValue);
+            const std::string inValue = HszText(Deref<Data>(control)->inValue);
             VBSetControlProperty(control, kPropInValue, ToLParam(inValue.c_str()));
         }
         return true;

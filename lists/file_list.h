@@ -109,7 +109,7 @@ void ListAtCreation(HCTL control, HWND window, const FileListPositions& at) {
     if (Deref<Record>(control)->dataType == kUserFilesMode) {
         return;
     }
-    const std::string path = InValueText(Deref<Record>(control)->inValue);
+    const std::string path = HszText(Deref<Record>(control)->inValue);
     const HWND pathStatic = CreatePathStatic(window);
     Deref<Record>(control)->pathStatic = pathStatic;
     ListByMode<Record>(control, window, path);
@@ -127,7 +127,7 @@ void FillFileList(HCTL control, HWND window, const FileListPositions& at) {
     }
     VBSuperControlProc(control, WM_SETREDRAW, false, 0);
     VBSuperControlProc(control, LB_RESETCONTENT, 0, 0);
-    ListByMode<Record>(control, window, InValueText(Deref<Record>(control)->inValue));
+    ListByMode<Record>(control, window, HszText(Deref<Record>(control)->inValue));
     if (Deref<Record>(control)->dataType == kDirectoriesMode) {
         PostMessage(GetParent(window), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)),
                     MAKELONG(window.value, LBN_SELCHANGE));
@@ -143,14 +143,7 @@ void FillFileList(HCTL control, HWND window, const FileListPositions& at) {
 // lists it again.
 template <class Record>
 void RecreateFileList(HCTL control, HWND window, const FileListPositions& at) {
-    if (!IsWindow(window)) {
-        return;
-    }
-    const std::string inValue = InValueText(Deref<Record>(control)->inValue);
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    VBSetControlProperty(control, at.inValue, ToLParam(inValue.c_str()));
+    RecreateWithText<Record>(control, window, at.inValue, HszText(Deref<Record>(control)->inValue));
 }
 
 enum FileListEvent : WORD { kEventDblClick = 0, kEventSelCancel = 1, kEventSelChange = 2 };

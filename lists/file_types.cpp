@@ -176,7 +176,3 @@ void DrawLibraryPicture(HDC dc, WORD id, int x, int y) {
 void DrawLibraryPictureCentred(HDC dc, WORD id, int x, int top, int height) {
     DrawPictureAt(dc, id, x, [=](int pictureHeight) { return top + height / 2 - pictureHeight / 2; });
 }
-
-std::string InValueText(HSZ inValue) {
-    return inValue ? std::string(VBDerefHsz(inValue)) : std::string();
-}

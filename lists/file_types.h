@@ -68,6 +68,3 @@ void DrawLibraryPictureCentred(HDC dc, WORD id, int x, int top, int height);
 inline int PictureTop(int top, int bottom) {
     return top + (bottom - top - 14) / 2;
 }
-
-// InValue's text, whole; empty for none.
-std::string InValueText(HSZ inValue);

@@ -329,7 +329,7 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
 bool ListByMode(HCTL control, HWND window) {
     const Data* record = Deref<Data>(control);
     const BYTE mode = record->dataType;
-    std::string pattern = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
+    std::string pattern = mode == kDrivesMode ? std::string() : HszText(record->inValue);
     if (mode == kUserFilesMode) {
         return false;
     }

@@ -441,8 +441,8 @@ LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPAR
 
 // ---- The caption ---------------------------------------------------------------------------------
 
-std::string CaptionText(HSZ caption) {
-    return caption ? std::string(VBDerefHsz(caption)) : std::string();
+std::string HszText(HSZ string) {
+    return string ? std::string(VBDerefHsz(string)) : std::string();
 }
 
 LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer) {

@@ -156,8 +156,8 @@ LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPAR
 
 // ---- The caption ---------------------------------------------------------------------------------
 
-// The caption string's text, whole; empty for none.
-std::string CaptionText(HSZ caption);
+// A string's text, whole; empty for none.
+std::string HszText(HSZ string);
 // WM_GETTEXT of a caption: what fits with its NUL; answers the characters copied.
 LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
 LRESULT CaptionLength(HSZ caption);
@@ -219,6 +219,19 @@ std::array<PPROPINFO, (N + ...) + 1> JoinProperties(const std::array<PPROPINFO, 
     ((std::copy(parts.begin(), parts.end(), list.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
     list[at] = nullptr;
     return list;
+}
+
+// Makes the window again and gives the property its text back, which lists the items anew. While
+// the recreating flag is set, WM_DESTROY releases nothing that the record holds.
+template <class Record>
+void RecreateWithText(HCTL control, HWND window, WORD property, const std::string& text) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    Deref<Record>(control)->recreating = 1;
+    VBRecreateControlHwnd(control);
+    Deref<Record>(control)->recreating = 0;
+    VBSetControlProperty(control, property, ToLParam(text.c_str()));
 }
 
 // WM_DESTROY's: each picture that a property holds goes back to the host.

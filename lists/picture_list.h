@@ -134,7 +134,7 @@ void ListByModeTest(HCTL control, LPARAM on) {
         ListSampleItems(control, kListBoxMessages, Deref<Record>(control)->dataType, "Item");
         return;
     }
-    const std::string caption = CaptionText(Deref<Record>(control)->caption);
+    const std::string caption = HszText(Deref<Record>(control)->caption);
     if (caption.size() >= 2) {
         ListCaptionItems(control, kListBoxMessages, caption);
     }
@@ -143,7 +143,7 @@ void ListByModeTest(HCTL control, LPARAM on) {
 // The first listing, when the window is made: at design time the samples while there is no caption.
 template <class Record>
 void ListAtCreation(HCTL control, const ListPositions& at) {
-    const bool noCaption = CaptionText(Deref<Record>(control)->caption).empty();
+    const bool noCaption = HszText(Deref<Record>(control)->caption).empty();
     VBSetControlProperty(control, at.modeTest, IsDesignTime() && noCaption ? -1 : 0);
 }
 
@@ -163,16 +163,8 @@ void StoreCaption(HCTL control, const char* text, const ListPositions& at) {
 // A style property or ItemHeight set at run time makes the window again; the caption's items come
 // back, whole.
 template <class Record>
-LRESULT RecreateList(HCTL control, HWND window, const ListPositions& at) {
-    if (!IsWindow(window)) {
-        return 0;
-    }
-    const std::string caption = CaptionText(Deref<Record>(control)->caption);
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    VBSetControlProperty(control, at.caption, ToLParam(caption.c_str()));
-    return 0;
+void RecreateList(HCTL control, HWND window, const ListPositions& at) {
+    RecreateWithText<Record>(control, window, at.caption, HszText(Deref<Record>(control)->caption));
 }
 
 // ListCount, ListIndex(i) and ListString(i); false for any other property.

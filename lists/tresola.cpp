@@ -239,7 +239,7 @@ void FillTestItems(HCTL control) {
 
 // Any caption that is not empty, one character too.
 void FillFromCaption(HCTL control) {
-    const std::string caption = CaptionText(Deref<Data>(control)->caption);
+    const std::string caption = HszText(Deref<Data>(control)->caption);
     if (!caption.empty()) {
         ListCaptionItems(control, kComboBoxMessages, caption);
     }
