@@ -288,7 +288,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         FillFileList<Data>(control, window, kAt);
         return true;
     }
-    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }

@@ -327,7 +327,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     default:
         break;
     }
-    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }

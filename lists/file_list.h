@@ -26,10 +26,6 @@ struct FileListPositions {
     std::array<WORD, 6> remaking;
 };
 
-inline bool RemakesWindow(WPARAM property, const FileListPositions& at) {
-    return std::find(at.remaking.begin(), at.remaking.end(), property) != at.remaking.end();
-}
-
 constexpr DWORD kFileListWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER | WS_VSCROLL |
                                        LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_USETABSTOPS;
 

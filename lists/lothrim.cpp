@@ -100,7 +100,13 @@ enum ListProperty : WORD {
     kPropSetRedraw = 78,
     kPropSetSel = 79,
 };
-constexpr ListPositions kAt{kPropCaption, kPropTabStop, kPropForeColor, kPropParentNotify, kPropModeTest};
+constexpr ListPositions kAt{kPropCaption,
+                            kPropTabStop,
+                            kPropForeColor,
+                            kPropParentNotify,
+                            kPropModeTest,
+                            {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
+                             kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
 
 const auto kProperties = JoinProperties(
     std::array<PPROPINFO, 11>{
@@ -218,24 +224,9 @@ void OnDestroy(HCTL control) {
     ReleaseBrush(control, &Data::background);
 }
 
-bool RecreatesWindow(WPARAM property) {
-    switch (property) {
-    case kPropItemHeight:
-    case kPropUseHorzScrollBar:
-    case kPropSort:
-    case kPropMultipleSel:
-    case kPropDisableNoScroll:
-    case kPropNoRedraw:
-    case kPropParentNotify:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Answers whether the setting is the control's alone.
 bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
-    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateList<Data>(control, window, kAt);
         return true;
     }

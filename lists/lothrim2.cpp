@@ -109,7 +109,13 @@ enum TabListProperty : WORD {
     kPropSysRefresh = 82,
     kPropDroppedFilename = 84,
 };
-constexpr ListPositions kAt{kPropCaption, kPropTabStop, kPropForeColor, kPropParentNotify, kPropModeTest};
+constexpr ListPositions kAt{kPropCaption,
+                            kPropTabStop,
+                            kPropForeColor,
+                            kPropParentNotify,
+                            kPropModeTest,
+                            {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
+                             kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
 
 const auto kProperties = JoinProperties(
     std::array<PPROPINFO, 9>{
@@ -214,21 +220,6 @@ void OnDestroy(HCTL control) {
     ReleaseBrush(control, &Data::highlight);
 }
 
-bool RecreatesWindow(WPARAM property) {
-    switch (property) {
-    case kPropItemHeight:
-    case kPropUseHorzScrollBar:
-    case kPropSort:
-    case kPropMultipleSel:
-    case kPropDisableNoScroll:
-    case kPropNoRedraw:
-    case kPropParentNotify:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void InvalidateAtDesignTime(HWND window) {
     if (window && IsDesignTime() && IsWindowVisible(window)) {
         InvalidateRect(window, nullptr, true);
@@ -262,7 +253,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     default:
         break;
     }
-    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateList<Data>(control, window, kAt);
         return true;
     }

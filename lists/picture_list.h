@@ -6,12 +6,21 @@
 #include "lists/picture_items.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 // Where the properties that these read sit in the control's list.
 struct ListPositions {
     WORD caption, tabStop, foreColor, parentNotify, modeTest;
+    // ItemHeight and the style properties: set at run time, they make the window again.
+    std::array<WORD, 7> remaking;
 };
+
+// Whether a property set at run time makes the window again.
+template <std::size_t N>
+bool RemakesWindow(WPARAM property, const std::array<WORD, N>& remaking) {
+    return std::find(remaking.begin(), remaking.end(), property) != remaking.end();
+}
 
 // DblClick and SelChange: the selected item, or the number selected with MultipleSel.
 struct EventIndexParams {
