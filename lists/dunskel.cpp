@@ -308,15 +308,10 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
         return true;
     case kPropSetRedraw:
-        SendMessage(window, WM_SETREDRAW, LOWORD(value), 0);
-        if (LOWORD(value) != 0) {
-            InvalidateRect(window, nullptr, true);
-        }
+        SetListRedraw(window, value, true);
         return true;
     default:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         return false;
     }
 }

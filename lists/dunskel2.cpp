@@ -319,10 +319,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
         return true;
     case kPropSetRedraw:
-        VBSuperControlProc(control, WM_SETREDRAW, LOWORD(value), 0);
-        if (LOWORD(value) != 0) {
-            Repaint(window);
-        }
+        SetListRedraw(window, value, true);
         return true;
     default:
         break;
@@ -331,9 +328,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
     return false;
 }
 

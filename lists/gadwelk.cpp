@@ -461,9 +461,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         VBSuperControlProc(control, CB_SETCURSEL, LOWORD(value), 0);
         return true;
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
     return false;
 }
 

@@ -237,7 +237,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         }
         return true;
     case kPropSetRedraw:
-        SetListRedraw(window, value);
+        SetListRedraw(window, value, false);
         return true;
     case kPropSetSel:
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
@@ -246,9 +246,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         ListByModeTest<Data>(control, value);
         return true;
     default:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         return false;
     }
 }

@@ -220,12 +220,6 @@ void OnDestroy(HCTL control) {
     ReleaseBrush(control, &Data::highlight);
 }
 
-void InvalidateAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
-}
-
 void Recolour(HCTL control, HWND window, COLORREF foreColor) {
     RebuildColours<Data>(control, foreColor);
     if (window) {
@@ -238,14 +232,14 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     switch (property) {
     case kPropSysRefresh:
         Recolour(control, window, ForeColor(control));
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     case kPropBackColor:
         Recolour(control, window, ForeColor(control));
         return true;
     case kPropForeColor:
         Recolour(control, window, ResolveColor(static_cast<COLORREF>(value)));
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     case kPropTabList:
         SetTabStop<Data>(control, window, value);
@@ -262,10 +256,10 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         if (IsDesignTime()) { // listed again, so measured again
             VBSetControlProperty(control, kPropModeTest, Deref<Data>(control)->modeTest);
         }
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return true;
     case kPropSetRedraw:
-        SetListRedraw(window, value);
+        SetListRedraw(window, value, false);
         return true;
     case kPropSetSel:
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
@@ -274,7 +268,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         ListByModeTest<Data>(control, value);
         return true;
     default:
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     }
 }

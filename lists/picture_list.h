@@ -182,8 +182,8 @@ bool GetListProperty(HCTL control, HWND window, WORD property, LPARAM receiver, 
 
 // SetSel n: selects it, or with MultipleSel toggles it.
 void SetListSelection(HCTL control, LPARAM value, bool multipleSel);
-// SetRedraw: on also repaints.
-void SetListRedraw(HWND window, LPARAM value);
+// SetRedraw: on also repaints, erasing first or not.
+void SetListRedraw(HWND window, LPARAM value, bool erase);
 
 // The list box's notifications as DblClick (0), SelCancel (1) and SelChange (2).
 void RaiseListEvent(HCTL control, WORD notification, bool multipleSel);

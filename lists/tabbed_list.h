@@ -65,9 +65,7 @@ void SetTabStop(HCTL control, HWND window, LPARAM access) {
     if (slot >= 0 && slot < kTabSlots) {
         Deref<Record>(control)->tabList[slot] = static_cast<SHORT>(LOWORD(set->data));
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
 }
 
 // The width of a text with the list's tab stops.
