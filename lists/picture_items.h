@@ -228,19 +228,6 @@ std::array<PPROPINFO, (N + ...) + 1> JoinProperties(const std::array<PPROPINFO, 
     return list;
 }
 
-// Makes the window again and gives the property its text back, which lists the items anew. While
-// the recreating flag is set, WM_DESTROY releases nothing that the record holds.
-template <class Record>
-void RecreateWithText(HCTL control, HWND window, WORD property, const std::string& text) {
-    if (!IsWindow(window)) {
-        return;
-    }
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    VBSetControlProperty(control, property, ToLParam(text.c_str()));
-}
-
 // WM_DESTROY's: each picture that a property holds goes back to the host.
 template <class Record>
 void ReleasePictures(HCTL control, HPIC (Record::*pictures)[kPictureCount]) {
