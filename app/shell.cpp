@@ -3,6 +3,8 @@
 #include "host/host.h"
 #include "platform/user.h"
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -10,6 +12,19 @@ constexpr UINT kButtonsMask = 0x000F;
 constexpr UINT kDefaultMask = 0x0F00;
 constexpr UINT kDefaultSecond = 0x0100;
 constexpr UINT kDefaultThird = 0x0200;
+constexpr int kAbort = 3;
+constexpr int kRetry = 4;
+constexpr int kIgnore = 5;
+
+constexpr MessageButton kOk[] = {{IDOK, "OK"}};
+constexpr MessageButton kOkCancel[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+constexpr MessageButton kAbortRetryIgnore[] = {{kAbort, "Abort"}, {kRetry, "Retry"}, {kIgnore, "Ignore"}};
+constexpr MessageButton kYesNoCancel[] = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+constexpr MessageButton kYesNo[] = {{IDYES, "Yes"}, {IDNO, "No"}};
+constexpr MessageButton kRetryCancel[] = {{kRetry, "Retry"}, {IDCANCEL, "Cancel"}};
+// By the MB_ choice, from MB_OK to MB_RETRYCANCEL.
+constexpr std::span<const MessageButton> kChoices[] = {kOk,          kOkCancel, kAbortRetryIgnore,
+                                                       kYesNoCancel, kYesNo,    kRetryCancel};
 
 } // namespace
 
@@ -18,16 +33,17 @@ std::string MessageLine(const char* caption, const char* text) {
            host::Value::Text(text != nullptr ? text : "").Print();
 }
 
+std::span<const MessageButton> MessageButtons(UINT type) {
+    const UINT choice = type & kButtonsMask;
+    return kChoices[choice < std::size(kChoices) ? choice : 0];
+}
+
 int DefaultButton(UINT type) {
-    // The buttons of each MB_ choice, in the order they stand.
-    static constexpr int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {3, 4, 5},               // abort, retry, ignore
-        {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, IDNO},        {4, IDCANCEL, IDCANCEL}, // retry, cancel
-    };
-    const UINT buttons = type & kButtonsMask;
-    const int* row = kButtons[buttons < 6 ? buttons : 0];
+    const std::span<const MessageButton> buttons = MessageButtons(type);
     const UINT which = type & kDefaultMask;
-    return row[which == kDefaultThird ? 2 : which == kDefaultSecond ? 1 : 0];
+    const std::size_t at = which == kDefaultThird ? 2 : which == kDefaultSecond ? 1 : 0;
+    // A default past the last button is the last.
+    return buttons[std::min(at, buttons.size() - 1)].id;
 }
 
 desktop::Shell HeadlessShell(Print print) {
