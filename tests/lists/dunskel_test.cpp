@@ -217,7 +217,7 @@ TEST_F(FileList, TheProgramsItemsShowTheirFirstFieldAndTheirTypesPicture) {
     EXPECT_EQ(Get(list, "ListCount").number, 0);
 }
 
-TEST_F(FileList, ANarrowerItemNeverShrinksTheScrollRange) {
+TEST_F(FileList, AWideItemWidensTheScrollRangeAndANarrowerOneLeavesIt) {
     struct Case {
         const char* library;
         const char* className;
