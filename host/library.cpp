@@ -168,6 +168,7 @@ bool Decode(const MODEL& model, LibraryImpl* library, std::string* fault) {
         }
         library->properties.push_back(entry);
     }
+    library->propertyNames = detail::IndexNames(library->properties);
     for (const PEVENTINFO* item = model.events; item != nullptr && *item != nullptr; ++item) {
         if (library->events.size() == kMaxEntries) {
             return Malformed(fault, "the event list has no end");
