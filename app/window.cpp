@@ -189,10 +189,10 @@ public:
     }
 
     // Until the window is closed or the script fails.
-    bool Live(Steps* runner) {
+    bool Live(Steps* steps) {
         Uint64 last = SDL_GetTicks64();
         Uint64 resumeAt = 0;
-        bool scripted = runner != nullptr;
+        bool scripted = steps != nullptr;
         for (;;) {
             const Uint64 now = SDL_GetTicks64();
             if (now > last) {
@@ -200,9 +200,9 @@ public:
                 last = now;
             }
             if (scripted && now >= resumeAt) {
-                switch (runner->Next()) {
+                switch (steps->Next()) {
                 case Steps::Step::Wait:
-                    resumeAt = now + runner->Waiting();
+                    resumeAt = now + steps->Waiting();
                     break;
                 case Steps::Step::Done:
                     scripted = false;
@@ -213,8 +213,8 @@ public:
                     break;
                 }
             }
-            if (runner != nullptr && runner->Failed()) {
-                std::fprintf(stderr, "%s\n", runner->Failure().Message().c_str());
+            if (steps != nullptr && steps->Failed()) {
+                std::fprintf(stderr, "%s\n", steps->Failure().Message().c_str());
                 return false;
             }
             Present();
