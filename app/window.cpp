@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/message_box.h"
 #include "app/screen.h"
 #include "host/text.h"
 #include "platform/desktop.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -278,21 +280,9 @@ private:
 
     // `chosen` is the button that Enter takes, and the answer when the box cannot be shown.
     int ShowMessage(const char* caption, const char* text, UINT type, int chosen) {
-        struct Choice {
-            int id;
-            const char* label;
-        };
-        static const std::vector<Choice> kChoices[] = {
-            {{IDOK, "OK"}},
-            {{IDOK, "OK"}, {IDCANCEL, "Cancel"}},
-            {{3, "Abort"}, {4, "Retry"}, {5, "Ignore"}},
-            {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}},
-            {{IDYES, "Yes"}, {IDNO, "No"}},
-            {{4, "Retry"}, {IDCANCEL, "Cancel"}},
-        };
-        const std::vector<Choice>& choices = kChoices[(type & 0xF) < 6 ? type & 0xF : 0];
+        const std::span<const MessageButton> choices = MessageButtons(type);
         std::vector<SDL_MessageBoxButtonData> buttons;
-        for (const Choice& choice : choices) {
+        for (const MessageButton& choice : choices) {
             Uint32 flags = choice.id == chosen ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
             if (choice.id == IDCANCEL || (choices.size() == 1)) {
                 flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;

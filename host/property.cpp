@@ -875,6 +875,22 @@ void Control::On(std::string_view event, std::function<void(Event&)> handler) {
     static_cast<ControlImpl*>(this)->handlers.emplace_back(std::string(event), std::move(handler));
 }
 
+bool Control::Raises(std::string_view event) const {
+    const auto* control = static_cast<const ControlImpl*>(this);
+    if (control->kind != detail::Kind::Custom) {
+        return false;
+    }
+    const std::string wanted(event);
+    for (const detail::Entry& entry : control->library->events) {
+        const std::string name = entry.event != nullptr ? std::string(entry.event->name)
+                                                        : detail::StandardEventName(entry.standardCode);
+        if (!name.empty() && lstrcmpi(name.c_str(), wanted.c_str()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Control::Call(std::string_view method, std::span<const Value> arguments, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
