@@ -85,7 +85,7 @@ const app::WindowModule* LoadWindow(std::string* error) {
         *error = "cannot find the program's own folder: " + failed.message();
         return nullptr;
     }
-    const std::filesystem::path file = self.parent_path() / QUILLORY_WINDOW_MODULE;
+    const std::filesystem::path file = (self.parent_path() / QUILLORY_WINDOW_MODULE).lexically_normal();
     // Never unloaded: SDL leaves behind handlers in the libraries it loads.
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
