@@ -144,7 +144,8 @@ private:
         std::string name = Trim(text.substr(0, equals));
         if (const auto open = name.find('('); open != std::string::npos && name.back() == ')') {
             const std::string index = Trim(name.substr(open + 1, name.size() - open - 2));
-            if (index.empty() || index.size() > 5 || !std::all_of(index.begin(), index.end(), ::isdigit)) {
+            if (index.empty() || index.size() > 5 ||
+                !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 return Fail("a bad index in " + name);
             }
             assignment.index = std::stoi(index);
@@ -383,8 +384,14 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     }
     const bool running = host->options.mode == Mode::Run;
     for (ControlImpl* control : built) {
-        if (still(control) && control->window && (control->visible || !running)) {
+        if (!still(control) || !control->window) {
+            continue;
+        }
+        if (control->visible || !running) {
             ShowWindow(control->window, SW_SHOWNA);
+        } else if ((static_cast<DWORD>(GetWindowLong(control->window, GWL_STYLE)) & WS_VISIBLE) != 0) {
+            // Made shown by its model's WS_VISIBLE: a saved Visible = False hides it.
+            ShowWindow(control->window, SW_HIDE);
         }
     }
     if (running) {
@@ -779,7 +786,9 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
         }
         done += static_cast<std::size_t>(wrote);
     }
-    fchmod(descriptor, 0644);
+    // The new file keeps the old one's permissions: a private form stays private.
+    struct stat old {};
+    fchmod(descriptor, stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644);
     if (fsync(descriptor) != 0) {
         return fail("cannot write the form");
     }

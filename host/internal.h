@@ -209,12 +209,4 @@ void CloseNow(Host::State* host, FormImpl* form);
 void FocusFirst(FormImpl* form);
 const char* ContainerClass(Kind kind);
 
-inline std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = AnsiLowerChar(c);
-    }
-    return out;
-}
-
 } // namespace host::detail

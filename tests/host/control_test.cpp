@@ -185,6 +185,11 @@ TEST_F(HostTest, ArrayPropertiesTravelAsDataStructs) {
     host::Value value;
     host::Failure failure;
     EXPECT_FALSE(control->Get("Items", 4, &value, &failure));
+    // An index past an Integer's range is refused, not wrapped round to another item.
+    EXPECT_FALSE(control->Get("Items", 65538, &value, &failure));
+    EXPECT_EQ(failure.Message(), "First.Items: index 65538 is outside 0 to 32767");
+    EXPECT_FALSE(control->Set("Items", 65539, Value::Number(1), &failure));
+    EXPECT_EQ(Get(control, "Items", 3), Value::Number(-9));
     host_->CloseForm(form);
     TakeLog();
 }
