@@ -325,6 +325,45 @@ End
     TakeLog();
 }
 
+// Hiding a page hands the focus of a control on it to the form; Tab then goes on from the form's
+// first control, and Shift+Tab from its last.
+TEST_F(HostTest, TabGoesOnWhenTheFocusedControlIsHidden) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(R"(Begin Form F
+   Begin Frame Page
+      Begin QySample A
+      End
+   End
+   Begin QySample B
+      Top = 40
+   End
+   Begin QySample C
+      Top = 80
+   End
+End
+)");
+    ASSERT_NE(form, nullptr);
+    host::Control* b = form->Find("B");
+    host::Control* c = form->Find("C");
+    ASSERT_EQ(GetFocus(), form->Find("A")->Window());
+    host::Failure failure;
+    ASSERT_TRUE(form->Find("Page")->Set("Visible", Value::Boolean(false), &failure)) << failure.Message();
+    desktop::KeyDown(VK_TAB);
+    desktop::KeyUp(VK_TAB);
+    EXPECT_EQ(GetFocus(), b->Window());
+    host::Control* page = form->Find("Page");
+    ASSERT_TRUE(page->Set("Visible", Value::Boolean(true), &failure)) << failure.Message();
+    SetFocus(form->Find("A")->Window());
+    ASSERT_TRUE(page->Set("Visible", Value::Boolean(false), &failure)) << failure.Message();
+    desktop::KeyDown(VK_SHIFT);
+    desktop::KeyDown(VK_TAB);
+    desktop::KeyUp(VK_TAB);
+    desktop::KeyUp(VK_SHIFT);
+    EXPECT_EQ(GetFocus(), c->Window());
+    host_->CloseForm(form);
+    TakeLog();
+}
+
 TEST_F(HostTest, MouseMessagesRaiseStandardEvents) {
     Start(host::Mode::Run);
     host::Form* form = Open(kTwoSamples);
