@@ -450,19 +450,39 @@ std::string PropertyName(const Entry& entry) {
     return entry.property != nullptr ? entry.property->name : StandardPropertyName(entry.standardCode);
 }
 
-int FindProperty(const ControlImpl* control, std::string_view name) {
-    const std::vector<Entry>& entries = PropertiesOf(control);
-    const std::string wanted(name);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
-        const char* candidate =
-            entry.property != nullptr ? entry.property->name : StandardPropertyText(entry.standardCode);
-        // Folding case keeps a name's length, so only a name as long can match.
-        if (std::strlen(candidate) == wanted.size() && lstrcmpi(candidate, wanted.c_str()) == 0) {
-            return static_cast<int>(i);
-        }
+namespace {
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        c = AnsiLowerChar(c);
     }
-    return -1;
+    return folded;
+}
+
+} // namespace
+
+NameIndex IndexNames(const std::vector<Entry>& entries) {
+    NameIndex index;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        index.byName.emplace_back(Folded(PropertyName(entries[i])), static_cast<int>(i));
+    }
+    std::sort(index.byName.begin(), index.byName.end());
+    return index;
+}
+
+// The first entry of the name: names that fold alike are the same name, as lstrcmpi finds them.
+int FindProperty(const ControlImpl* control, std::string_view name) {
+    static const NameIndex kFormNames = IndexNames(kFormProperties);
+    static const NameIndex kFrameNames = IndexNames(kFrameProperties);
+    const NameIndex& index = control->kind == Kind::Form    ? kFormNames
+                             : control->kind == Kind::Frame ? kFrameNames
+                                                            : control->library->propertyNames;
+    const std::string wanted = Folded(name);
+    const auto found =
+        std::lower_bound(index.byName.begin(), index.byName.end(), wanted,
+                         [](const auto& item, const std::string& key) { return item.first < key; });
+    return found != index.byName.end() && found->first == wanted ? found->second : -1;
 }
 
 DWORD TypeOf(const Entry& entry) {

@@ -50,6 +50,33 @@ TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
     EXPECT_THAT(TakeLog(), ElementsAre("WM_NCDESTROY", "WM_NCDESTROY"));
 }
 
+TEST_F(HostTest, FindsPropertiesByNameWithoutRegardToCase) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* first = form->Find("First");
+    const struct {
+        host::Control* control;
+        const char* property;
+        Value value;
+    } cases[] = {
+        {first, "left", Value::Number(8)},
+        {first, "LEFT", Value::Number(8)},
+        {first, "cOUNT", Value::Number(3)},
+        {first, "caption", Value::Text("&Go")},
+        {form->Self(), "hwnd", Value::Number(form->Window().value)},
+    };
+    for (const auto& [control, property, value] : cases) {
+        EXPECT_EQ(Get(control, property), value) << property;
+    }
+    for (const char* unknown : {"Lef", "Lefts", "", "Left "}) {
+        Value value;
+        host::Failure failure;
+        EXPECT_FALSE(first->Get(unknown, &value, &failure)) << unknown;
+    }
+    host_->CloseForm(form);
+}
+
 TEST_F(HostTest, PlacedControlGetsNoValues) {
     Start(host::Mode::Design);
     host::Failure failure;
