@@ -121,6 +121,12 @@ int ParseOptions(int argc, const char* const* argv, Options* options) {
             std::cerr << "quillory: " << error << "\n";
             return kUsageError;
         }
+        for (const Drive& earlier : options->drives) {
+            if (earlier.letter == drive.letter) {
+                std::cerr << "quillory: --drive " << drive.letter << " is given twice\n";
+                return kUsageError;
+            }
+        }
         options->drives.push_back(std::move(drive));
     }
     return -1;

@@ -13,19 +13,6 @@
 namespace app {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The shift state that VkKeyScan gives in its high byte.
 constexpr int kScanShift = 1;
 constexpr int kScanControl = 2;
@@ -79,7 +66,7 @@ bool Runner::Fail(int line, const host::Failure& failure) {
 
 bool Runner::Resolve(const Reference& reference, int line, host::Control** control) {
     *control = form_->Find(reference.control);
-    if (*control == nullptr && SameName(reference.control, form_->Name())) {
+    if (*control == nullptr && SameWord(reference.control, form_->Name())) {
         *control = form_->Self();
     }
     return *control != nullptr ||
@@ -263,6 +250,10 @@ bool Runner::Run(const Command& command, int line) {
     case Verb::On: {
         if (!Resolve(command.target, line, &control)) {
             return false;
+        }
+        if (!control->Raises(command.target.member)) {
+            return Fail(line, host::Windows1252ToUtf8(command.target.control + "." + command.target.member) +
+                                  ": no such event");
         }
         control->On(command.target.member, [this, handler = command.handler, line](host::Event&) {
             if (!failed_) {

@@ -1,8 +1,10 @@
 #include "app/script.h"
 
 #include "host/text.h"
+#include "host/value.h"
 #include "platform/user.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -31,19 +33,6 @@ bool IsDigit(char c) {
 
 bool IsHexDigit(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The line up to a comment; a quote inside a text does not start one.
@@ -161,7 +150,7 @@ private:
             token_ = {Token::Kind::Text, std::move(text), start};
             return true;
         }
-        if (std::strchr(".,()=&+", c) != nullptr) {
+        if (std::strchr(".,()=&", c) != nullptr) {
             ++at_;
             token_ = {Token::Kind::Symbol, std::string(1, c), start};
             return true;
@@ -396,6 +385,10 @@ private:
             if (!ParseCommand(line_.substr(token_.at), handler.get(), &why)) {
                 return Fail(why);
             }
+            // The clock moves between commands, never inside an event.
+            if (handler->verb == Verb::Wait) {
+                return Fail("wait cannot run inside an event");
+            }
             command->handler = std::move(handler);
             return true;
         }
@@ -501,6 +494,12 @@ private:
 
 } // namespace
 
+bool SameWord(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 bool ParseCommand(std::string_view utf8Line, app::Command* command, std::string* error) {
     return Parser(Trim(WithoutComment(utf8Line))).Read(command, error);
 }
@@ -530,19 +529,13 @@ bool ParseScript(const std::string& file, std::string_view utf8, Script* script,
 }
 
 std::string TextOf(const host::Value& value) {
-    switch (value.kind) {
-    case host::Value::Kind::Text:
-        return value.text;
-    case host::Value::Kind::Boolean:
+    if (value.kind == host::Value::Kind::Boolean) {
         return value.number != 0 ? "True" : "False";
-    case host::Value::Kind::Real: {
-        char buffer[32];
-        auto [end, result] = std::to_chars(buffer, buffer + sizeof buffer, value.real);
-        return result == std::errc{} ? std::string(buffer, end) : std::string{};
     }
-    default:
-        return std::to_string(value.number);
-    }
+    // As a text property takes a number, so that joining and setting read alike.
+    std::string text;
+    host::ValueAsText(value, &text);
+    return text;
 }
 
 } // namespace app

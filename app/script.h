@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct Script {
 bool ParseScript(const std::string& file, std::string_view utf8, Script* script, host::Failure* failure);
 // One line alone, for tests and for the handlers that `on` gives.
 bool ParseCommand(std::string_view utf8Line, Command* command, std::string* error);
+
+// Names and keywords are the same whatever the case of their letters.
+bool SameWord(std::string_view a, std::string_view b);
 
 // What a value joined into a text reads as: 12, -3.5, True.
 std::string TextOf(const host::Value& value);

@@ -13,8 +13,6 @@ using Print = std::function<void(const std::string&)>;
 
 // `message "title", "text"`, in UTF-8.
 std::string MessageLine(const char* caption, const char* text);
-// The button that Enter would choose.
-int DefaultButton(UINT type);
 
 // Headless: `beep` and `message` are printed, a message box answers its default button at once, and
 // the clipboard stays private.

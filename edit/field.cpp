@@ -42,20 +42,34 @@ DWORD StyleBits(const StyleProperties& properties) {
     return bits;
 }
 
-void AddStyleBits(HWND window, const StyleProperties& properties, bool tabStop) {
+void AddStyleBits(HCTL control, HWND window, const StyleProperties& properties, WORD tabStopProperty) {
+    LONG tabStop = 0;
+    VBGetControlProperty(control, tabStopProperty, &tabStop);
     DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
     if (properties.alignment == 1) {
         style &= ~ES_CENTER;
     } else if (properties.alignment == 2) {
         style &= ~ES_RIGHT;
     }
-    style |= StyleBits(properties) | (tabStop ? WS_TABSTOP : 0);
+    style |= StyleBits(properties) | (tabStop != 0 ? WS_TABSTOP : 0);
     SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
 }
 
 void ReplaceStyleBits(HWND window, const StyleProperties& properties) {
     const DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~kStyleBitsMask;
     SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style | StyleBits(properties)));
+}
+
+void SetReadOnly(HCTL control, HWND window, bool readOnly) {
+    if (window && !IsDesignTime()) {
+        VBSuperControlProc(control, EM_SETREADONLY, readOnly ? 1 : 0, 0);
+    }
+}
+
+void LimitText(HCTL control, SHORT maxLength) {
+    if (maxLength > 0) {
+        VBSuperControlProc(control, EM_LIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+    }
 }
 
 void Redraw(HWND window) {
@@ -70,22 +84,35 @@ void SetSystemColours(HCTL control, WORD backColor, WORD foreColor) {
 }
 
 void FireTextEvents(HCTL control, LPARAM notification) {
-    constexpr WORD kChange = 0;
-    constexpr WORD kMaxText = 1;
-    constexpr WORD kUpdate = 2;
+    constexpr WORD kChangePosition = 0;
+    constexpr WORD kMaxTextPosition = 1;
+    constexpr WORD kUpdatePosition = 2;
     switch (HIWORD(notification)) {
     case EN_CHANGE:
-        VBFireEvent(control, kChange, nullptr);
+        VBFireEvent(control, kChangePosition, nullptr);
         break;
     case EN_MAXTEXT:
-        VBFireEvent(control, kMaxText, nullptr);
+        VBFireEvent(control, kMaxTextPosition, nullptr);
         break;
     case EN_UPDATE:
-        VBFireEvent(control, kUpdate, nullptr);
+        VBFireEvent(control, kUpdatePosition, nullptr);
         break;
     default:
         break;
     }
+}
+
+void RedrawAtDesignTime(HWND window) {
+    if (window && IsDesignTime() && IsWindowVisible(window)) {
+        Redraw(window);
+    }
+}
+
+float RealOf(LPARAM bits) {
+    const auto raw = static_cast<LONG>(bits);
+    float value = 0;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
 }
 
 void Beep(bool beepIfError) {

@@ -9,7 +9,6 @@
 #include "platform/dos.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -195,17 +194,13 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const EVENTINFO kChange{"Change", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kMaxText{"MaxText", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kUpdate{"Update", 0, 0, nullptr, nullptr, 0};
-
 // Positions in the list below.
 enum TypedEditEvent : WORD { kEventGotFocus = 5 }; // Change, MaxText and Update come first (field.h)
 
 const PEVENTINFO kEvents[] = {
-    &kChange,
-    &kMaxText,
-    &kUpdate,
+    &field::kChange,
+    &field::kMaxText,
+    &field::kUpdate,
     PEVENTINFO_STD(STDEVENT_DRAGDROP),
     PEVENTINFO_STD(STDEVENT_DRAGOVER),
     PEVENTINFO_STD(STDEVENT_GOTFOCUS),
@@ -307,26 +302,11 @@ void LoadRegionalSettings(HCTL control) {
     lstrcpyn(data.timeSep, separators.timeSep.c_str(), sizeof data.timeSep);
 }
 
-// ---- Style bits ----------------------------------------------------------------------------------
-
-field::StyleProperties StylesOf(HCTL control) {
-    const TypedEditData& data = *Deref<TypedEditData>(control);
-    return {data.alignment,       data.caseMode,           data.noHideSelection != 0,
-            data.oemConvert != 0, data.passwordChars != 0, data.readOnly != 0};
-}
-
-bool TabStop(HCTL control) {
-    LONG tabStop = 0;
-    VBGetControlProperty(control, kPropTabStop, &tabStop);
-    return tabStop != 0;
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
 
 void OnNcCreate(HCTL control, HWND window) {
     LoadRegionalSettings(control);
-    const bool tabStop = TabStop(control);
-    field::AddStyleBits(window, StylesOf(control), tabStop);
+    field::AddStyleBits(control, window, field::StylesOf<TypedEditData>(control), kPropTabStop);
 }
 
 void SetSystemColours(HCTL control) {
@@ -346,9 +326,7 @@ void OnCreated(HCTL control) {
     if (Deref<TypedEditData>(control)->useSystemColors) {
         SetSystemColours(control);
     }
-    if (const SHORT limit = Deref<TypedEditData>(control)->maxLength; limit > 0) {
-        VBSuperControlProc(control, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
-    }
+    field::LimitText(control, Deref<TypedEditData>(control)->maxLength);
     LoadRegionalSettings(control);
 }
 
@@ -372,8 +350,10 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     const edit::Selection selection = field::EditSelection(control);
     const edit::Keystroke keystroke =
         edit::TypedEditKeystroke(SettingsOf(control), text, selection, ch, lParam != 0);
+    // The field's own characters come back with lParam 0; a translated key keeps the user's.
+    const LPARAM postedData = keystroke.postedForUser ? lParam : 0;
     for (char posted : keystroke.posted) {
-        PostMessage(window, WM_CHAR, static_cast<BYTE>(posted), 0);
+        PostMessage(window, WM_CHAR, static_cast<BYTE>(posted), postedData);
     }
     switch (keystroke.action) {
     case edit::KeyAction::PassOn:
@@ -387,11 +367,6 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-template <class T>
-void Write(LPARAM receiver, T value) {
-    std::memcpy(FromLParam<void>(receiver), &value, sizeof value);
-}
-
 bool OnGetProperty(HCTL control, WPARAM property, LPARAM receiver) {
     if (property != kPropIValue && property != kPropLValue && property != kPropRValue &&
         property != kPropIsValid) {
@@ -401,17 +376,17 @@ bool OnGetProperty(HCTL control, WPARAM property, LPARAM receiver) {
     const edit::TypedSettings settings = SettingsOf(control);
     switch (property) {
     case kPropIValue:
-        Write<SHORT>(receiver, edit::TypedIntValue(settings, text));
+        field::Answer<SHORT>(receiver, edit::TypedIntValue(settings, text));
         break;
     case kPropLValue:
-        Write<LONG>(receiver, edit::TypedLongValue(settings, text));
+        field::Answer<LONG>(receiver, edit::TypedLongValue(settings, text));
         break;
     case kPropRValue:
-        Write<float>(receiver,
-                     edit::TypedRealValue(settings, text, Deref<TypedEditData>(control)->decimalDigits));
+        field::Answer<float>(
+            receiver, edit::TypedRealValue(settings, text, Deref<TypedEditData>(control)->decimalDigits));
         break;
     default:
-        Write<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
+        field::Answer<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
         break;
     }
     return true;
@@ -423,28 +398,15 @@ bool IsStyleProperty(WPARAM property) {
 }
 
 // A style changed at run time: the window is made again with the new bits, its text and border kept.
-LRESULT Recreate(HCTL control, HWND window) {
+void Recreate(HCTL control, HWND window) {
     if (!IsWindow(window)) {
-        return 0;
+        return;
     }
-    const std::string text = field::EditText(control);
     LONG borderStyle = 0;
     VBGetControlProperty(control, kPropBorderStyle, &borderStyle);
     Deref<TypedEditData>(control)->savedBorderStyle = static_cast<WORD>(borderStyle);
-    field::ReplaceStyleBits(window, StylesOf(control));
-    Deref<TypedEditData>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<TypedEditData>(control)->recreating = 0;
-    field::SetEditText(control, text);
+    field::RecreateKeepingText<TypedEditData>(control, window);
     VBSetControlProperty(control, kPropBorderStyle, Deref<TypedEditData>(control)->savedBorderStyle);
-    return 0;
-}
-
-float RealOf(LPARAM bits) {
-    const auto raw = static_cast<LONG>(bits);
-    float value = 0;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
 }
 
 void Step(HCTL control, HWND window, bool up) {
@@ -475,7 +437,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         field::SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<LONG>(value)));
         return true;
     case kPropRValue:
-        field::SetEditText(control, edit::TypedTextOfReal(settings, RealOf(value),
+        field::SetEditText(control, edit::TypedTextOfReal(settings, field::RealOf(value),
                                                           Deref<TypedEditData>(control)->decimalDigits));
         return true;
     case kPropSetSel:
@@ -495,9 +457,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         Step(control, window, property == kPropIncrement);
         return true;
     case kPropReadOnly:
-        if (runTime && window) {
-            VBSuperControlProc(control, EM_SETREADONLY, Deref<TypedEditData>(control)->readOnly ? 1 : 0, 0);
-        }
+        field::SetReadOnly(control, window, Deref<TypedEditData>(control)->readOnly != 0);
         return false;
     default:
         return false;
@@ -531,9 +491,7 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            field::Redraw(window);
-        }
+        field::RedrawAtDesignTime(window);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

@@ -205,17 +205,13 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const EVENTINFO kChange{"Change", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kMaxText{"MaxText", 0, 0, nullptr, nullptr, 0};
-const EVENTINFO kUpdate{"Update", 0, 0, nullptr, nullptr, 0};
-
 // Positions in the list below; Change, MaxText and Update come first (field.h).
 enum MaskEditEvent : WORD { kEventGotFocus = 5 };
 
 const PEVENTINFO kEvents[] = {
-    &kChange,
-    &kMaxText,
-    &kUpdate,
+    &field::kChange,
+    &field::kMaxText,
+    &field::kUpdate,
     PEVENTINFO_STD(STDEVENT_DRAGDROP),
     PEVENTINFO_STD(STDEVENT_DRAGOVER),
     PEVENTINFO_STD(STDEVENT_GOTFOCUS),
@@ -313,12 +309,6 @@ bool AnswersAsTyped(HCTL control, HWND window) {
     return Focused(window) || Data(control).keptAsTyped;
 }
 
-field::StyleProperties StylesOf(HCTL control) {
-    const MaskEditData& data = Data(control);
-    return {data.alignment,       data.caseMode,           data.noHideSelection != 0,
-            data.oemConvert != 0, data.passwordChars != 0, data.readOnly != 0};
-}
-
 void ReadDecimalKey(HCTL control) {
     char value[2] = {};
     GetProfileString("Intl", "sDecimal", ".", value, sizeof value);
@@ -329,9 +319,7 @@ void ReadDecimalKey(HCTL control) {
 
 void OnNcCreate(HCTL control, HWND window) {
     ReadDecimalKey(control);
-    LONG tabStop = 0;
-    VBGetControlProperty(control, kPropTabStop, &tabStop);
-    field::AddStyleBits(window, StylesOf(control), tabStop != 0);
+    field::AddStyleBits(control, window, field::StylesOf<MaskEditData>(control), kPropTabStop);
 }
 
 void WriteDesignDefaults(HCTL control) {
@@ -359,12 +347,10 @@ void OnCreated(HCTL control, HWND window) {
     if (Data(control).useSystemColors) {
         field::SetSystemColours(control, kPropBackColor, kPropForeColor);
     }
-    if (const SHORT limit = Data(control).maxLength; limit > 0) {
-        VBSuperControlProc(control, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
-    }
+    field::LimitText(control, Data(control).maxLength);
     // Alignment is stored after the window is made: a saved one takes effect here.
     if (window) {
-        field::ReplaceStyleBits(window, StylesOf(control));
+        field::ReplaceStyleBits(window, field::StylesOf<MaskEditData>(control));
     }
     field::Redraw(window);
     ReadDecimalKey(control);
@@ -484,11 +470,6 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
 
 // ---- Values --------------------------------------------------------------------------------------
 
-template <class T>
-void Write(LPARAM receiver, T value) {
-    std::memcpy(FromLParam<void>(receiver), &value, sizeof value);
-}
-
 bool IsValidText(HCTL control, HWND window, const std::string& text,
                  const edit::MaskValueSettings& settings) {
     switch (TypeOf(control)) {
@@ -511,22 +492,22 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     const edit::MaskValueSettings settings = ValueSettings(control, mask, AnswersAsTyped(control, window));
     switch (property) {
     case kPropIsValid:
-        Write<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
+        field::Answer<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
         break;
     case kPropIValue:
-        Write<SHORT>(receiver, edit::MaskIntValue(settings, text));
+        field::Answer<SHORT>(receiver, edit::MaskIntValue(settings, text));
         break;
     case kPropLValue:
-        Write<LONG>(receiver, edit::MaskLongValue(settings, text));
+        field::Answer<LONG>(receiver, edit::MaskLongValue(settings, text));
         break;
     case kPropRValue:
-        Write<float>(receiver, edit::MaskRealValue(settings, text));
+        field::Answer<float>(receiver, edit::MaskRealValue(settings, text));
         break;
     case kPropFormattedResult:
-        Write<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
+        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
         break;
     default:
-        Write<HSZ>(receiver, VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
+        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
         break;
     }
     return true;
@@ -549,13 +530,6 @@ void StepValue(HCTL control, HWND window, bool up) {
     }
 }
 
-float RealOf(LPARAM bits) {
-    const auto raw = static_cast<LONG>(bits);
-    float value = 0;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
-}
-
 bool IsStyleProperty(WPARAM property) {
     return property == kPropAlignment || property == kPropCase || property == kPropNoHideSelection ||
            property == kPropOemConvert || property == kPropPasswordChars;
@@ -567,13 +541,8 @@ void Recreate(HCTL control, HWND window) {
     if (!IsWindow(window)) {
         return;
     }
-    const std::string text = field::EditText(control);
     const BOOL keptAsTyped = Data(control).keptAsTyped;
-    field::ReplaceStyleBits(window, StylesOf(control));
-    Data(control).recreating = 1;
-    VBRecreateControlHwnd(control);
-    Data(control).recreating = 0;
-    field::SetEditText(control, text);
+    field::RecreateKeepingText<MaskEditData>(control, window);
     Data(control).keptAsTyped = keptAsTyped;
 }
 
@@ -598,7 +567,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetNumericValue(control, window, static_cast<LONG>(value));
         return true;
     case kPropRValue:
-        SetNumericValue(control, window, RealOf(value));
+        SetNumericValue(control, window, field::RealOf(value));
         return true;
     case kPropUnformattedValue:
         if (runTime && value != 0) {
@@ -620,9 +589,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         }
         return true;
     case kPropReadOnly:
-        if (runTime && window) {
-            VBSuperControlProc(control, EM_SETREADONLY, Data(control).readOnly ? 1 : 0, 0);
-        }
+        field::SetReadOnly(control, window, Data(control).readOnly != 0);
         return false;
     default:
         return false;
@@ -678,9 +645,7 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            field::Redraw(window);
-        }
+        field::RedrawAtDesignTime(window);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

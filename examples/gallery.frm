@@ -5,23 +5,23 @@ Begin Form Gallery
    Begin QyTab TabNumbers
       Left = 10
       Top = 8
-      Width = 80
+      Width = 145
       Height = 20
       Caption = "&Numbers"
       FirstLeft = True
       Active = True
    End
    Begin QyTab TabFiles
-      Left = 91
+      Left = 156
       Top = 8
-      Width = 80
+      Width = 145
       Height = 20
       Caption = "&Files"
    End
    Begin QyTab TabPictures
-      Left = 172
+      Left = 302
       Top = 8
-      Width = 80
+      Width = 146
       Height = 20
       Caption = "&Pictures"
       FirstRight = True
@@ -94,18 +94,19 @@ Begin Form Gallery
          Width = 40
          Height = 20
          HorizontalMode = True
-         Minimum = 0
-         Maximum = 100
-         Value = 40
+         Minimum = -40   'no level kept yet reads as 0, which is 40 %
+         Maximum = 60
+         Value = 0
       End
       Begin QyGauge Level
          Left = 12
          Top = 120
          Width = 408
          Height = 24
-         Minimum = 0
-         Maximum = 100
-         Value = 40
+         Minimum = -40
+         Maximum = 60
+         Value = 0
+         VariableColors = True
          ShowTheRate = True
          Gauge3DBorder = True
       End
@@ -298,18 +299,29 @@ Begin Form Gallery
          OnOffMode = True
       End
    End
-   Begin QyText Status
+   Begin QyFlxTxt Status
       Left = 8
       Top = 279
-      Width = 344
+      Width = 256
       Height = 30
-      Caption = "Drop a file from the File Manager on the box:"
+      Caption = "Drag a file from the File Manager"
+      ResizeMode = 2
       Frame3D = 1
    End
+   Begin QyText DropCaption
+      Left = 272
+      Top = 284
+      Width = 112
+      Height = 20
+      Caption = "and drop it here:"
+      HorizAlignment = 1
+      Style3D = 1
+      Frame3D = 0
+   End
    Begin Frame DropZone
-      Left = 360
+      Left = 392
       Top = 278
-      Width = 88
+      Width = 56
       Height = 32
       Begin QyDDrop Drop
          Left = 0

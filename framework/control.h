@@ -75,6 +75,32 @@ inline void RemoveTabStop(HWND window) {
                   static_cast<LONG>(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~WS_TABSTOP));
 }
 
+// The controls that only a designer sees: a 32 by 32 icon at design time; in a running program
+// nothing, at the form's origin, out of the tab order.
+constexpr int kDesignIconSize = 32;
+
+inline void FitDesignIcon(HWND window) {
+    if (IsDesignTime()) {
+        SetWindowPos(window, HWND_TOP, 0, 0, kDesignIconSize, kDesignIconSize, SWP_NOMOVE);
+        return;
+    }
+    RemoveTabStop(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOREDRAW);
+}
+
+// The library's icon at the window's corner.
+inline void DrawDesignIcon(HDC dc, ResourceId icon) {
+    const HICON loaded = LoadIcon(ModuleInstance(), MAKEINTRESOURCE(icon));
+    if (!loaded) {
+        return;
+    }
+    if (GetMapMode(dc) != MM_TEXT) {
+        SetMapMode(dc, MM_TEXT);
+    }
+    DrawIcon(dc, 0, 0, loaded);
+    DestroyIcon(loaded);
+}
+
 // Border3D: at run time, the sunken frame on the parent around the window.
 inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {

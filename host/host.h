@@ -162,6 +162,8 @@ public:
 
     // Runs inside the event, each time, in the order given.
     void On(std::string_view event, std::function<void(Event&)> handler);
+    // Whether the control's model lists the event, without regard to case; forms and frames raise none.
+    bool Raises(std::string_view event) const;
 };
 
 } // namespace host

@@ -2,10 +2,12 @@
 // open and close the list, the focus rectangle and the heights of the field and the items.
 #pragma once
 
+#include "lists/picture_items.h"
+
 #include "framework/control.h"
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 
 // SelChange: the item's text, then its index.
 struct EventTextParams {
@@ -20,16 +22,28 @@ inline constexpr EVENTINFO kSelChange{
 inline constexpr EVENTINFO kCloseUp{"CloseUp", 0, 0, nullptr, nullptr, 0};
 inline constexpr EVENTINFO kDropDown{"DropDown", 0, 0, nullptr, nullptr, 0};
 
-// Raises the event with the text as an HLSTR that lives for the call alone.
-inline void RaiseTextEvent(HCTL control, WORD event, std::string_view text, SHORT index) {
+// CBN_SELCHANGE: the event with the selected item's index and its text as shown(text) gives it, in an
+// HLSTR that lives for the call alone. Nothing while no item, or one without a text, is selected.
+template <class Shown>
+void RaiseSelChange(HCTL control, HWND window, WORD event, Shown shown) {
+    SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
+    if (index == -1) {
+        return;
+    }
+    const std::string text = ItemText(window, kComboBoxMessages, index);
+    if (text.empty()) {
+        return;
+    }
+    const std::string raised = shown(text);
     const HLSTR buffer =
-        VBCreateHlstr(text.data(), static_cast<WORD>(std::min<std::size_t>(text.size(), 0xFFFF)));
+        VBCreateHlstr(raised.data(), static_cast<WORD>(std::min<std::size_t>(raised.size(), 0xFFFF)));
     EventTextParams params{{buffer}, &index};
     VBFireEvent(control, event, &params);
     VBDestroyHlstr(buffer);
 }
 
-inline void DrawComboItemFocus(const DRAWITEMSTRUCT& item) {
+// Inside the item by one pixel on every side.
+inline void DrawComboItemFocus(HCTL /*control*/, HWND /*window*/, const DRAWITEMSTRUCT& item) {
     const RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1,
                      item.rcItem.bottom - 1};
     DrawFocusRect(item.hDC, &focus);

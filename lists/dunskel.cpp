@@ -94,7 +94,6 @@ enum FileListProperty : WORD {
 };
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
-                                kPropTabStop,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
 
@@ -215,26 +214,6 @@ void DrawItemContent(HCTL control, const DRAWITEMSTRUCT& item, const ItemLook& l
                    area.bottom - area.top - 2, effect, colour, kAlignLeft, shown.c_str());
 }
 
-// A text wider than the list widens its scroll range.
-void WidenExtent(HCTL control, HDC dc, const RECT& area, const std::string& text) {
-    const int width = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())).cx;
-    if (area.right - 20 < width) {
-        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(width + 30, 0x7FFF)),
-                           0);
-    }
-}
-
-// Below the last item, down to the bottom of the list, lies the item background too.
-void FillBelowLastItem(HWND window, const RECT& item, BYTE backColor) {
-    RECT client;
-    GetClientRect(window, &client);
-    if (item.bottom >= client.bottom) {
-        return;
-    }
-    const WindowDC dc(window);
-    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
-}
-
 void DrawFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const ItemLook look = LookOf(*Deref<Data>(control));
     const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
@@ -243,7 +222,8 @@ void DrawFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF colour = ItemTextColour(look.backColor, fore, IsWindowEnabled(window));
     FillItemBackground(item.hDC, item.rcItem, look.backColor);
     if (look.horzScrollBar) {
-        WidenExtent(control, item.hDC, item.rcItem, text);
+        WidenListExtent(control, item.rcItem, kExtentMargin,
+                        GetTextExtent(item.hDC, text.c_str(), static_cast<int>(text.size())).cx);
     }
     if (static_cast<SHORT>(item.itemID) == VBSuperControlProc(control, LB_GETCOUNT, 0, 0) - 1) {
         FillBelowLastItem(window, item.rcItem, look.backColor);
@@ -308,7 +288,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         FillFileList<Data>(control, window, kAt);
         return true;
     }
-    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }
@@ -320,7 +300,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
             if (Deref<Data>(control)->itemHeight < kLeastDesignItemHeight) {
                 Deref<Data>(control)->itemHeight = kNewItemHeight;
             }
-            const std::string inValue = InValueText(Deref<Data>(control)->inValue);
+            const std::string inValue = HszText(Deref<Data>(control)->inValue);
             VBSetControlProperty(control, kPropInValue, ToLParam(inValue.c_str()));
         }
         return true;
@@ -328,42 +308,15 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
         return true;
     case kPropSetRedraw:
-        SendMessage(window, WM_SETREDRAW, LOWORD(value), 0);
-        if (LOWORD(value) != 0) {
-            InvalidateRect(window, nullptr, true);
-        }
+        SetListRedraw(window, value, true);
         return true;
     default:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         return false;
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawFileItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawFileItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawFileItemFocus<Data>(control, item);
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-void OnCommand(HCTL control, HWND window, WORD notification) {
-    if (notification == LBN_SELCHANGE) {
-        OnFileListSelChange<Data>(control, window, kAt);
-    } else if (notification == LBN_SELCANCEL) {
-        VBFireEvent(control, kEventSelCancel, nullptr);
-    }
-}
+constexpr ItemPainters kPainters{DrawFileItem, DrawFileItemSelected, DrawItemFocus<Data>};
 
 } // namespace
 
@@ -372,7 +325,7 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        ApplyFileListStyle<Data>(control, window, kAt);
+        ApplyListStyle<Data>(control, window, kPropTabStop);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
@@ -392,9 +345,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_CTLCOLOR:
         return Deref<Data>(control)->background.value;
     case WM_CHAR:
-        // In the tree, Space and Enter walk as a double click does.
-        if (Deref<Data>(control)->dataType == kDirectoriesMode && (wParam == ' ' || wParam == '\r')) {
-            PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
+        if (WalkOnKey<Data>(control, window, wParam)) {
             return 0;
         }
         break;
@@ -417,21 +368,17 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);
         return 0;
     case VBN_COMMAND:
-        OnCommand(control, window, HIWORD(lParam));
+        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

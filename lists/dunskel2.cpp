@@ -107,7 +107,6 @@ enum TabFileListProperty : WORD {
 };
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
-                                kPropTabStop,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
 
@@ -215,11 +214,7 @@ void DrawTabFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
     const RECT& area = item.rcItem;
     if (horzScrollBar) {
-        const int width = TabbedTextWidth(item.hDC, text, tabs);
-        if (area.right - 20 < width) {
-            VBSuperControlProc(control, LB_SETHORIZONTALEXTENT,
-                               static_cast<WPARAM>(std::min(width + 30, 0x7FFF)), 0);
-        }
+        WidenListExtent(control, area, kExtentMargin, TabbedTextWidth(item.hDC, text, tabs));
     }
     if (mode == kDirectoriesMode) {
         DrawDirTreeItem(control, item, colour, text3D);
@@ -324,27 +319,25 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
         return true;
     case kPropSetRedraw:
-        VBSuperControlProc(control, WM_SETREDRAW, LOWORD(value), 0);
-        if (LOWORD(value) != 0) {
-            Repaint(window);
-        }
+        SetListRedraw(window, value, true);
         return true;
     default:
         break;
     }
-    if (RemakesWindow(property, kAt) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
     return false;
 }
 
 bool AcceptsDrops(HCTL control) {
     return !IsDesignTime() && Deref<Data>(control)->winfileDDrop;
 }
+
+// One painter for a whole item and a change of its selection.
+constexpr ItemPainters kPainters{DrawTabFileItem, DrawTabFileItem, DrawItemFocus<Data>};
 
 } // namespace
 
@@ -353,7 +346,7 @@ bool AcceptsDrops(HCTL control) {
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
-        ApplyFileListStyle<Data>(control, window, kAt);
+        ApplyListStyle<Data>(control, window, kPropTabStop);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
@@ -372,11 +365,8 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
     case VBN_CTLCOLOR:
         return Deref<Data>(control)->background.value;
     case WM_CHAR:
-        // No character reaches the list box; in the tree Space and Enter walk.
-        if (Deref<Data>(control)->dataType == kDirectoriesMode && (wParam == ' ' || wParam == '\r')) {
-            PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
-        }
-        return 0;
+        WalkOnKey<Data>(control, window, wParam);
+        return 0; // no character reaches the list box
     case WM_LBUTTONDBLCLK:
         OnFileListDblClick<Data>(control, window, kAt);
         break;
@@ -400,10 +390,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_GETPROPERTY:
         if (wParam == kPropDroppedFilename) {
-            auto* access = FromLParam<DATASTRUCT>(lParam);
-            access->data = static_cast<LPARAM>(
-                DroppedFilename(control, Deref<Data>(control)->dropHandle, static_cast<WORD>(access->index))
-                    .value);
+            AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, lParam);
             return 0;
         }
         if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
@@ -418,33 +405,17 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            switch (item->itemAction) {
-            case ODA_DRAWENTIRE:
-            case ODA_SELECT:
-                DrawTabFileItem(control, window, *item);
-                return 1;
-            case ODA_FOCUS:
-                DrawFileItemFocus<Data>(control, *item);
-                return 1;
-            default:
-                break;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);
         return 1;
     case VBN_COMMAND:
-        if (HIWORD(lParam) == LBN_SELCHANGE) {
-            OnFileListSelChange<Data>(control, window, kAt);
-        } else if (HIWORD(lParam) == LBN_SELCANCEL) {
-            VBFireEvent(control, kEventSelCancel, nullptr);
-        }
+        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

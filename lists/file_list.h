@@ -1,8 +1,10 @@
 // What the file list and the tabbed file list share: the three modes, the hidden label that learns the
-// listed directory, its publishing to OutValue and the labels, the directory tree, the recreation of
-// the window and the events. Each works on either record, whose fields bear the same names.
+// listed directory, its publishing to OutValue and the labels, the listing (Directories mode through
+// the directory tree), the recreation of the window and the events. Each works on either record, whose
+// fields bear the same names.
 #pragma once
 
+#include "lists/directory_tree.h"
 #include "lists/file_types.h"
 #include "lists/picture_list.h"
 
@@ -19,14 +21,10 @@ inline constexpr char kFileListModeTexts[] = "0 - Files\0"
 
 // Where the properties that these read and set sit in the control's list.
 struct FileListPositions {
-    WORD inValue, outValue, tabStop;
+    WORD inValue, outValue;
     // ItemHeight and the style properties: set at run time, they make the window again.
     std::array<WORD, 6> remaking;
 };
-
-inline bool RemakesWindow(WPARAM property, const FileListPositions& at) {
-    return std::find(at.remaking.begin(), at.remaking.end(), property) != at.remaking.end();
-}
 
 constexpr DWORD kFileListWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER | WS_VSCROLL |
                                        LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_USETABSTOPS;
@@ -37,6 +35,8 @@ constexpr UINT kListedFiles = DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_SYSTEM | DDL_HID
 // The longest texts that the handlers read: an item, and the directory the hidden label holds.
 constexpr std::size_t kFileItemText = 249;
 constexpr int kPathStaticText = 248;
+// The scroll range holds an item's text as if it started this far in, past its picture.
+constexpr int kExtentMargin = 20;
 
 // ---- The hidden label -----------------------------------------------------------------------------
 
@@ -45,16 +45,6 @@ HWND CreatePathStatic(HWND list);
 // Its text, or the empty text without one.
 std::string PathStaticText(HWND pathStatic);
 
-// ---- The directory tree ---------------------------------------------------------------------------
-
-// Adds the tree of path to the list (drive, ancestors, subdirectories), writes the listed directory into
-// pathStatic and selects the current directory.
-void FillDirTree(HCTL control, const char* path, bool upper, HWND pathStatic);
-// One entry's picture and name, on the background the caller painted.
-void DrawDirTreeItem(HCTL control, const DRAWITEMSTRUCT& item, COLORREF colour, int text3D);
-// The path of the current entry: its ancestors and itself.
-std::string DirTreePath(HCTL control);
-
 // ---- Items ----------------------------------------------------------------------------------------
 
 // The text an item shows: a program's item with exactly one ";" shows its first field.
@@ -62,61 +52,16 @@ std::string FileItemShown(const std::string& item, BYTE mode, bool upper);
 // A file item's picture at the item's left, by its extension.
 void DrawFileTypeIcon(const DRAWITEMSTRUCT& item, BYTE mode, BYTE filesDisplay);
 
-// Inside the item; an empty list's rectangle has no bottom and takes the item height.
-template <class Record>
-void DrawFileItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
-    RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
-    if (focus.bottom == -1) {
-        focus.bottom = Deref<Record>(control)->itemHeight - 1;
-    }
-    DrawFocusRect(item.hDC, &focus);
-}
-
 // ---- Handlers -------------------------------------------------------------------------------------
-
-// WM_NCCREATE: the style properties become style bits; Sort alone decides LBS_SORT.
-template <class Record>
-void ApplyFileListStyle(HCTL control, HWND window, const FileListPositions& at) {
-    LONG tabStop = 0;
-    VBGetControlProperty(control, at.tabStop, &tabStop);
-    const Record* record = Deref<Record>(control);
-    auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const auto add = [&](BOOL property, DWORD bits) {
-        if (property) {
-            style |= bits;
-        }
-    };
-    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
-    add(record->parentNotify, LBS_NOTIFY);
-    add(record->useHorzScrollBar, WS_HSCROLL);
-    add(tabStop != 0, WS_TABSTOP);
-    style = record->sort ? style | LBS_SORT : style & ~LBS_SORT;
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
-}
 
 // AddItem and RemoveItem belong to the program's mode; elsewhere the host has them.
 template <class Record>
 LRESULT OnFileListMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    const bool userFiles = Deref<Record>(control)->dataType == kUserFilesMode;
-    switch (method) {
-    case METH_ADDITEM:
-        if (userFiles) {
-            return AddItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REMOVEITEM:
-        if (userFiles) {
-            return RemoveItem(window, kListBoxMessages, arguments);
-        }
-        break;
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        break;
+    const bool itemMethod = method == METH_ADDITEM || method == METH_REMOVEITEM;
+    if (itemMethod && Deref<Record>(control)->dataType != kUserFilesMode) {
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
     }
-    return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    return ItemMethod(control, window, kListBoxMessages, method, arguments);
 }
 
 // Lists path in the record's mode, into an emptied list.
@@ -160,7 +105,7 @@ void ListAtCreation(HCTL control, HWND window, const FileListPositions& at) {
     if (Deref<Record>(control)->dataType == kUserFilesMode) {
         return;
     }
-    const std::string path = InValueText(Deref<Record>(control)->inValue);
+    const std::string path = HszText(Deref<Record>(control)->inValue);
     const HWND pathStatic = CreatePathStatic(window);
     Deref<Record>(control)->pathStatic = pathStatic;
     ListByMode<Record>(control, window, path);
@@ -178,7 +123,7 @@ void FillFileList(HCTL control, HWND window, const FileListPositions& at) {
     }
     VBSuperControlProc(control, WM_SETREDRAW, false, 0);
     VBSuperControlProc(control, LB_RESETCONTENT, 0, 0);
-    ListByMode<Record>(control, window, InValueText(Deref<Record>(control)->inValue));
+    ListByMode<Record>(control, window, HszText(Deref<Record>(control)->inValue));
     if (Deref<Record>(control)->dataType == kDirectoriesMode) {
         PostMessage(GetParent(window), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)),
                     MAKELONG(window.value, LBN_SELCHANGE));
@@ -194,14 +139,7 @@ void FillFileList(HCTL control, HWND window, const FileListPositions& at) {
 // lists it again.
 template <class Record>
 void RecreateFileList(HCTL control, HWND window, const FileListPositions& at) {
-    if (!IsWindow(window)) {
-        return;
-    }
-    const std::string inValue = InValueText(Deref<Record>(control)->inValue);
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    VBSetControlProperty(control, at.inValue, ToLParam(inValue.c_str()));
+    RecreateWithText<Record>(control, window, at.inValue, HszText(Deref<Record>(control)->inValue));
 }
 
 enum FileListEvent : WORD { kEventDblClick = 0, kEventSelCancel = 1, kEventSelChange = 2 };
@@ -228,6 +166,26 @@ void OnFileListSelChange(HCTL control, HWND window, const FileListPositions& at)
         }
     }
     RaiseIndexEvent(control, kEventSelChange, id);
+}
+
+// VBN_COMMAND: SelChange, and SelCancel with no block.
+template <class Record>
+void OnFileListCommand(HCTL control, HWND window, WORD notification, const FileListPositions& at) {
+    if (notification == LBN_SELCHANGE) {
+        OnFileListSelChange<Record>(control, window, at);
+    } else if (notification == LBN_SELCANCEL) {
+        VBFireEvent(control, kEventSelCancel, nullptr);
+    }
+}
+
+// WM_CHAR: in the tree, Space and Enter walk as a double click does. Answers whether it walked.
+template <class Record>
+bool WalkOnKey(HCTL control, HWND window, WPARAM character) {
+    if (Deref<Record>(control)->dataType != kDirectoriesMode || (character != ' ' && character != '\r')) {
+        return false;
+    }
+    PostMessage(window, WM_LBUTTONDBLCLK, 0, 0);
+    return true;
 }
 
 // WM_LBUTTONDBLCLK: in Directories mode the entry's path is listed; otherwise the item goes to the

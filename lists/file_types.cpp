@@ -104,6 +104,24 @@ std::optional<std::string> ItemExtension(const std::string& item, char separator
     return extension;
 }
 
+std::string CasedName(std::string name, bool upper) {
+    if (upper) {
+        AnsiUpper(name.data());
+    } else {
+        AnsiLower(name.data());
+    }
+    return name;
+}
+
+std::string UserItemShown(const std::string& item) {
+    if (CountChar(item.c_str(), ';') != 1) {
+        return item;
+    }
+    std::vector<char> field(item.size() + 1);
+    GetListItemSep(field, item.c_str(), ";", 1);
+    return field.data();
+}
+
 WORD DriveIconPicture(char kind) {
     switch (kind) {
     case '2':
@@ -157,8 +175,4 @@ void DrawLibraryPicture(HDC dc, WORD id, int x, int y) {
 
 void DrawLibraryPictureCentred(HDC dc, WORD id, int x, int top, int height) {
     DrawPictureAt(dc, id, x, [=](int pictureHeight) { return top + height / 2 - pictureHeight / 2; });
-}
-
-std::string InValueText(HSZ inValue) {
-    return inValue ? std::string(VBDerefHsz(inValue)) : std::string();
 }

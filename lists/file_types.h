@@ -48,6 +48,13 @@ WORD FileTypePicture(const char* extension, BYTE filesDisplay, WORD unmatched = 
 // items); empty when there is none. One longer than limit matches nothing and is none.
 std::optional<std::string> ItemExtension(const std::string& item, char separator, std::size_t limit);
 
+// A name as the file controls show it: upper-cased with UpperCase, lower-cased without.
+std::string CasedName(std::string name, bool upper);
+
+// What a program's item shows: the first field of one holding exactly one ";" (the second names its
+// type), else the whole item.
+std::string UserItemShown(const std::string& item);
+
 // The file lists' drive kinds (2 to 6) and the combo's (0 to 6) as pictures.
 WORD DriveIconPicture(char kind);
 WORD DriveKindPicture(SHORT kind);
@@ -61,6 +68,3 @@ void DrawLibraryPictureCentred(HDC dc, WORD id, int x, int top, int height);
 inline int PictureTop(int top, int bottom) {
     return top + (bottom - top - 14) / 2;
 }
-
-// InValue's text, whole; empty for none.
-std::string InValueText(HSZ inValue);

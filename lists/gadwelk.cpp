@@ -223,19 +223,12 @@ std::string CurrentDriveEntry() {
 }
 
 // What an item shows, from its painted text.
-std::string DisplayText(std::string text, BYTE mode, bool upper) {
-    if (upper) {
-        AnsiUpper(text.data());
-    } else {
-        AnsiLower(text.data());
-    }
+std::string DisplayText(const std::string& item, BYTE mode, bool upper) {
+    const std::string text = CasedName(item, upper);
     if (mode == kDrivesMode) {
         return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
     }
-    if (mode == kUserFilesMode && std::count(text.begin(), text.end(), ';') == 1) {
-        return text.substr(0, text.find(';'));
-    }
-    return text;
+    return mode == kUserFilesMode ? UserItemShown(text) : text;
 }
 
 // ---- Painting ------------------------------------------------------------------------------------
@@ -310,7 +303,7 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_SELECTED) {
         DrawFComboItemSelected(control, window, item);
         if (item.itemState & ODS_FOCUS) {
-            DrawComboItemFocus(item);
+            DrawComboItemFocus(control, window, item);
         }
         return;
     }
@@ -326,7 +319,7 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     DrawFComboText(item, look, text, look.text3D,
                    ItemTextColour(look.backColor, fore, IsWindowEnabled(window)));
     if (item.itemState & ODS_FOCUS) {
-        DrawComboItemFocus(item);
+        DrawComboItemFocus(control, window, item);
     }
 }
 
@@ -336,7 +329,7 @@ void DrawFComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
 bool ListByMode(HCTL control, HWND window) {
     const Data* record = Deref<Data>(control);
     const BYTE mode = record->dataType;
-    std::string pattern = mode == kDrivesMode ? std::string() : InValueText(record->inValue);
+    std::string pattern = mode == kDrivesMode ? std::string() : HszText(record->inValue);
     if (mode == kUserFilesMode) {
         return false;
     }
@@ -468,9 +461,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         VBSuperControlProc(control, CB_SETCURSEL, LOWORD(value), 0);
         return true;
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
     return false;
 }
 
@@ -528,39 +519,13 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    switch (method) {
-    case METH_ADDITEM:
-        return AddItem(window, kComboBoxMessages, arguments);
-    case METH_REMOVEITEM:
-        return RemoveItem(window, kComboBoxMessages, arguments);
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-    }
-}
-
-void RaiseSelChange(HCTL control, HWND window) {
-    SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
-    if (index == -1) {
-        return;
-    }
-    std::string text = Text(window, index, 299);
-    if (text.empty()) {
-        return;
-    }
-    if (Deref<Data>(control)->dataType == kDrivesMode) {
-        text = DriveLetter(text);
-    }
-    RaiseTextEvent(control, kEventSelChange, text, index);
-}
-
 void OnCommand(HCTL control, HWND window, WORD notification) {
     switch (notification) {
     case CBN_SELCHANGE:
-        RaiseSelChange(control, window);
+        RaiseSelChange(control, window, kEventSelChange, [&](const std::string& text) {
+            // A drive is raised as its letter alone.
+            return Deref<Data>(control)->dataType == kDrivesMode ? DriveLetter(text) : text.substr(0, 299);
+        });
         break;
     case CBN_CLOSEUP:
         VBFireEvent(control, kEventCloseUp, nullptr);
@@ -573,27 +538,13 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawFComboItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawFComboItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawComboItemFocus(item);
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
     const Data* record = Deref<Data>(control);
     MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kDefaultFieldHeight,
                      kDefaultItemHeight);
 }
+
+constexpr ItemPainters kPainters{DrawFComboItem, DrawFComboItemSelected, DrawComboItemFocus};
 
 } // namespace
 
@@ -633,16 +584,12 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
         return 0;

@@ -100,7 +100,13 @@ enum ListProperty : WORD {
     kPropSetRedraw = 78,
     kPropSetSel = 79,
 };
-constexpr ListPositions kAt{kPropCaption, kPropTabStop, kPropForeColor, kPropParentNotify, kPropModeTest};
+constexpr ListPositions kAt{kPropCaption,
+                            kPropTabStop,
+                            kPropForeColor,
+                            kPropParentNotify,
+                            kPropModeTest,
+                            {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
+                             kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
 
 const auto kProperties = JoinProperties(
     std::array<PPROPINFO, 11>{
@@ -160,31 +166,6 @@ constexpr SHORT kNewItemHeight = 20;
 
 void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item);
 
-// A text wider than the list widens the scroll range; a narrower one leaves it.
-void WidenExtent(HCTL control, HDC dc, const PictureLook& look, const RECT& area, const std::string& text) {
-    const int width = GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())).cx;
-    int extent = 0;
-    if (look.dataType == kTextOnly && area.right < width) {
-        extent = width + 10;
-    } else if (look.dataType == kTextAndPicture && area.right - look.textX < width) {
-        extent = look.textX + width + 10;
-    }
-    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
-        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(extent, 0x7FFF)), 0);
-    }
-}
-
-// Below the last item, down to the bottom of the list, lies the item background too.
-void FillBelowLastItem(HWND window, const RECT& item, BYTE backColor) {
-    RECT client;
-    GetClientRect(window, &client);
-    if (item.bottom >= client.bottom) {
-        return;
-    }
-    const WindowDC dc(window);
-    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
-}
-
 void DrawListItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     if (!(item.itemState & ODS_SELECTED)) {
         DrawListItem(control, window, item);
@@ -209,7 +190,9 @@ void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     FillItemBackground(item.hDC, area, look.backColor);
     if (horzScrollBar) {
         const Selection font(item.hDC, look.font);
-        WidenExtent(control, item.hDC, look, area, text.substr(0, std::min(text.size(), kPaintedItemText)));
+        const std::string painted = text.substr(0, std::min(text.size(), kPaintedItemText));
+        WidenExtentForText(control, area, look,
+                           GetTextExtent(item.hDC, painted.c_str(), static_cast<int>(painted.size())).cx);
     }
     const LRESULT count = VBSuperControlProc(control, LB_GETCOUNT, 0, 0);
     if (static_cast<LRESULT>(static_cast<SHORT>(item.itemID)) == count - 1) {
@@ -241,24 +224,9 @@ void OnDestroy(HCTL control) {
     ReleaseBrush(control, &Data::background);
 }
 
-bool RecreatesWindow(WPARAM property) {
-    switch (property) {
-    case kPropItemHeight:
-    case kPropUseHorzScrollBar:
-    case kPropSort:
-    case kPropMultipleSel:
-    case kPropDisableNoScroll:
-    case kPropNoRedraw:
-    case kPropParentNotify:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Answers whether the setting is the control's alone.
 bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
-    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateList<Data>(control, window, kAt);
         return true;
     }
@@ -269,7 +237,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         }
         return true;
     case kPropSetRedraw:
-        SetListRedraw(window, value);
+        SetListRedraw(window, value, false);
         return true;
     case kPropSetSel:
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
@@ -278,42 +246,12 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         ListByModeTest<Data>(control, value);
         return true;
     default:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         return false;
     }
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    switch (method) {
-    case METH_ADDITEM:
-        return AddItem(window, kListBoxMessages, arguments);
-    case METH_REMOVEITEM:
-        return RemoveItem(window, kListBoxMessages, arguments);
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-    }
-}
-
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawListItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawListItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawItemFocus<Data>(control, item);
-        return 1;
-    default:
-        return 0;
-    }
-}
+constexpr ItemPainters kPainters{DrawListItem, DrawListItemSelected, DrawItemFocus<Data>};
 
 } // namespace
 
@@ -366,16 +304,12 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+        return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);

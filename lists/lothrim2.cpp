@@ -109,7 +109,13 @@ enum TabListProperty : WORD {
     kPropSysRefresh = 82,
     kPropDroppedFilename = 84,
 };
-constexpr ListPositions kAt{kPropCaption, kPropTabStop, kPropForeColor, kPropParentNotify, kPropModeTest};
+constexpr ListPositions kAt{kPropCaption,
+                            kPropTabStop,
+                            kPropForeColor,
+                            kPropParentNotify,
+                            kPropModeTest,
+                            {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
+                             kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
 
 const auto kProperties = JoinProperties(
     std::array<PPROPINFO, 9>{
@@ -168,21 +174,6 @@ constexpr SHORT kNewItemHeight = 18;
 
 // ---- Painting ------------------------------------------------------------------------------------
 
-// A text wider than the list widens the scroll range; a narrower one leaves it.
-void WidenExtent(HCTL control, HDC dc, const PictureLook& look, const RECT& area, const std::string& text,
-                 const TabStopList& tabs) {
-    const int width = TabbedTextWidth(dc, text, tabs);
-    int extent = 0;
-    if (look.dataType == kTextOnly && area.right < width) {
-        extent = width + 10;
-    } else if (look.dataType == kTextAndPicture && area.right - look.textX < width) {
-        extent = look.textX + width + 10;
-    }
-    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
-        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(std::min(extent, 0x7FFF)), 0);
-    }
-}
-
 // One painter for a whole item and a change of its selection; a selected item keeps its effect.
 void DrawTabListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const std::string text = ItemText(item.hwndItem, kListBoxMessages, static_cast<SHORT>(item.itemID));
@@ -192,8 +183,9 @@ void DrawTabListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
     if (horzScrollBar) {
         const Selection font(item.hDC, look.font);
-        WidenExtent(control, item.hDC, look, item.rcItem,
-                    text.substr(0, std::min(text.size(), kPaintedItemText)), tabs);
+        WidenExtentForText(
+            control, item.rcItem, look,
+            TabbedTextWidth(item.hDC, text.substr(0, std::min(text.size(), kPaintedItemText)), tabs));
     }
     PaintItemContent(item.hDC, item.rcItem, look, kTabListLayout, text,
                      {colour, look.text3D, (item.itemState & ODS_SELECTED) != 0, tabs.View()});
@@ -228,27 +220,6 @@ void OnDestroy(HCTL control) {
     ReleaseBrush(control, &Data::highlight);
 }
 
-bool RecreatesWindow(WPARAM property) {
-    switch (property) {
-    case kPropItemHeight:
-    case kPropUseHorzScrollBar:
-    case kPropSort:
-    case kPropMultipleSel:
-    case kPropDisableNoScroll:
-    case kPropNoRedraw:
-    case kPropParentNotify:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void InvalidateAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
-}
-
 void Recolour(HCTL control, HWND window, COLORREF foreColor) {
     RebuildColours<Data>(control, foreColor);
     if (window) {
@@ -261,14 +232,14 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     switch (property) {
     case kPropSysRefresh:
         Recolour(control, window, ForeColor(control));
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     case kPropBackColor:
         Recolour(control, window, ForeColor(control));
         return true;
     case kPropForeColor:
         Recolour(control, window, ResolveColor(static_cast<COLORREF>(value)));
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     case kPropTabList:
         SetTabStop<Data>(control, window, value);
@@ -276,7 +247,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     default:
         break;
     }
-    if (RecreatesWindow(property) && window && !IsDesignTime()) {
+    if (RemakesWindow(property, kAt.remaking) && window && !IsDesignTime()) {
         RecreateList<Data>(control, window, kAt);
         return true;
     }
@@ -285,10 +256,10 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         if (IsDesignTime()) { // listed again, so measured again
             VBSetControlProperty(control, kPropModeTest, Deref<Data>(control)->modeTest);
         }
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return true;
     case kPropSetRedraw:
-        SetListRedraw(window, value);
+        SetListRedraw(window, value, false);
         return true;
     case kPropSetSel:
         SetListSelection(control, value, Deref<Data>(control)->multipleSel != 0);
@@ -297,39 +268,26 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         ListByModeTest<Data>(control, value);
         return true;
     default:
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     }
 }
 
 bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
     if (property == kPropDroppedFilename) {
-        auto* access = FromLParam<DATASTRUCT>(receiver);
-        access->data = static_cast<LPARAM>(
-            DroppedFilename(control, Deref<Data>(control)->dropHandle, access->index).value);
+        AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, receiver);
         return true;
     }
     return GetListProperty(control, window, property, receiver, kPropListCount, kPropListIndex,
                            kPropListString);
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    switch (method) {
-    case METH_ADDITEM:
-        return AddItem(window, kListBoxMessages, arguments);
-    case METH_REMOVEITEM:
-        return RemoveItem(window, kListBoxMessages, arguments);
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-    }
-}
-
 bool TakesDrops(HCTL control) {
     return !IsDesignTime() && Deref<Data>(control)->winfileDDrop != 0;
 }
+
+// One painter for a whole item and a change of its selection.
+constexpr ItemPainters kPainters{DrawTabListItem, DrawTabListItem, DrawItemFocus<Data>};
 
 } // namespace
 
@@ -395,22 +353,12 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem != window) {
-            break;
-        }
-        if (item->itemAction == ODA_DRAWENTIRE || item->itemAction == ODA_SELECT) {
-            DrawTabListItem(control, window, *item);
-            return 1;
-        }
-        if (item->itemAction == ODA_FOCUS) {
-            DrawItemFocus<Data>(control, *item);
+        return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
             return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
             MeasuredItemHeight(Deref<Data>(control)->itemHeight);

@@ -133,9 +133,10 @@ RECT PlainTextBox(const RECT& item, const PictureLook& look, const PictureLayout
     const int cx = look.displayMode == kNormal ? width - 2 * look.textX : width - 4;
     const int cy = look.displayMode == kNormal ? height - 2 * look.textY : height - 2;
     using Narrow = PictureLayout::NarrowPlainText;
-    const bool narrow = look.textAlignment == kAlignRight &&
-                        (layout.narrowRightPlainText == Narrow::Always ||
-                         (layout.narrowRightPlainText == Narrow::WhenSelected && selected));
+    const bool narrow =
+        look.textAlignment == kAlignRight && (layout.narrowRightPlainText == Narrow::Always ||
+                                              (layout.narrowRightPlainText == Narrow::SelectedAtMargins &&
+                                               selected && look.displayMode == kNormal));
     box.right = box.left + cx - (narrow ? kRightNarrowing : 0);
     box.bottom = box.top + cy;
     return box;
@@ -258,6 +259,26 @@ HBRUSH CreateItemBackgroundBrush(BYTE backColor) {
     return CreateResPatternBrush(MAKEINTRESOURCE(BackColorBitmapId(backColor)), ModuleInstance());
 }
 
+void FillBelowLastItem(HWND list, const RECT& item, BYTE backColor) {
+    RECT client;
+    GetClientRect(list, &client);
+    if (item.bottom >= client.bottom) {
+        return;
+    }
+    const WindowDC dc(list);
+    FillItemBackground(dc.get(), {item.left, item.bottom, item.right, client.bottom}, backColor);
+}
+
+void WidenListExtent(HCTL control, const RECT& item, int margin, int textWidth) {
+    if (item.right - margin >= textWidth) {
+        return;
+    }
+    const int extent = std::min(margin + textWidth + 10, 0x7FFF);
+    if (extent > VBSuperControlProc(control, LB_GETHORIZONTALEXTENT, 0, 0)) {
+        VBSuperControlProc(control, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+    }
+}
+
 void DrawTabbedTextLine3D(HDC dc, int x, int y, int /*cx*/, int /*cy*/, int effect, COLORREF colour,
                           int /*align*/, const char* text, int nTabs, const int* tabs) {
     struct Pass {
@@ -285,6 +306,28 @@ void DrawTabbedTextLine3D(HDC dc, int x, int y, int /*cx*/, int /*cy*/, int effe
         break;
     default:
         break;
+    }
+}
+
+// ---- Owner drawing ------------------------------------------------------------------------------
+
+bool PaintItemAction(HCTL control, HWND window, LPARAM drawItem, const ItemPainters& painters) {
+    const auto* item = FromLParam<const DRAWITEMSTRUCT>(drawItem);
+    if (item->hwndItem != window) {
+        return false;
+    }
+    switch (item->itemAction) {
+    case ODA_DRAWENTIRE:
+        painters.entire(control, window, *item);
+        return true;
+    case ODA_SELECT:
+        painters.select(control, window, *item);
+        return true;
+    case ODA_FOCUS:
+        painters.focus(control, window, *item);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -382,10 +425,24 @@ LRESULT RemoveItem(HWND window, const ItemMessages& messages, LPARAM arguments) 
     return 0;
 }
 
+LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPARAM method, LPARAM arguments) {
+    switch (method) {
+    case METH_ADDITEM:
+        return AddItem(window, messages, arguments);
+    case METH_REMOVEITEM:
+        return RemoveItem(window, messages, arguments);
+    case METH_REFRESH:
+        InvalidateRect(window, nullptr, true);
+        return 0;
+    default:
+        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
+    }
+}
+
 // ---- The caption ---------------------------------------------------------------------------------
 
-std::string CaptionText(HSZ caption) {
-    return caption ? std::string(VBDerefHsz(caption)) : std::string();
+std::string HszText(HSZ string) {
+    return string ? std::string(VBDerefHsz(string)) : std::string();
 }
 
 LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer) {

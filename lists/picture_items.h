@@ -59,13 +59,15 @@ struct PictureLayout {
     int bitmapInsetX, bitmapInsetY;                  // the stretched picture of a bitmap item, on each side
     int columnX, columnY, columnWidth, columnShrink; // the picture column of a text and picture item
     bool columnFromItemHeight;                       // else from the item's own height
-    enum class NarrowPlainText { Never, WhenSelected, Always } narrowRightPlainText;
+    // When right-aligned text items lose 5 pixels on the right.
+    enum class NarrowPlainText { Never, SelectedAtMargins, Always } narrowRightPlainText;
     bool pictureNeedsOneSeparator; // else a second field of any kind brings a picture
 };
 
-// The list's: a column 17 wide at (4, 3), sized by ItemHeight.
-constexpr PictureLayout kListLayout{4,   3, 4, 3, 17, 6, true, PictureLayout::NarrowPlainText::WhenSelected,
-                                    true};
+// The list's: a column 17 wide at (4, 3), sized by ItemHeight; a text item placed by its margins
+// narrows while selected.
+constexpr PictureLayout kListLayout{
+    4, 3, 4, 3, 17, 6, true, PictureLayout::NarrowPlainText::SelectedAtMargins, true};
 // The tabbed list's: the list's, but plain right-aligned text keeps its box when selected.
 constexpr PictureLayout kTabListLayout{4, 3, 4, 3, 17, 6, true, PictureLayout::NarrowPlainText::Never, true};
 // The combo's: a column 18 wide at (3, 2), sized by the item.
@@ -95,6 +97,11 @@ COLORREF ItemTextColour(BYTE backColor, COLORREF foreColor, bool enabled);
 void FillItemBackground(HDC dc, const RECT& area, BYTE backColor);
 // The background brush of WM_CTLCOLOR, the caller's to delete.
 HBRUSH CreateItemBackgroundBrush(BYTE backColor);
+// Below the last item, down to the bottom of the list, lies the item background too.
+void FillBelowLastItem(HWND list, const RECT& item, BYTE backColor);
+// A text that starts margin pixels into the item and reaches past its right edge widens the list's
+// scroll range to hold it; a narrower one leaves the range as it is.
+void WidenListExtent(HCTL control, const RECT& item, int margin, int textWidth);
 
 // The text that shows: the painted limits, and CaseType.
 std::string ShownText(const std::string& text, std::size_t limit, BYTE caseType);
@@ -104,16 +111,34 @@ std::string ShownText(const std::string& text, std::size_t limit, BYTE caseType)
 void DrawTabbedTextLine3D(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
                           const char* text, int nTabs, const int* tabs);
 
+// At design time a visible control shows a new value at once; at run time the program refreshes it.
+inline void RepaintAtDesignTime(HWND window, bool erase) {
+    if (window && IsDesignTime() && IsWindowVisible(window)) {
+        InvalidateRect(window, nullptr, erase);
+    }
+}
+
+// ---- Owner drawing ------------------------------------------------------------------------------
+
+// The painters of VBN_DRAWITEM's three actions.
+struct ItemPainters {
+    using Painter = void (*)(HCTL, HWND, const DRAWITEMSTRUCT&);
+    Painter entire, select, focus;
+};
+
+// VBN_DRAWITEM: an action on the control's own window goes to its painter; answers whether one ran.
+bool PaintItemAction(HCTL control, HWND window, LPARAM drawItem, const ItemPainters& painters);
+
 // ---- List and combo messages --------------------------------------------------------------------
 
 // The messages that do one thing in the list box and in the combo box.
 struct ItemMessages {
-    UINT add, insert, remove, reset, count, text, textLength, currentSelection;
+    UINT add, insert, remove, reset, count, text, textLength;
 };
 constexpr ItemMessages kListBoxMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-                                        LB_GETCOUNT,  LB_GETTEXT,      LB_GETTEXTLEN,   LB_GETCURSEL};
+                                        LB_GETCOUNT,  LB_GETTEXT,      LB_GETTEXTLEN};
 constexpr ItemMessages kComboBoxMessages{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
-                                         CB_GETCOUNT,  CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_GETCURSEL};
+                                         CB_GETCOUNT,  CB_GETLBTEXT,    CB_GETLBTEXTLEN};
 
 // An item's whole text, asked of a window; empty for an item that is not there.
 std::string ItemText(HWND window, const ItemMessages& messages, int index);
@@ -133,11 +158,13 @@ void ListSampleItems(HCTL control, const ItemMessages& messages, BYTE dataType, 
 // AddItem and RemoveItem, sent to the window; answers 1 for a list of arguments too short.
 LRESULT AddItem(HWND window, const ItemMessages& messages, LPARAM arguments);
 LRESULT RemoveItem(HWND window, const ItemMessages& messages, LPARAM arguments);
+// VBM_METHOD: AddItem, RemoveItem and Refresh; any other method is the host's.
+LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPARAM method, LPARAM arguments);
 
 // ---- The caption ---------------------------------------------------------------------------------
 
-// The caption string's text, whole; empty for none.
-std::string CaptionText(HSZ caption);
+// A string's text, whole; empty for none.
+std::string HszText(HSZ string);
 // WM_GETTEXT of a caption: what fits with its NUL; answers the characters copied.
 LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
 LRESULT CaptionLength(HSZ caption);

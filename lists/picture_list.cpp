@@ -31,11 +31,11 @@ void SetListSelection(HCTL control, LPARAM value, bool multipleSel) {
     VBSuperControlProc(control, LB_SETSEL, !selected, item);
 }
 
-void SetListRedraw(HWND window, LPARAM value) {
+void SetListRedraw(HWND window, LPARAM value, bool erase) {
     const WORD on = LOWORD(value);
     SendMessage(window, WM_SETREDRAW, on, 0);
     if (on != 0) {
-        InvalidateRect(window, nullptr, false);
+        InvalidateRect(window, nullptr, erase);
     }
 }
 

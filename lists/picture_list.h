@@ -6,12 +6,21 @@
 #include "lists/picture_items.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 // Where the properties that these read sit in the control's list.
 struct ListPositions {
     WORD caption, tabStop, foreColor, parentNotify, modeTest;
+    // ItemHeight and the style properties: set at run time, they make the window again.
+    std::array<WORD, 7> remaking;
 };
+
+// Whether a property set at run time makes the window again.
+template <std::size_t N>
+bool RemakesWindow(WPARAM property, const std::array<WORD, N>& remaking) {
+    return std::find(remaking.begin(), remaking.end(), property) != remaking.end();
+}
 
 // DblClick and SelChange: the selected item, or the number selected with MultipleSel.
 struct EventIndexParams {
@@ -32,25 +41,24 @@ inline UINT MeasuredItemHeight(SHORT itemHeight) {
     return static_cast<UINT>(std::clamp<int>(itemHeight, 1, 255));
 }
 
-// The style properties become style bits; a property that is False leaves the model's bits alone.
+// The style properties become style bits, each set or cleared: the window made again for a property
+// turned off starts from the old window's style. The file lists have no NoRedraw.
 template <class Record>
 void ApplyListStyle(HCTL control, HWND window, WORD tabStopProperty) {
     LONG tabStop = 0;
     VBGetControlProperty(control, tabStopProperty, &tabStop);
     const Record* record = Deref<Record>(control);
     auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    const auto add = [&](BOOL property, DWORD bits) {
-        if (property) {
-            style |= bits;
-        }
-    };
-    add(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-    add(record->disableNoScroll, LBS_DISABLENOSCROLL);
-    add(record->noRedraw, LBS_NOREDRAW);
-    add(record->parentNotify, LBS_NOTIFY);
-    add(record->useHorzScrollBar, WS_HSCROLL);
-    add(record->sort, LBS_SORT);
-    add(tabStop != 0, WS_TABSTOP);
+    const auto put = [&](BOOL property, DWORD bits) { style = property ? style | bits : style & ~bits; };
+    put(record->multipleSel, LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    put(record->disableNoScroll, LBS_DISABLENOSCROLL);
+    if constexpr (requires { record->noRedraw; }) {
+        put(record->noRedraw, LBS_NOREDRAW);
+    }
+    put(record->parentNotify, LBS_NOTIFY);
+    put(record->useHorzScrollBar, WS_HSCROLL);
+    put(tabStop != 0, WS_TABSTOP);
+    put(record->sort, LBS_SORT);
     SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
 }
 
@@ -107,9 +115,19 @@ PictureLook ListLook(const Record& record) {
     return look;
 }
 
+// The scroll range holds the texts from where they start: a text item's at the item's left, the text
+// beside a picture at TextXMargin. Picture items leave it.
+inline void WidenExtentForText(HCTL control, const RECT& item, const PictureLook& look, int textWidth) {
+    if (look.dataType == kTextOnly) {
+        WidenListExtent(control, item, 0, textWidth);
+    } else if (look.dataType == kTextAndPicture) {
+        WidenListExtent(control, item, look.textX, textWidth);
+    }
+}
+
 // Inside the item; an empty list's rectangle has no bottom and takes the item height.
 template <class Record>
-void DrawItemFocus(HCTL control, const DRAWITEMSTRUCT& item) {
+void DrawItemFocus(HCTL control, HWND /*window*/, const DRAWITEMSTRUCT& item) {
     RECT focus{item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.right - 1, item.rcItem.bottom};
     if (focus.bottom == -1) {
         focus.bottom = Deref<Record>(control)->itemHeight - 1;
@@ -125,7 +143,7 @@ void ListByModeTest(HCTL control, LPARAM on) {
         ListSampleItems(control, kListBoxMessages, Deref<Record>(control)->dataType, "Item");
         return;
     }
-    const std::string caption = CaptionText(Deref<Record>(control)->caption);
+    const std::string caption = HszText(Deref<Record>(control)->caption);
     if (caption.size() >= 2) {
         ListCaptionItems(control, kListBoxMessages, caption);
     }
@@ -134,7 +152,7 @@ void ListByModeTest(HCTL control, LPARAM on) {
 // The first listing, when the window is made: at design time the samples while there is no caption.
 template <class Record>
 void ListAtCreation(HCTL control, const ListPositions& at) {
-    const bool noCaption = CaptionText(Deref<Record>(control)->caption).empty();
+    const bool noCaption = HszText(Deref<Record>(control)->caption).empty();
     VBSetControlProperty(control, at.modeTest, IsDesignTime() && noCaption ? -1 : 0);
 }
 
@@ -151,19 +169,24 @@ void StoreCaption(HCTL control, const char* text, const ListPositions& at) {
     }
 }
 
-// A style property or ItemHeight set at run time makes the window again; the caption's items come
-// back, whole.
+// Makes the window again and gives the property its text back, which lists the items anew. While
+// the recreating flag is set, WM_DESTROY releases nothing that the record holds.
 template <class Record>
-LRESULT RecreateList(HCTL control, HWND window, const ListPositions& at) {
+void RecreateWithText(HCTL control, HWND window, WORD property, const std::string& text) {
     if (!IsWindow(window)) {
-        return 0;
+        return;
     }
-    const std::string caption = CaptionText(Deref<Record>(control)->caption);
     Deref<Record>(control)->recreating = 1;
     VBRecreateControlHwnd(control);
     Deref<Record>(control)->recreating = 0;
-    VBSetControlProperty(control, at.caption, ToLParam(caption.c_str()));
-    return 0;
+    VBSetControlProperty(control, property, ToLParam(text.c_str()));
+}
+
+// A style property or ItemHeight set at run time makes the window again; the caption's items come
+// back, whole.
+template <class Record>
+void RecreateList(HCTL control, HWND window, const ListPositions& at) {
+    RecreateWithText<Record>(control, window, at.caption, HszText(Deref<Record>(control)->caption));
 }
 
 // ListCount, ListIndex(i) and ListString(i); false for any other property.
@@ -172,8 +195,8 @@ bool GetListProperty(HCTL control, HWND window, WORD property, LPARAM receiver, 
 
 // SetSel n: selects it, or with MultipleSel toggles it.
 void SetListSelection(HCTL control, LPARAM value, bool multipleSel);
-// SetRedraw: on also repaints.
-void SetListRedraw(HWND window, LPARAM value);
+// SetRedraw: on also repaints, erasing first or not.
+void SetListRedraw(HWND window, LPARAM value, bool erase);
 
 // The list box's notifications as DblClick (0), SelCancel (1) and SelChange (2).
 void RaiseListEvent(HCTL control, WORD notification, bool multipleSel);

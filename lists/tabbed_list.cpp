@@ -64,15 +64,16 @@ void AcceptDrops(HWND window) {
     }
 }
 
-HSZ DroppedFilename(HCTL control, HDROP drop, WORD index) {
+void AnswerDroppedFilename(HCTL control, HDROP drop, LPARAM receiver) {
+    auto* access = FromLParam<DATASTRUCT>(receiver);
     char path[256] = {};
     {
         const Shell shell;
         if (const auto query = shell.Bind<DragQueryFileProc>(DRAGQUERYFILE_ORDINAL); query && drop) {
-            query(drop, index, path, sizeof path);
+            query(drop, static_cast<WORD>(access->index), path, sizeof path);
         }
     }
-    return VBCreateHsz(control, path);
+    access->data = static_cast<LPARAM>(VBCreateHsz(control, path).value);
 }
 
 namespace tabbed_detail {

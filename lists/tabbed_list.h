@@ -65,9 +65,7 @@ void SetTabStop(HCTL control, HWND window, LPARAM access) {
     if (slot >= 0 && slot < kTabSlots) {
         Deref<Record>(control)->tabList[slot] = static_cast<SHORT>(LOWORD(set->data));
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
 }
 
 // The width of a text with the list's tab stops.
@@ -111,8 +109,8 @@ COLORREF PaintTabbedItemBackground(HCTL control, HWND window, const DRAWITEMSTRU
 // Registers the window for drops (the shell library may be missing).
 void AcceptDrops(HWND window);
 
-// DroppedFilename(i): the path, valid inside FileDropped; else empty.
-HSZ DroppedFilename(HCTL control, HDROP drop, WORD index);
+// DroppedFilename(i) into its receiver: the path, valid inside FileDropped; else empty.
+void AnswerDroppedFilename(HCTL control, HDROP drop, LPARAM receiver);
 
 namespace tabbed_detail {
 // The files of a drop and the item under its point; false when the point is not in the client area

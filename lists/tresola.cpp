@@ -227,7 +227,7 @@ void DrawComboItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
         PaintItemContent(item.hDC, item.rcItem, look, kComboLayout, text, {colour, look.text3D, false, {}});
     }
     if (item.itemState & ODS_FOCUS) {
-        DrawComboItemFocus(item);
+        DrawComboItemFocus(control, window, item);
     }
 }
 
@@ -239,7 +239,7 @@ void FillTestItems(HCTL control) {
 
 // Any caption that is not empty, one character too.
 void FillFromCaption(HCTL control) {
-    const std::string caption = CaptionText(Deref<Data>(control)->caption);
+    const std::string caption = HszText(Deref<Data>(control)->caption);
     if (!caption.empty()) {
         ListCaptionItems(control, kComboBoxMessages, caption);
     }
@@ -333,9 +333,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         VBSuperControlProc(control, CB_SETCURSEL, LOWORD(value), 0);
         return true;
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
     return false;
 }
 
@@ -370,36 +368,10 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
 }
 
-LRESULT OnMethod(HCTL control, HWND window, WPARAM method, LPARAM arguments) {
-    switch (method) {
-    case METH_ADDITEM:
-        return AddItem(window, kComboBoxMessages, arguments);
-    case METH_REMOVEITEM:
-        return RemoveItem(window, kComboBoxMessages, arguments);
-    case METH_REFRESH:
-        InvalidateRect(window, nullptr, true);
-        return 0;
-    default:
-        return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
-    }
-}
-
-void RaiseSelChange(HCTL control, HWND window) {
-    SHORT index = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
-    if (index == -1) {
-        return;
-    }
-    const std::string text = ItemText(window, kComboBoxMessages, index);
-    if (text.empty()) {
-        return;
-    }
-    RaiseTextEvent(control, kEventSelChange, text, index);
-}
-
 void OnCommand(HCTL control, HWND window, WORD notification) {
     switch (notification) {
     case CBN_SELCHANGE:
-        RaiseSelChange(control, window);
+        RaiseSelChange(control, window, kEventSelChange, [](const std::string& text) { return text; });
         break;
     case CBN_DROPDOWN:
         VBFireEvent(control, kEventDropDown, nullptr);
@@ -418,26 +390,12 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-LRESULT OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
-    switch (item.itemAction) {
-    case ODA_DRAWENTIRE:
-        DrawComboItem(control, window, item);
-        return 1;
-    case ODA_SELECT:
-        DrawComboItemSelected(control, window, item);
-        return 1;
-    case ODA_FOCUS:
-        DrawComboItemFocus(item);
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
     const Data* record = Deref<Data>(control);
     MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kFieldHeight, kItemHeight);
 }
+
+constexpr ItemPainters kPainters{DrawComboItem, DrawComboItemSelected, DrawComboItemFocus};
 
 } // namespace
 
@@ -459,19 +417,15 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_METHOD:
-        return OnMethod(control, window, wParam, lParam);
+        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;
-    case VBN_DRAWITEM: {
-        const auto* item = FromLParam<const DRAWITEMSTRUCT>(lParam);
-        if (item->hwndItem == window) {
-            if (const LRESULT drawn = OnDrawItem(control, window, *item)) {
-                return drawn;
-            }
+    case VBN_DRAWITEM:
+        if (PaintItemAction(control, window, lParam, kPainters)) {
+            return 1;
         }
         break;
-    }
     case VBN_MEASUREITEM:
         OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
         return 0;

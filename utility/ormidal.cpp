@@ -11,8 +11,6 @@
 #include <cstring>
 #include <string>
 
-QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
 // ---- The instance record -------------------------------------------------------------------------
@@ -47,8 +45,7 @@ constexpr DWORD kQuestion = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMs
 
 const PROPINFO kHelp = HelpProperty(offsetof(IniData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(IniData, about));
-const PROPINFO kFileName{
-    "FileName", DT_HSZ | kName | PF_fPropertyPrompt, offsetof(IniData, fileName), 0, 0, nullptr, 0};
+const PROPINFO kFileName = FileNameProperty(offsetof(IniData, fileName));
 const PROPINFO kSection{"Section", DT_HSZ | kName, offsetof(IniData, section), 0, 0, nullptr, 0};
 const PROPINFO kKey{"Key", DT_HSZ | kName, offsetof(IniData, key), 0, 0, nullptr, 0};
 const PROPINFO kStringValue{"sValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
@@ -84,25 +81,7 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const PEVENTINFO kEvents[] = {nullptr};
-
-const MODEL kModel{
-    .usVersion = VB_VERSION,
-    .fl = MODEL_fLoadMsg,
-    .ctlProc = PRYDAXCTLPROC,
-    .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
-    .cbCtlExtra = sizeof(IniData),
-    .idBmpPalette = kToolboxBitmap,
-    .defaultName = "QyIni",
-    .className = "QyIni",
-    .parentClass = nullptr,
-    .properties = kProperties,
-    .events = kEvents,
-    .nDefProp = 0,
-    .nDefEvent = 0,
-    .nValueProp = 0,
-};
+const MODEL kModel = AccessorModel("QyIni", sizeof(IniData), kProperties);
 
 // The profile functions read at most this much of a value.
 constexpr int kValueBuffer = 1024;
@@ -277,10 +256,7 @@ LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
         return 0;
     }
     if (property == kPropFileName) {
-        const HSZ fileName = Deref<IniData>(control)->fileName;
-        if (fileName && Text(fileName) == "?") {
-            SendMessage(window, VBM_PROPERTYPROMPT, kPropFileName, 0);
-        }
+        PromptOnQuestionMark(window, Deref<IniData>(control)->fileName, kPropFileName);
         return 0;
     }
     WriteValue(control, property, value);
@@ -294,7 +270,7 @@ LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
 QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case VBM_CREATED:
-        FitAccessor(window);
+        FitDesignIcon(window);
         break;
     case WM_PAINT:
         return PaintAccessorIcon(window);

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <string>
 
-QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
 // ---- The instance record -------------------------------------------------------------------------
@@ -70,13 +68,7 @@ constexpr PROPINFO Fact(const char* name, DWORD flags) {
 
 const PROPINFO kHelp = HelpProperty(offsetof(FileInfoData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(FileInfoData, about));
-const PROPINFO kFileName{"FileName",
-                         DT_HSZ | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt,
-                         offsetof(FileInfoData, fileName),
-                         0,
-                         0,
-                         nullptr,
-                         0};
+const PROPINFO kFileName = FileNameProperty(offsetof(FileInfoData, fileName));
 const PROPINFO kFacts[] = {
     Fact("szVersion", DT_HSZ | kReadOnly),
     Fact("Version", DT_REAL | kReadOnly),
@@ -163,25 +155,7 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const PEVENTINFO kEvents[] = {nullptr};
-
-const MODEL kModel{
-    .usVersion = VB_VERSION,
-    .fl = MODEL_fLoadMsg,
-    .ctlProc = PRYDAXCTLPROC,
-    .flWndStyle = CS_PARENTDC,
-    .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
-    .cbCtlExtra = sizeof(FileInfoData),
-    .idBmpPalette = kToolboxBitmap,
-    .defaultName = "QyFInfo",
-    .className = "QyFInfo",
-    .parentClass = nullptr,
-    .properties = kProperties,
-    .events = kEvents,
-    .nDefProp = 0,
-    .nDefEvent = 0,
-    .nValueProp = 0,
-};
+const MODEL kModel = AccessorModel("QyFInfo", sizeof(FileInfoData), kProperties);
 
 // ---- The stamp's fields --------------------------------------------------------------------------
 
@@ -406,13 +380,11 @@ LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
     if (IsDesignTime()) {
         return 0;
     }
-    const std::string file = FileNameText(control);
     if (property == kPropFileName) {
-        if (file == "?") {
-            SendMessage(window, VBM_PROPERTYPROMPT, kPropFileName, 0);
-        }
+        PromptOnQuestionMark(window, Deref<FileInfoData>(control)->fileName, kPropFileName);
         return 0;
     }
+    const std::string file = FileNameText(control);
     if (file.empty()) {
         return 0;
     }
@@ -432,7 +404,7 @@ LRESULT OnSetProperty(HCTL control, HWND window, WORD property, LPARAM value) {
 QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case VBM_CREATED:
-        FitAccessor(window);
+        FitDesignIcon(window);
         break;
     case WM_PAINT:
         return PaintAccessorIcon(window);

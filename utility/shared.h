@@ -1,5 +1,5 @@
-// What the utility controls share: the design-time icon, the accessors' place on the form, and numbers
-// read as the C run time's atol and atof read them.
+// What the utility controls share: the accessors' icon and FileName, and numbers read as the C run
+// time's atol and atof read them.
 #pragma once
 
 #include "framework/control.h"
@@ -11,32 +11,36 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 // The class's own window-style bit of the invisible controls.
 constexpr DWORD kAccessorStyle = 0x20;
 
-// A 32 by 32 icon at design time; in a running program nothing, at the form's origin, out of the tab
-// order.
-inline void FitAccessor(HWND window) {
-    if (IsDesignTime()) {
-        SetWindowPos(window, HWND{}, 0, 0, 32, 32, SWP_NOMOVE);
-        return;
-    }
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
-    SetWindowPos(window, HWND{}, 0, 0, 0, 0, SWP_NOREDRAW);
-}
+// Both accessors export their procedure under this one name, each from its own library.
+QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Draws the library's icon at the window's corner.
-inline void DrawDesignIcon(HDC dc, ResourceId icon) {
-    const HICON loaded = LoadIcon(ModuleInstance(), MAKEINTRESOURCE(icon));
-    if (!loaded) {
-        return;
-    }
-    if (GetMapMode(dc) != MM_TEXT) {
-        SetMapMode(dc, MM_TEXT);
-    }
-    DrawIcon(dc, 0, 0, loaded);
-    DestroyIcon(loaded);
+inline constexpr PEVENTINFO kNoEvents[] = {nullptr};
+
+// The accessors' model, the same for both but for the class, its record and its properties: invisible,
+// without events or default properties.
+constexpr MODEL AccessorModel(const char* className, WORD recordSize, const PPROPINFO* properties) {
+    return {
+        .usVersion = VB_VERSION,
+        .fl = MODEL_fLoadMsg,
+        .ctlProc = PRYDAXCTLPROC,
+        .flWndStyle = CS_PARENTDC,
+        .flWndStyleEx = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kAccessorStyle,
+        .cbCtlExtra = recordSize,
+        .idBmpPalette = kToolboxBitmap,
+        .defaultName = className,
+        .className = className,
+        .parentClass = nullptr,
+        .properties = properties,
+        .events = kNoEvents,
+        .nDefProp = 0,
+        .nDefEvent = 0,
+        .nValueProp = 0,
+    };
 }
 
 constexpr ResourceId kAccessorIcon = 3;
@@ -47,6 +51,25 @@ inline LRESULT PaintAccessorIcon(HWND window) {
         DrawDesignIcon(paint.get(), kAccessorIcon);
     }
     return 0;
+}
+
+// The file an accessor answers for. Set to "?" at run time, it asks the host to prompt for one.
+constexpr PROPINFO FileNameProperty(BYTE offset) {
+    return {"FileName", DT_HSZ | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt,
+            offset,     0,
+            0,          nullptr,
+            0};
+}
+
+inline void PromptOnQuestionMark(HWND window, HSZ fileName, WORD property) {
+    bool asked = false;
+    {
+        const LockedHsz name(fileName); // unlocked before the host is called
+        asked = std::string_view(name.Text()) == "?";
+    }
+    if (asked) {
+        SendMessage(window, VBM_PROPERTYPROMPT, property, 0);
+    }
 }
 
 // The number at the start of a text, after blanks; 0 when there is none, and the nearest value that

@@ -221,11 +221,11 @@ QUILLORY_EXPORT LRESULT DDROPCTLPROC(HCTL control, HWND window, UINT message, WP
         VBSetControlProperty(control, kPropBackColor, static_cast<LPARAM>(kLightGrey));
         break;
     case VBM_CREATED:
+        // Unlike the accessors it keeps its place: the fit at VBM_LOADED spreads it over the form.
         if (IsDesignTime()) {
-            SetWindowPos(window, HWND{}, 0, 0, 32, 32, SWP_NOMOVE);
+            SetWindowPos(window, HWND_TOP, 0, 0, kDesignIconSize, kDesignIconSize, SWP_NOMOVE);
         } else {
-            SetWindowLong(window, GWL_STYLE,
-                          static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+            RemoveTabStop(window);
         }
         break;
     case VBM_LOADED:

@@ -21,6 +21,7 @@ public:
         DWORD handle = 0;
         const DWORD size = fileName == nullptr ? 0 : GetFileVersionInfoSize(fileName, &handle);
         if (size == 0) {
+            absent_ = true;
             return;
         }
         memory_ = GlobalAlloc(GMEM_MOVEABLE, size);
@@ -46,6 +47,8 @@ public:
     VersionBlock& operator=(const VersionBlock&) = delete;
 
     bool Valid() const { return valid_; }
+    // The file has no version resource at all, rather than one that could not be read.
+    bool Absent() const { return absent_; }
     const void* Data() const { return data_; }
     const VS_FIXEDFILEINFO& Fixed() const { return fixed_; }
 
@@ -54,6 +57,7 @@ private:
     void* data_ = nullptr;
     VS_FIXEDFILEINFO fixed_{};
     bool valid_ = false;
+    bool absent_ = false;
 };
 
 // The translation whose strings are shown: US English first, then the first that the block lists.
@@ -133,7 +137,7 @@ bool GetVersionText(VersionText property, std::string* out, const char* fileName
     out->clear();
     const VersionBlock block(fileName);
     if (!block.Valid()) {
-        return false;
+        return block.Absent();
     }
     if (property == VersionText::Version) {
         *out = VersionWords(block.Fixed(), ".");

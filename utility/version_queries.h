@@ -22,7 +22,8 @@ enum class VersionText {
 enum class VersionValue { Debug, Beta, Patched, ModuleType, LanguageCode };
 
 // The strings are cut to 1023 characters. Answers false when the block could not be read or no
-// translation was found; out is empty then.
+// translation was found, true otherwise, a file without a version resource among them; out is empty
+// unless a text was found.
 bool GetVersionText(VersionText property, std::string* out, const char* fileName);
 LONG GetVersionValue(VersionValue property, const char* fileName);
 // The four version words run together and read as a number: 2.0.0.1 gives 2001.

@@ -4,9 +4,11 @@
 #include "framework/control.h"
 #include "framework/memory.h"
 #include "framework/owners.h"
+#include "visual/caption.h"
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
 #include "visual/label.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -41,10 +43,8 @@ const PROPINFO kVerticalAlignment =
     LabelEnum("VerticalAlignment", offsetof(LabelData, verticalAlignment), 0, kVAlignTexts, 2);
 const PROPINFO kHorizAlignment =
     LabelEnum("HorizAlignment", offsetof(LabelData, horizAlignment), 2, kHAlignTexts, 2);
-const PROPINFO kMultiline{
-    "Multiline", DT_BOOL | kLabelProperty, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
-const PROPINFO kAutosizing{
-    "Autosizing", DT_BOOL | kLabelProperty, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
+const PROPINFO kMultiline{"Multiline", DT_BOOL | kOwn, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
+const PROPINFO kAutosizing{"Autosizing", DT_BOOL | kOwn, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(LabelData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(LabelData, help));
 const PROPINFO kFrame3D = LabelEnum("Frame3D", offsetof(LabelData, frame3D), 1, kFrame3DTexts, 2);
@@ -170,14 +170,7 @@ void DrawLabel(HWND window, HDC dc, const LabelLook& look, Sizing sizing, const 
 void PaintLabel(HCTL control, HWND window, HDC dc) {
     const LabelData record = *Deref<LabelData>(control);
     const Selection font(dc, record.font);
-    const LabelLook look{
-        .pattern = BackgroundPattern(record.backColor),
-        .frame3D = record.frame3D,
-        .style3D = record.style3D,
-        .horizontal = record.horizAlignment,
-        .vertical = record.verticalAlignment,
-        .colour = LabelTextColour(window, ColorProperty(control, kPropForeColor)),
-    };
+    const LabelLook look = LabelLookOf(record, window, ColorProperty(control, kPropForeColor));
     const ScratchBlock text(kPaintedCaption);
     CaptionInCase(record.caption, record.caseType, text.Bytes());
     DrawLabel(window, dc, look, {record.autosizing != 0, record.multiline != 0}, text ? text.Text() : "");
@@ -211,7 +204,9 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         OnNcCreate(control);
         break;
     case VBM_CREATED:
-        LeaveTabOrderAtRunTime(window);
+        if (!IsDesignTime()) {
+            RemoveTabStop(window);
+        }
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

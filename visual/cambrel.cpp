@@ -6,6 +6,7 @@
 #include "framework/patterns.h"
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -46,8 +47,6 @@ enum Style3D : BYTE {
 };
 
 // ---- The model -----------------------------------------------------------------------------------
-
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
 
 constexpr char kLineStyleTexts[] = "0 - Top\0"
                                    "1 - Bottom\0"
@@ -300,9 +299,7 @@ QUILLORY_EXPORT LRESULT HALDRIMCTLPROC(HCTL control, HWND window, UINT message, 
         }
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

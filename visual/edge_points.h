@@ -2,7 +2,10 @@
 // lines reads like the drawing: R - 1 is the rightmost column, L - 1 the one just outside on the left.
 #pragma once
 
+#include "framework/drawing.h"
 #include "platform/types.h"
+
+#include <span>
 
 enum class Edge { L, T, R, B };
 
@@ -35,4 +38,37 @@ constexpr int Resolve(At at, const RECT& r) {
         return r.bottom + at.step;
     }
     return 0;
+}
+
+// The inks of a bevelled face; a palette names its light, dark and face colours.
+enum class Ink { Black, Light, Dark, Face };
+
+template <class Palette>
+constexpr COLORREF InkColour(Ink ink, const Palette& palette) {
+    switch (ink) {
+    case Ink::Black:
+        return RGB(0, 0, 0);
+    case Ink::Light:
+        return palette.light;
+    case Ink::Dark:
+        return palette.dark;
+    case Ink::Face:
+        return palette.face;
+    }
+    return RGB(0, 0, 0);
+}
+
+// From the first point to the second, which is not drawn.
+struct EdgeLine {
+    Ink ink;
+    At x1, y1, x2, y2;
+    int width = 1;
+};
+
+template <class Palette>
+void DrawEdgeLines(HDC dc, const RECT& r, std::span<const EdgeLine> lines, const Palette& palette) {
+    for (const EdgeLine& line : lines) {
+        DrawLine(dc, Resolve(line.x1, r), Resolve(line.y1, r), Resolve(line.x2, r), Resolve(line.y2, r),
+                 InkColour(line.ink, palette), line.width, false);
+    }
 }

@@ -4,6 +4,7 @@
 // and focus; the painting is visual/picture_button.cpp.
 #include "framework/control.h"
 #include "visual/picture_button.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -42,9 +43,6 @@ struct [[gnu::packed]] PicBtnData {
 static_assert(sizeof(PicBtnData) == 53);
 
 // ---- The model -----------------------------------------------------------------------------------
-
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
 
 // Offsets of the record's fields, as the property table needs them.
 #define FIELD(name) static_cast<BYTE>(offsetof(PicBtnData, name))
@@ -182,8 +180,6 @@ const MODEL kModel{
     .nValueProp = kPropPictureUp,
 };
 
-constexpr ResourceId kHandCursorResource = 158;
-
 // ---- Handlers ------------------------------------------------------------------------------------
 
 // Double clicks belong to the class, which every picture button shares: the last one made decides.
@@ -194,14 +190,6 @@ void OnNcCreate(HCTL control, HWND window) {
     const WORD style = GetClassWord(window, GCW_STYLE);
     const bool doubles = Deref<PicBtnData>(control)->useDblClick != 0;
     SetClassWord(window, GCW_STYLE, doubles ? (style | CS_DBLCLKS) : (style & ~CS_DBLCLKS));
-}
-
-bool OnSetCursor(HCTL control) {
-    if (IsDesignTime() || Deref<PicBtnData>(control)->handCursor == 0) {
-        return false;
-    }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursorResource)));
-    return true;
 }
 
 // A new control at design time is known by its BitmapHeight, still 0.
@@ -315,7 +303,7 @@ QUILLORY_EXPORT LRESULT IMABTNCTLPROC(HCTL control, HWND window, UINT message, W
     case WM_ERASEBKGND:
         return 1; // the drawing paints the whole face
     case WM_SETCURSOR:
-        if (OnSetCursor(control)) {
+        if (ShowHandCursor(Deref<PicBtnData>(control)->handCursor != 0)) {
             return 1;
         }
         break;
@@ -327,9 +315,7 @@ QUILLORY_EXPORT LRESULT IMABTNCTLPROC(HCTL control, HWND window, UINT message, W
             OnSetState(control, window, lParam);
             return 0;
         }
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            Repaint(window);
-        }
+        RepaintAtDesignTime(window, false);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

@@ -14,6 +14,11 @@ inline constexpr EVENTINFO kClickEvent{"Click", 0, 0, nullptr, nullptr, 0};
 inline constexpr EVENTINFO kDblClickEvent{"DblClick", 0, 0, nullptr, nullptr, 0};
 enum GraphicEvent : WORD { kEventClick = 0, kEventDblClick = 1 };
 
+// WM_LBUTTONDOWN raises Click and WM_LBUTTONDBLCLK DblClick; both go on to the host afterwards.
+inline void FireClickEvent(HCTL control, UINT message) {
+    VBFireEvent(control, message == WM_LBUTTONDBLCLK ? kEventDblClick : kEventClick, nullptr);
+}
+
 // Their DCs reach onto the form (CS_PARENTDC), and their painters overshoot the client on purpose:
 // only the client may show what they draw.
 inline void ClipToClient(HDC dc, HWND window) {

@@ -5,6 +5,7 @@
 #include "framework/owners.h"
 #include "framework/patterns.h"
 #include "visual/graphic_control.h"
+#include "visual/shared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,6 @@ static_assert(sizeof(GaugeData) == 34);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 const PROPINFO kGaugeColor{
     "GaugeColor",        DT_ENUM | kOwn, offsetof(GaugeData, gaugeColor), 0, 9, kBackColorPatternTexts.data(),
     kBackColorPatternMax};
@@ -54,13 +53,7 @@ const PROPINFO kGauge3DBorder{
 const PROPINFO kAbout = AboutProperty(offsetof(GaugeData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(GaugeData, help));
 // Drawn at the next frame paint: the gauge is not told of a change.
-const PROPINFO kBorder3D{"Border3D",
-                         DT_BOOL | PF_fSetData | PF_fGetData | PF_fSaveData,
-                         offsetof(GaugeData, border3D),
-                         0,
-                         0,
-                         nullptr,
-                         0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(GaugeData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kShowTheRate{
     "ShowTheRate", DT_BOOL | kOwn, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
 
@@ -306,12 +299,6 @@ void OnCreated(HCTL control, HWND window) {
     }
 }
 
-void InvalidateAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, false);
-    }
-}
-
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
@@ -328,27 +315,23 @@ QUILLORY_EXPORT LRESULT JAUGECTLPROC(HCTL control, HWND window, UINT message, WP
         if (wParam == kPropGaugeColor || wParam == kPropBackColor) {
             GaugeData* data = Deref<GaugeData>(control);
             data->systemColours = EitherIsSystem(*data) ? 1 : 0;
-            InvalidateAtDesignTime(window);
+            RepaintAtDesignTime(window, false);
             return 0;
         }
-        InvalidateAtDesignTime(window);
+        RepaintAtDesignTime(window, false);
         break;
     case WM_PAINT: {
-        {
-            const PaintDC paint(window);
-            ClipToClient(paint.get(), window);
-            PaintGauge(control, window, paint.get());
-        }
+        const PaintDC paint(window);
+        ClipToClient(paint.get(), window);
+        PaintGauge(control, window, paint.get());
         break;
     }
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<GaugeData>(control)->border3D != 0);
         break;
     case WM_LBUTTONDOWN:
-        VBFireEvent(control, kEventClick, nullptr);
-        break;
     case WM_LBUTTONDBLCLK:
-        VBFireEvent(control, kEventDblClick, nullptr);
+        FireClickEvent(control, message);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

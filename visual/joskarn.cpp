@@ -2,6 +2,8 @@
 // blue. In a running program it shrinks to nothing at the form's origin and draws nothing.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/caption.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -80,32 +82,6 @@ constexpr COLORREF kDarkBlue = RGB(0x00, 0x00, 0x80);
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
-// The new caption is made before the old one goes, in case the text is the old one's.
-LRESULT OnSetText(HCTL control, HWND window, const char* text) {
-    const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
-    ReleaseHsz(control, &NoteData::caption);
-    Deref<NoteData>(control)->caption = caption;
-    if (window && IsDesignTime()) {
-        InvalidateRect(window, nullptr, true);
-    }
-    return 0;
-}
-
-// Copies what fits with its NUL, and answers the bytes copied before it.
-LRESULT OnGetText(HCTL control, WPARAM size, char* buffer) {
-    if (size == 0 || buffer == nullptr) {
-        return 0;
-    }
-    const HSZ caption = Deref<NoteData>(control)->caption;
-    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", size);
-    return lstrlen(buffer);
-}
-
-LRESULT CaptionLength(HCTL control) {
-    const HSZ caption = Deref<NoteData>(control)->caption;
-    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
-}
-
 void PaintNote(HCTL control, HWND window, HDC dc) {
     if (!IsWindowVisible(window)) {
         return;
@@ -163,30 +139,18 @@ void OnCreated(HCTL control, HWND window) {
 
 QUILLORY_EXPORT LRESULT MININOTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam,
                                         LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = CaptionMessage<NoteData, CaptionRepaint::ErasedAtDesignTime>(
+            control, window, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_SETTEXT:
-        return OnSetText(control, window, FromLParam<const char>(lParam));
-    case WM_GETTEXT:
-        return OnGetText(control, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(control);
     case WM_PAINT:
         return OnPaint(control, window);
-    case WM_SETFONT:
-        Deref<NoteData>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<NoteData>(control)->font.value;
-    case WM_NCDESTROY:
-        ReleaseHsz(control, &NoteData::caption);
-        break;
     case VBM_CREATED:
         OnCreated(control, window);
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
-        }
+        RepaintAtDesignTime(window, false);
         break;
     default:
         break;

@@ -4,24 +4,6 @@
 #include "framework/owners.h"
 #include "visual/fill_background.h"
 
-void LeaveTabOrderAtRunTime(HWND window) {
-    if (!IsDesignTime()) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
-    }
-}
-
-LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer) {
-    if (size == 0 || buffer == nullptr) {
-        return 0;
-    }
-    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", static_cast<int>(std::min<WPARAM>(size, 0x7FFF)));
-    return lstrlen(buffer);
-}
-
-LRESULT CaptionLength(HSZ caption) {
-    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
-}
-
 void CaptionInCase(HSZ caption, int caseType, std::span<char> out) {
     if (out.empty()) {
         return;

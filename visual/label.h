@@ -1,21 +1,18 @@
-// What the two 3D labels share: their vocabularies, their caption and font, and how they draw a face
+// What the two 3D labels share: their vocabularies, the caption as painted, and how they draw a face
 // (the background and the Frame3D lines) and 3D text on it.
 #pragma once
 
 #include "framework/control.h"
 #include "framework/patterns.h"
+#include "visual/fill_background.h"
+#include "visual/shared.h"
 
-#include <optional>
 #include <span>
-#include <utility>
 
 // ---- The model -----------------------------------------------------------------------------------
 
-// The labels' own properties: stored, told, read and saved by the host.
-constexpr DWORD kLabelProperty = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 constexpr PROPINFO LabelEnum(const char* name, BYTE offset, LONG byDefault, const char* texts, BYTE max) {
-    return {name, DT_ENUM | kLabelProperty, offset, 0, byDefault, texts, max};
+    return {name, DT_ENUM | kOwn, offset, 0, byDefault, texts, max};
 }
 
 // Where text lies down its box.
@@ -37,52 +34,10 @@ inline constexpr char kCaseTypeTexts[] = "0 - None\0"
                                          "1 - Uppercase\0"
                                          "2 - Lowercase\0";
 
-// A running label takes no part in the tab order.
-void LeaveTabOrderAtRunTime(HWND window);
-
-// ---- Caption and font ----------------------------------------------------------------------------
-
-// What fits of the caption with its NUL; answers the characters copied. A size of 0 writes nothing.
-LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
-LRESULT CaptionLength(HSZ caption);
+// ---- Caption -------------------------------------------------------------------------------------
 
 // The caption as painted: at most out.size() - 1 characters of it, in the case that CaseType asks for.
 void CaptionInCase(HSZ caption, int caseType, std::span<char> out);
-
-// The caption and font messages, alike in both labels, whose records hold `caption` (theirs) and
-// `font` (the host's). Answers them, or nothing for a message that goes on to the host.
-template <class Record>
-std::optional<LRESULT> CaptionMessage(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SETTEXT: {
-        const char* text = FromLParam<const char>(lParam);
-        const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
-        if (const HSZ old = std::exchange(Deref<Record>(control)->caption, caption)) {
-            VBDestroyHsz(old);
-        }
-        if (window) {
-            InvalidateRect(window, nullptr, false);
-        }
-        return 0;
-    }
-    case WM_GETTEXT:
-        return CopyCaption(Deref<Record>(control)->caption, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(Deref<Record>(control)->caption);
-    case WM_SETFONT:
-        Deref<Record>(control)->font = HFONT{static_cast<WORD>(wParam)};
-        return 0;
-    case WM_GETFONT: {
-        const HFONT font = Deref<Record>(control)->font; // a copy: the field is packed
-        return font.value;
-    }
-    case WM_NCDESTROY:
-        ReleaseHsz(control, &Record::caption);
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
-}
 
 // ---- Painting ------------------------------------------------------------------------------------
 
@@ -98,6 +53,20 @@ struct LabelLook {
 
 // The text colour: grey while the window is disabled.
 COLORREF LabelTextColour(HWND window, COLORREF enabled);
+
+// The look of a label record, whose fields both labels name alike, with the colour its text has while
+// the window is enabled.
+template <class Record>
+LabelLook LabelLookOf(const Record& record, HWND window, COLORREF enabled) {
+    return {
+        .pattern = BackgroundPattern(record.backColor),
+        .frame3D = record.frame3D,
+        .style3D = record.style3D,
+        .horizontal = record.horizAlignment,
+        .vertical = record.verticalAlignment,
+        .colour = LabelTextColour(window, enabled),
+    };
+}
 
 // The background over the whole client area, then the Frame3D lines just inside its edges.
 void DrawLabelFace(HDC dc, RECT client, const LabelLook& look);

@@ -3,9 +3,11 @@
 // for a path, around "\...\". With no pattern it paints in the system's button colours.
 #include "framework/control.h"
 #include "framework/owners.h"
+#include "visual/caption.h"
 #include "visual/fill_background.h"
 #include "visual/graphic_control.h"
 #include "visual/label.h"
+#include "visual/shared.h"
 #include "visual/text_fitting.h"
 
 #include <algorithm>
@@ -210,14 +212,7 @@ void PaintTabbedLabel(HCTL control, HWND window, HDC dc) {
         FitCaption(dc, Width(client), text, stops, record.resizeMode);
     }
 
-    const LabelLook look{
-        .pattern = BackgroundPattern(record.backColor),
-        .frame3D = record.frame3D,
-        .style3D = record.style3D,
-        .horizontal = record.horizAlignment,
-        .vertical = record.verticalAlignment,
-        .colour = LabelTextColour(window, base),
-    };
+    const LabelLook look = LabelLookOf(record, window, base);
     if (stops.empty()) {
         DrawLabelLine(dc, client, look, text.data());
     } else {
@@ -246,9 +241,7 @@ void OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM lParam) {
         }
     }
     // A running program sees the change at the next paint.
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
+    RepaintAtDesignTime(window, true);
 }
 
 } // namespace
@@ -265,7 +258,9 @@ QUILLORY_EXPORT LRESULT TEXTECTLPROC(HCTL control, HWND window, UINT message, WP
         OnNcCreate(control);
         break;
     case VBM_CREATED:
-        LeaveTabOrderAtRunTime(window);
+        if (!IsDesignTime()) {
+            RemoveTabStop(window);
+        }
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

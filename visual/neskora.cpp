@@ -8,6 +8,8 @@
 #include "framework/memory.h"
 #include "framework/owners.h"
 #include "framework/patterns.h"
+#include "visual/caption.h"
+#include "visual/shared.h"
 #include "visual/tab_painting.h"
 
 #include <cstddef>
@@ -42,9 +44,6 @@ struct [[gnu::packed]] TabData {
 static_assert(sizeof(TabData) == 45);
 
 // ---- The model -----------------------------------------------------------------------------------
-
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
 
 #define FIELD(name) static_cast<BYTE>(offsetof(TabData, name))
 
@@ -163,47 +162,12 @@ const MODEL kModel{
 
 // The name the host gives the class's windows: the tabs of a set know one another by it.
 constexpr char kTabWindowClass[] = "ThunderQyTab";
-constexpr ResourceId kHandCursor158 = 158;
 constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0x00);
 
 // Sent by the tab that became active to each active tab of its set that it cleared.
 constexpr UINT kMsgStandDown = WM_USER + 0x100;
 
 // ---- Handlers ------------------------------------------------------------------------------------
-
-// The new caption is made before the old one goes, in case the text is the old one's.
-LRESULT OnSetText(HCTL control, HWND window, const char* text) {
-    const HSZ caption = VBCreateHsz(control, text != nullptr ? text : "");
-    ReleaseHsz(control, &TabData::caption);
-    Deref<TabData>(control)->caption = caption;
-    if (window) {
-        InvalidateRect(window, nullptr, false);
-    }
-    return 0;
-}
-
-// Copies what fits with its NUL, and answers the bytes copied before it.
-LRESULT OnGetText(HCTL control, WPARAM size, char* buffer) {
-    if (size == 0 || buffer == nullptr) {
-        return 0;
-    }
-    const HSZ caption = Deref<TabData>(control)->caption;
-    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", size);
-    return lstrlen(buffer);
-}
-
-LRESULT CaptionLength(HCTL control) {
-    const HSZ caption = Deref<TabData>(control)->caption;
-    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
-}
-
-bool OnSetCursor(HCTL control) {
-    if (IsDesignTime() || Deref<TabData>(control)->handCursor == 0) {
-        return false;
-    }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursor158)));
-    return true;
-}
 
 LONG PropertyOf(HCTL control, WORD property) {
     LONG value = 0;
@@ -381,9 +345,7 @@ void OnSetProperty(HCTL control, HWND window, WPARAM property) {
         TakeSystemColours(control);
         RenewBrush(control);
     }
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, false);
-    }
+    RepaintAtDesignTime(window, false);
 }
 
 TabLook LookOf(HCTL control, const char* caption) {
@@ -435,25 +397,18 @@ bool OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT* item) {
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            CaptionMessage<TabData>(control, window, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_SETTEXT:
-        return OnSetText(control, window, FromLParam<const char>(lParam));
-    case WM_GETTEXT:
-        return OnGetText(control, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(control);
-    case WM_SETFONT:
-        Deref<TabData>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<TabData>(control)->font.value;
     case WM_ERASEBKGND:
         return 1; // the drawing paints the whole face
     case WM_CTLCOLOR:
     case VBN_CTLCOLOR:
         return Deref<TabData>(control)->brush.value;
     case WM_SETCURSOR:
-        if (OnSetCursor(control)) {
+        if (ShowHandCursor(Deref<TabData>(control)->handCursor != 0)) {
             return 1;
         }
         break;
@@ -461,8 +416,7 @@ QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, W
         VBFireEvent(control, kEventDblClick, nullptr);
         break;
     case WM_NCDESTROY:
-        ReleaseBrush(control, &TabData::brush);
-        ReleaseHsz(control, &TabData::caption);
+        ReleaseBrush(control, &TabData::brush); // the caption has gone already
         break;
     case kMsgStandDown:
         if (window) {

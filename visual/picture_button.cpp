@@ -5,6 +5,7 @@
 #include "framework/drawing.h"
 #include "framework/owners.h"
 #include "platform/gdi.h"
+#include "visual/edge_points.h"
 
 #include <optional>
 #include <span>
@@ -12,8 +13,6 @@
 namespace {
 
 // ---- Colours -------------------------------------------------------------------------------------
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 struct Palette {
     COLORREF face;
@@ -30,38 +29,10 @@ Palette PaletteOf(const PictureButtonLook& look) {
     return {look.backColor, kWhite, kGrey, look.cornersColor};
 }
 
-// ---- Frames --------------------------------------------------------------------------------------
-// A coordinate is an edge of the item rectangle and a step from it: R - 1 is the rightmost column.
-
-enum class Edge { L, T, R, B };
-
-struct At {
-    Edge edge;
-    int step = 0;
-};
-
-constexpr At operator+(Edge edge, int step) {
-    return {edge, step};
-}
-constexpr At operator-(Edge edge, int step) {
-    return {edge, -step};
-}
-
-constexpr Edge L = Edge::L;
-constexpr Edge T = Edge::T;
-constexpr Edge R = Edge::R;
-constexpr Edge B = Edge::B;
-
-enum class Ink { Black, Light, Dark, Face };
-
-// From the first point to the second, which is not drawn.
-struct FrameLine {
-    Ink ink;
-    At x1, y1, x2, y2;
-};
+// ---- Frames ----------------------------------------------------------------------------------------
 
 // clang-format off
-constexpr FrameLine kNormalFrame[] = {
+constexpr EdgeLine kNormalFrame[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0},
     {Ink::Black, R - 1, T + 1, R - 1, B - 1},
     {Ink::Black, L + 1, B - 1, R - 1, B - 1},
@@ -76,8 +47,8 @@ constexpr FrameLine kNormalFrame[] = {
     {Ink::Light, L + 2, T + 2, L + 2, B - 2},
 };
 
-// A ring of two black pixels, then a two-pixel bevel.
-constexpr FrameLine kFocusFrame[] = {
+// Two black pixels all round: the outside of the focus and the pressed frames.
+constexpr EdgeLine kBlackRing[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0},
     {Ink::Black, L + 1, T + 1, R - 1, T + 1},
     {Ink::Black, R - 1, T + 1, R - 1, B - 1},
@@ -86,6 +57,10 @@ constexpr FrameLine kFocusFrame[] = {
     {Ink::Black, L + 1, B - 2, R - 1, B - 2},
     {Ink::Black, L + 0, T + 1, L + 0, B - 1},
     {Ink::Black, L + 1, T + 1, L + 1, B - 1},
+};
+
+// With the focus, a two-pixel bevel inside the ring.
+constexpr EdgeLine kFocusBevel[] = {
     {Ink::Light, L + 2, T + 2, R - 2, T + 2},
     {Ink::Light, L + 3, T + 3, R - 3, T + 3},
     {Ink::Dark, R - 3, T + 2, R - 3, B - 2},
@@ -96,16 +71,8 @@ constexpr FrameLine kFocusFrame[] = {
     {Ink::Light, L + 3, T + 3, L + 3, B - 3},
 };
 
-// The black ring of the focus frame, its bevel painted over in the face colour.
-constexpr FrameLine kPressedFrame[] = {
-    {Ink::Black, L + 1, T + 0, R - 1, T + 0},
-    {Ink::Black, L + 1, T + 1, R - 1, T + 1},
-    {Ink::Black, R - 1, T + 1, R - 1, B - 1},
-    {Ink::Black, R - 2, T + 1, R - 2, B - 1},
-    {Ink::Black, L + 1, B - 1, R - 1, B - 1},
-    {Ink::Black, L + 1, B - 2, R - 1, B - 2},
-    {Ink::Black, L + 0, T + 1, L + 0, B - 1},
-    {Ink::Black, L + 1, T + 1, L + 1, B - 1},
+// Pressed, the bevel painted over in the face colour.
+constexpr EdgeLine kPressedBevel[] = {
     {Ink::Face, L + 2, T + 2, R - 2, T + 2},
     {Ink::Face, R - 3, T + 2, R - 3, B - 2},
     {Ink::Face, L + 2, B - 3, R - 2, B - 3},
@@ -118,41 +85,19 @@ constexpr FrameLine kPressedFrame[] = {
 
 // clang-format on
 
-using Frame = std::span<const FrameLine>;
+// Its lines in two parts, drawn one after the other.
+struct Frame {
+    std::span<const EdgeLine> outer;
+    std::span<const EdgeLine> inner;
+};
 
-int Resolve(At at, const RECT& r) {
-    switch (at.edge) {
-    case Edge::L:
-        return r.left + at.step;
-    case Edge::T:
-        return r.top + at.step;
-    case Edge::R:
-        return r.right + at.step;
-    case Edge::B:
-        return r.bottom + at.step;
-    }
-    return 0;
-}
+constexpr Frame kNormal{kNormalFrame, {}};
+constexpr Frame kFocus{kBlackRing, kFocusBevel};
+constexpr Frame kPressed{kBlackRing, kPressedBevel};
 
-COLORREF InkColour(Ink ink, const Palette& palette) {
-    switch (ink) {
-    case Ink::Black:
-        return kBlack;
-    case Ink::Light:
-        return palette.light;
-    case Ink::Dark:
-        return palette.dark;
-    case Ink::Face:
-        return palette.face;
-    }
-    return kBlack;
-}
-
-void DrawFrame(HDC dc, const RECT& r, Frame frame, const Palette& palette) {
-    for (const FrameLine& line : frame) {
-        DrawLine(dc, Resolve(line.x1, r), Resolve(line.y1, r), Resolve(line.x2, r), Resolve(line.y2, r),
-                 InkColour(line.ink, palette), 1, false);
-    }
+void DrawFrame(HDC dc, const RECT& r, const Frame& frame, const Palette& palette) {
+    DrawEdgeLines(dc, r, frame.outer, palette);
+    DrawEdgeLines(dc, r, frame.inner, palette);
 }
 
 // ---- Pictures ------------------------------------------------------------------------------------
@@ -321,7 +266,7 @@ void DrawDown(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& 
         PaintBackground(item.hDC, item.rcItem, look, palette);
     }
     DrawPicture(item.hDC, window, item.rcItem, look, look.pictureDown, palette,
-                {.frame = kPressedFrame, .mayResize = !overWhole});
+                {.frame = kPressed, .mayResize = !overWhole});
 }
 
 // Steps of a whole drawing after the background: the state picture in its frame, or the disabled
@@ -329,7 +274,7 @@ void DrawDown(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& 
 void DrawStateAndLatch(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& item,
                        const Palette& palette) {
     const RECT& r = item.rcItem;
-    const Frame frame = HasFocus(window) ? Frame(kFocusFrame) : Frame(kNormalFrame);
+    const Frame frame = HasFocus(window) ? kFocus : kNormal;
     const bool drawn = DrawPicture(item.hDC, window, r, look, StatePicture(look, window), palette,
                                    {.frame = frame, .mayResize = true});
     if (!drawn && !IsWindowEnabled(window)) {

@@ -128,3 +128,11 @@ void DrawAnimPicture(const PictureLook& look, HWND window, HPIC picture, HDC dc)
         DrawIconPicture(look, window, pic.icon, drawing.get());
     }
 }
+
+void PaintPictureWindow(const PictureLook& look, HWND window, HPIC picture) {
+    const PaintDC paint(window);
+    PaintAnimBackground(look, window, paint.get());
+    if (picture) {
+        DrawAnimPicture(look, window, picture, paint.get());
+    }
+}

@@ -30,6 +30,32 @@ struct PictureLook {
     bool transparent = false; // UseTransparentBitmap
 };
 
+// The painter's values from a record that names its fields as both controls do.
+template <class Record>
+PictureLook PictureLookOf(const Record& data) {
+    return {data.backColor,
+            data.displayMode,
+            data.xMargin,
+            data.yMargin,
+            data.pictureWidth,
+            data.pictureHeight,
+            data.useTransparentBitmap != 0};
+}
+
+// The values of a new control, written at every creation before the host sets the stored ones.
+template <class Record>
+void WritePictureDefaults(Record& data) {
+    data.xMargin = 5;
+    data.yMargin = 5;
+    data.pictureWidth = 28;
+    data.pictureHeight = 28;
+    data.displayMode = kDisplayAdjust;
+    data.backColor = 0;
+}
+
 // Each takes a DC of the window, or none to draw on one of its own.
 void PaintAnimBackground(const PictureLook& look, HWND window, HDC dc);
 void DrawAnimPicture(const PictureLook& look, HWND window, HPIC picture, HDC dc);
+
+// WM_PAINT: the background, and the picture over it when there is one.
+void PaintPictureWindow(const PictureLook& look, HWND window, HPIC picture);

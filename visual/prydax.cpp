@@ -5,6 +5,7 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
+#include "visual/shared.h"
 
 #include <array>
 #include <cstddef>
@@ -48,9 +49,6 @@ enum Mode3D : BYTE {
 
 // ---- The model -----------------------------------------------------------------------------------
 
-// The decorator is never told of a change: it reads its values at its next paint.
-constexpr DWORD kStored = PF_fSetData | PF_fGetData | PF_fSaveData;
-
 constexpr char kMode3DTexts[] = "0 - Disable all 3D borders\0"
                                 "1 - Automatic\0"
                                 "2 - Automatic and CLASS names\0"
@@ -62,10 +60,11 @@ constexpr char kMode3DTexts[] = "0 - Disable all 3D borders\0"
 
 const PROPINFO kHelp = HelpProperty(offsetof(Look3DData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Look3DData, about));
+// Never told of a change: the decorator reads its values at its next paint.
 const PROPINFO kUseSystemColors{
-    "UseSystemColors", DT_BOOL | kStored, offsetof(Look3DData, useSystemColors), 0, 0, nullptr, 0};
-const PROPINFO kMode3D{"Mode3D",     DT_ENUM | kStored, offsetof(Look3DData, mode3D), 0, kAutomatic,
-                       kMode3DTexts, kWindows};
+    "UseSystemColors", DT_BOOL | kStoredOnly, offsetof(Look3DData, useSystemColors), 0, 0, nullptr, 0};
+const PROPINFO kMode3D{
+    "Mode3D", DT_ENUM | kStoredOnly, offsetof(Look3DData, mode3D), 0, kAutomatic, kMode3DTexts, kWindows};
 
 // Positions in the list below.
 enum Look3DProperty : WORD {
@@ -116,8 +115,7 @@ constexpr const char* kBuiltInClasses[] = {
     "ThunderQyEdit",  "ThunderQyGauge",  "ThunderEditor",
 };
 
-constexpr WORD kDesignIcon = 3;
-constexpr int kDesignSize = 32;
+constexpr ResourceId kDesignIcon = 3;
 
 // ---- The lists -----------------------------------------------------------------------------------
 
@@ -243,22 +241,9 @@ LRESULT RemoveItem(HCTL control, const MethodArgList* args) {
 
 // The sunken frame just outside one window of the form, drawn on the form.
 void FrameSibling(HCTL control, HWND parent, HWND window) {
-    if (!window || !IsWindow(window) || !IsWindowVisible(window)) {
-        return;
-    }
     const bool system = Deref<Look3DData>(control)->useSystemColors != 0;
-    const COLORREF light = system ? GetSysColor(COLOR_BTNHIGHLIGHT) : kWhite;
-    const COLORREF dark = system ? GetSysColor(COLOR_BTNSHADOW) : kGrey;
-    RECT rect;
-    GetWindowRect(window, &rect);
-    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    ScreenToClient(parent, &corners[0]);
-    ScreenToClient(parent, &corners[1]);
-    const WindowDC dc(parent);
-    if (dc) {
-        Paint3DFrame(dc.get(), {corners[0].x, corners[0].y, corners[1].x, corners[1].y}, light, dark,
-                     NewLook());
-    }
+    Draw3DBorderOn(parent, window, system ? GetSysColor(COLOR_BTNHIGHLIGHT) : kWhite,
+                   system ? GetSysColor(COLOR_BTNSHADOW) : kGrey);
 }
 
 // Frames every other window of the form that picks chooses.
@@ -304,31 +289,12 @@ void PaintFrames(HCTL control, HWND window) {
     }
 }
 
-void PaintDesignIcon(HDC dc) {
-    if (GetMapMode(dc) != MM_TEXT) {
-        SetMapMode(dc, MM_TEXT);
-    }
-    if (const HICON icon = LoadIcon(ModuleInstance(), MAKEINTRESOURCE(kDesignIcon))) {
-        DrawIcon(dc, 0, 0, icon);
-        DestroyIcon(icon);
-    }
-}
-
 // ---- Handlers ------------------------------------------------------------------------------------
-
-void OnCreated(HWND window) {
-    if (IsDesignTime()) {
-        SetWindowPos(window, HWND_TOP, 0, 0, kDesignSize, kDesignSize, SWP_NOMOVE);
-        return;
-    }
-    RemoveTabStop(window);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOREDRAW);
-}
 
 LRESULT OnPaint(HCTL control, HWND window) {
     const PaintDC paint(window);
     if (IsDesignTime()) {
-        PaintDesignIcon(paint.get());
+        DrawDesignIcon(paint.get(), kDesignIcon);
     } else {
         PaintFrames(control, window);
     }
@@ -347,7 +313,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_CREATED:
-        OnCreated(window);
+        FitDesignIcon(window);
         break;
     case WM_PAINT:
         return OnPaint(control, window);

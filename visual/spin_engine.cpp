@@ -4,6 +4,7 @@
 
 #include "framework/owners.h"
 #include "platform/gdi.h"
+#include "visual/edge_points.h"
 
 #include <span>
 
@@ -298,39 +299,23 @@ void OnEnable(const SpinSite& site, HWND window, bool enabled) {
 
 // ---- Painting ------------------------------------------------------------------------------------
 
-enum class Ink { Shadow, Highlight, Arrow };
+enum class CellInk { Shadow, Highlight };
 
-// A coordinate of a cell: one of its corners' x or y and a step from it.
-enum class Corner { X1, Y1, X2, Y2 };
-struct At {
-    Corner from;
-    int step = 0;
-};
-constexpr At operator+(Corner corner, int step) {
-    return {corner, step};
-}
-constexpr At operator-(Corner corner, int step) {
-    return {corner, -step};
-}
-constexpr Corner X1 = Corner::X1;
-constexpr Corner Y1 = Corner::Y1;
-constexpr Corner X2 = Corner::X2;
-constexpr Corner Y2 = Corner::Y2;
-
-// MoveTo the first point, LineTo the others (whose ends are not drawn).
+// MoveTo the first point, LineTo the others (whose ends are not drawn), as steps from the corners of
+// the cell: L and T are its x1 and y1, R and B its x2 and y2.
 struct CellStroke {
-    Ink ink;
+    CellInk ink;
     At points[3][2];
 };
 
 // clang-format off
 constexpr CellStroke kRaisedCell[] = {
-    {Ink::Shadow,    {{X1 + 1, Y2 - 1}, {X2 - 1, Y2 - 1}, {X2 - 1, Y1 + 0}}},
-    {Ink::Shadow,    {{X1 + 2, Y2 - 2}, {X2 - 2, Y2 - 2}, {X2 - 2, Y1 + 1}}},
-    {Ink::Highlight, {{X1 + 1, Y2 - 2}, {X1 + 1, Y1 + 1}, {X2 - 1, Y1 + 1}}},
+    {CellInk::Shadow, {{L + 1, B - 1}, {R - 1, B - 1}, {R - 1, T + 0}}},
+    {CellInk::Shadow, {{L + 2, B - 2}, {R - 2, B - 2}, {R - 2, T + 1}}},
+    {CellInk::Highlight, {{L + 1, B - 2}, {L + 1, T + 1}, {R - 1, T + 1}}},
 };
 constexpr CellStroke kPressedCell[] = {
-    {Ink::Shadow,    {{X1 + 1, Y2 - 1}, {X1 + 1, Y1 + 1}, {X2 + 0, Y1 + 1}}},
+    {CellInk::Shadow, {{L + 1, B - 1}, {L + 1, T + 1}, {R + 0, T + 1}}},
 };
 
 // The arrows as steps from their anchor, which moves a pixel right and down while pressed. An enabled
@@ -353,26 +338,12 @@ struct Pens {
     HPEN highlight;
 };
 
-int Resolve(At at, const RECT& cell) {
-    switch (at.from) {
-    case Corner::X1:
-        return cell.left + at.step;
-    case Corner::Y1:
-        return cell.top + at.step;
-    case Corner::X2:
-        return cell.right + at.step;
-    case Corner::Y2:
-        return cell.bottom + at.step;
-    }
-    return 0;
-}
-
 // cell: (x1, y1) and (x2, y2) as left, top, right and bottom.
 void SpinCellFrame(HDC dc, const Pens& pens, const RECT& cell, bool pressed) {
     const std::span<const CellStroke> strokes =
         pressed ? std::span<const CellStroke>(kPressedCell) : std::span<const CellStroke>(kRaisedCell);
     for (const CellStroke& stroke : strokes) {
-        const Selection pen(dc, stroke.ink == Ink::Shadow ? pens.shadow : pens.highlight);
+        const Selection pen(dc, stroke.ink == CellInk::Shadow ? pens.shadow : pens.highlight);
         MoveTo(dc, Resolve(stroke.points[0][0], cell), Resolve(stroke.points[0][1], cell));
         for (int i = 1; i < 3; ++i) {
             LineTo(dc, Resolve(stroke.points[i][0], cell), Resolve(stroke.points[i][1], cell));

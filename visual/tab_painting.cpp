@@ -14,10 +14,6 @@ namespace {
 
 // ---- Colours -------------------------------------------------------------------------------------
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-enum class Ink { Black, Light, Dark, Face };
-
 struct Palette {
     COLORREF text;
     COLORREF light;
@@ -36,28 +32,7 @@ Palette PaletteOf(const TabLook& look, HWND window) {
     return {text, kWhite, kGrey, look.face};
 }
 
-COLORREF InkColour(Ink ink, const Palette& palette) {
-    switch (ink) {
-    case Ink::Black:
-        return kBlack;
-    case Ink::Light:
-        return palette.light;
-    case Ink::Dark:
-        return palette.dark;
-    case Ink::Face:
-        return palette.face;
-    }
-    return kBlack;
-}
-
 // ---- Lines and pixels ----------------------------------------------------------------------------
-
-// From the first point to the second, which is not drawn.
-struct TabLine {
-    Ink ink;
-    At x1, y1, x2, y2;
-    int width;
-};
 
 struct TabPixel {
     Ink ink;
@@ -65,7 +40,7 @@ struct TabPixel {
 };
 
 // clang-format off
-constexpr TabLine kOutlineNew[] = {
+constexpr EdgeLine kOutlineNew[] = {
     {Ink::Light, L + 1, T + 0, R - 1, T + 0, 1}, // top, outer
     {Ink::Light, L + 1, T + 1, R - 1, T + 1, 1}, // top, inner
     {Ink::Black, R - 1, T + 3, R - 1, B + 0, 1}, // right, outer
@@ -73,7 +48,7 @@ constexpr TabLine kOutlineNew[] = {
     {Ink::Light, L + 0, T + 1, L + 0, B + 0, 1}, // left, outer
     {Ink::Light, L + 1, T + 1, L + 1, B - 1, 1}, // left, inner
 };
-constexpr TabLine kOutlineOld[] = {
+constexpr EdgeLine kOutlineOld[] = {
     {Ink::Black, L + 1, T + 0, R - 1, T + 0, 1},
     {Ink::Light, L + 2, T + 2, R - 2, T + 2, 2},
     {Ink::Black, R - 1, T + 1, R - 1, B + 0, 1},
@@ -83,11 +58,11 @@ constexpr TabLine kOutlineOld[] = {
 };
 
 // The top edge of the page along the bottom of an inactive front-row tab, one column beyond its left.
-constexpr TabLine kPageEdgeNew[] = {
+constexpr EdgeLine kPageEdgeNew[] = {
     {Ink::Face,  L - 1, B - 2, R + 0, B - 2, 1},
     {Ink::Light, L - 1, B - 1, R + 0, B - 1, 1},
 };
-constexpr TabLine kPageEdgeOld[] = {
+constexpr EdgeLine kPageEdgeOld[] = {
     {Ink::Black, L - 1, B - 3, R + 0, B - 3, 1},
     {Ink::Light, L - 1, B - 1, R + 0, B - 1, 2},
 };
@@ -128,16 +103,16 @@ constexpr TabPixel kCornersOld[] = {
 };
 
 // Held down: the page edge goes, and the right and left edges are drawn over the flash box's line.
-constexpr TabLine kPressedUnderCaption[] = {
+constexpr EdgeLine kPressedUnderCaption[] = {
     {Ink::Face, L - 1, B - 3, R + 0, B - 3, 1},
 };
-constexpr TabLine kPressedOverCaptionNew[] = {
+constexpr EdgeLine kPressedOverCaptionNew[] = {
     {Ink::Face,  L - 1, B - 1, R - 2, B - 1, 1},
     {Ink::Black, R - 1, T + 1, R - 1, B + 0, 1},
     {Ink::Dark,  R - 2, T + 2, R - 2, B + 0, 1},
     {Ink::Light, L + 2, T + 2, L + 2, B - 1, 1},
 };
-constexpr TabLine kPressedOverCaptionOld[] = {
+constexpr EdgeLine kPressedOverCaptionOld[] = {
     {Ink::Face,  L - 1, B - 1, R - 2, B - 1, 2},
     {Ink::Black, R - 1, T + 1, R - 1, B + 0, 1},
     {Ink::Dark,  R - 2, T + 2, R - 2, B + 0, 2},
@@ -148,11 +123,11 @@ constexpr TabLine kPressedOverCaptionOld[] = {
 
 // The lists of one look.
 struct Drawing {
-    std::span<const TabLine> outline;
-    std::span<const TabLine> pageEdge;
+    std::span<const EdgeLine> outline;
+    std::span<const EdgeLine> pageEdge;
     std::span<const TabPixel> pageEnd;
     std::span<const TabPixel> corners;
-    std::span<const TabLine> pressedOverCaption;
+    std::span<const EdgeLine> pressedOverCaption;
 };
 
 Drawing DrawingOfLook() {
@@ -160,13 +135,6 @@ Drawing DrawingOfLook() {
         return {kOutlineNew, kPageEdgeNew, kPageEndNew, kCornersNew, kPressedOverCaptionNew};
     }
     return {kOutlineOld, kPageEdgeOld, kPageEndOld, kCornersOld, kPressedOverCaptionOld};
-}
-
-void DrawLines(HDC dc, const RECT& r, std::span<const TabLine> lines, const Palette& palette) {
-    for (const TabLine& line : lines) {
-        DrawLine(dc, Resolve(line.x1, r), Resolve(line.y1, r), Resolve(line.x2, r), Resolve(line.y2, r),
-                 InkColour(line.ink, palette), line.width, false);
-    }
 }
 
 void DrawPixels(HDC dc, const RECT& r, std::span<const TabPixel> pixels, const Palette& palette) {
@@ -177,9 +145,9 @@ void DrawPixels(HDC dc, const RECT& r, std::span<const TabPixel> pixels, const P
 
 // ---- Shared steps --------------------------------------------------------------------------------
 
+// Centred both ways in the whole item, "&" underlining the next letter, on the face as it is.
 void DrawCaption(HDC dc, const RECT& r, int effect, COLORREF colour, const char* caption) {
-    DrawTextLine3DBk(dc, r.left, r.top, r.right, r.bottom, effect, colour, kAlignCentre, caption,
-                     kNoBackground);
+    DrawTextLine3D(dc, r.left, r.top, r.right, r.bottom, effect, colour, kAlignCentre, caption);
 }
 
 // The corners and the focus rectangle end every drawing but the focus change.
@@ -192,17 +160,6 @@ void Finish(const TabLook& look, const DRAWITEMSTRUCT& item, const Drawing& draw
     }
 }
 
-UINT AlignmentFormat(int align) {
-    switch (align) {
-    case kAlignRight:
-        return DT_RIGHT;
-    case kAlignLeft:
-        return DT_LEFT;
-    default:
-        return DT_CENTER;
-    }
-}
-
 } // namespace
 
 void TabDrawItem(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item) {
@@ -212,10 +169,10 @@ void TabDrawItem(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item) {
     const Palette palette = PaletteOf(look, window);
     const Drawing drawing = DrawingOfLook();
     DrawFilledRect(dc, r.left, r.top, r.right, r.bottom, palette.face, palette.face);
-    DrawLines(dc, r, drawing.outline, palette);
+    DrawEdgeLines(dc, r, drawing.outline, palette);
     // The active tab opens onto the page; the back row stands behind it.
     if (!look.active && look.firstLine) {
-        DrawLines(dc, r, drawing.pageEdge, palette);
+        DrawEdgeLines(dc, r, drawing.pageEdge, palette);
         if (look.firstRight) {
             DrawPixels(dc, r, drawing.pageEnd, palette);
         }
@@ -236,9 +193,9 @@ void TabDrawPressed(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item
     const int y = (r.bottom - r.top) / 2 - extent.cy / 2;
     if ((item.itemState & ODS_SELECTED) != 0) {
         DrawFilledRect(dc, x, y, extent.cx + 6, extent.cy, look.flash, look.flash);
-        DrawLines(dc, r, kPressedUnderCaption, palette);
+        DrawEdgeLines(dc, r, kPressedUnderCaption, palette);
         DrawCaption(dc, r, kEffectPlain, look.flashText, look.caption);
-        DrawLines(dc, r, drawing.pressedOverCaption, palette);
+        DrawEdgeLines(dc, r, drawing.pressedOverCaption, palette);
     } else {
         DrawFilledRect(dc, x, y - 1, extent.cx + 6, extent.cy + 2, palette.face, palette.face);
         DrawCaption(dc, r, look.text3D, palette.text, look.caption);
@@ -249,34 +206,4 @@ void TabDrawPressed(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item
 void TabDrawFocus(const DRAWITEMSTRUCT& item) {
     const RECT focus = Inset(item.rcItem, 5, 5);
     DrawFocusRect(item.hDC, &focus);
-}
-
-void DrawTextLine3DBk(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
-                      const char* text, COLORREF background) {
-    if (GetBkMode(dc) != TRANSPARENT) {
-        SetBkMode(dc, TRANSPARENT);
-    }
-    const UINT format = DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER | AlignmentFormat(align);
-    const RECT box{x, y, x + cx, y + cy};
-    if (text == nullptr) {
-        text = "";
-    }
-    if (effect == kEffectPlain) {
-        SetTextColor(dc, colour);
-        if (background != kNoBackground) {
-            SetBkColor(dc, background);
-            SetBkMode(dc, OPAQUE);
-        }
-        RECT plain = box;
-        DrawText(dc, text, -1, &plain, format);
-        return;
-    }
-    if (effect != kEffectRaised && effect != kEffectInset) {
-        return;
-    }
-    for (const TextPass3D& pass : Effect3DPasses(effect, colour, box)) {
-        RECT passBox = pass.box;
-        SetTextColor(dc, pass.colour);
-        DrawText(dc, text, -1, &passBox, format);
-    }
 }

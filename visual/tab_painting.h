@@ -1,7 +1,6 @@
-// The tab's painting: the three owner-draw entries and the tab's single-line 3D text. Each draws on the
-// DRAWITEMSTRUCT's DC around its rectangle, from a copy of the values it needs. Some lines and pixels
-// lie one column outside the rectangle: the tab's DC reaches its parent, so that the page edge runs on
-// under the gaps between tabs.
+// The tab's painting: the three owner-draw entries. Each draws on the DRAWITEMSTRUCT's DC around its
+// rectangle, from a copy of the values it needs. Some lines and pixels lie one column outside the
+// rectangle: the tab's DC reaches its parent, so that the page edge runs on under the gaps between tabs.
 #pragma once
 
 #include "platform/gdi.h"
@@ -28,11 +27,3 @@ void TabDrawItem(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item);
 void TabDrawPressed(const TabLook& look, HWND window, const DRAWITEMSTRUCT& item);
 // Inverts the focus rectangle, 5 pixels inside the item.
 void TabDrawFocus(const DRAWITEMSTRUCT& item);
-
-// Passed as the background: leave it as it is.
-constexpr COLORREF kNoBackground = 0xFFFFFFFF;
-
-// One line of text in (x, y, x + cx, y + cy), centred down it, with an Effect3D and an HAlign. Plain
-// text is drawn on background unless that is kNoBackground; 3D text always leaves it.
-void DrawTextLine3DBk(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
-                      const char* text, COLORREF background);

@@ -4,6 +4,7 @@
 // The cells, the pressing and the repeat are the engine's (visual/spin_engine.cpp), which reports each
 // step to this control's own window.
 #include "framework/control.h"
+#include "visual/shared.h"
 #include "visual/spin_engine.h"
 
 #include <cmath>
@@ -35,9 +36,6 @@ struct [[gnu::packed]] SpinData {
 static_assert(sizeof(SpinData) == 74);
 
 // ---- The model -----------------------------------------------------------------------------------
-
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData; // the host tells nothing
 
 #define FIELD(name) static_cast<BYTE>(offsetof(SpinData, name))
 
@@ -143,7 +141,6 @@ const MODEL kModel{
     .nValueProp = kPropValue,
 };
 
-constexpr ResourceId kHandCursorResource = 158;
 constexpr float kLargest = 32767.0F;   // what a 16-bit text can take either way
 constexpr double kDockedWidth = 0.666; // of the docked spin's height
 
@@ -170,14 +167,6 @@ void OnNcCreate(HCTL control) {
     data->handCursor = 0;
     data->autoPos = 1;
     data->useSystemColors = 1;
-}
-
-bool OnSetCursor(HCTL control) {
-    if (IsDesignTime() || Deref<SpinData>(control)->handCursor == 0) {
-        return false;
-    }
-    SetCursor(LoadCursor(ModuleInstance(), MAKEINTRESOURCE(kHandCursorResource)));
-    return true;
 }
 
 // The colours are taken now: later changes of the system's are not followed.
@@ -211,7 +200,7 @@ WORD EnginePosition(float value) {
 void OnCreated(HCTL control, HWND window) {
     const bool design = IsDesignTime();
     if (!design) {
-        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(GetWindowLong(window, GWL_STYLE) & ~WS_TABSTOP));
+        RemoveTabStop(window);
     }
     SpinData* data = Deref<SpinData>(control);
     if (data->horizontalMode != 0) {
@@ -262,12 +251,6 @@ void WarnOfAssociation(HCTL control, HWND window) {
     }
 }
 
-void RepaintAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, true);
-    }
-}
-
 // Answers the message's answer when it ends here.
 bool OnSetProperty(HCTL control, HWND window, WORD property) {
     SpinData* data = Deref<SpinData>(control);
@@ -276,7 +259,7 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
         if (window) {
             SetEngineColours(control, window, data->useSystemColors != 0);
         }
-        RepaintAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     case kPropMinimum:
     case kPropMaximum:
@@ -299,7 +282,7 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
             SendMessage(window, SPM_SETCOLOR, arrows ? SPC_ARROW : SPC_FRAME,
                         static_cast<LPARAM>(arrows ? data->arrowsColor : data->borderColor));
         }
-        RepaintAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return true;
     case kPropHorizontalMode: {
         const DWORD style = data->engine.style;
@@ -320,7 +303,7 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
         WarnOfAssociation(control, window);
         return false;
     default:
-        RepaintAtDesignTime(window);
+        RepaintAtDesignTime(window, true);
         return false;
     }
 }
@@ -418,7 +401,7 @@ QUILLORY_EXPORT LRESULT SPINCTLPROC(HCTL control, HWND window, UINT message, WPA
         OnNcCreate(control);
         break;
     case WM_SETCURSOR:
-        if (OnSetCursor(control)) {
+        if (ShowHandCursor(Deref<SpinData>(control)->handCursor != 0)) {
             return 1;
         }
         break;

@@ -5,6 +5,7 @@
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
 #include "visual/picture_painter.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 #include <utility>
@@ -46,9 +47,6 @@ enum ProcessMode : BYTE {
 };
 
 // ---- The model -----------------------------------------------------------------------------------
-
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData;
 
 inline constexpr auto kBackColorTexts = BackColorPatternEnum("0 - Use system color");
 constexpr char kProcessModeTexts[] = "0 - Continually\0"
@@ -168,16 +166,6 @@ UINT SpeedToPeriod(SHORT speed) {
     return static_cast<WORD>(speed * factor);
 }
 
-PictureLook LookOf(const AnimData& data) {
-    return {data.backColor,
-            data.displayMode,
-            data.xMargin,
-            data.yMargin,
-            data.pictureWidth,
-            data.pictureHeight,
-            data.useTransparentBitmap != 0};
-}
-
 // Picture n, 1 to 5; none outside.
 HPIC PictureNumber(const AnimData& data, int n) {
     return n >= 1 && n <= kPictureCount ? data.pictures[n - 1] : HPIC{};
@@ -185,7 +173,7 @@ HPIC PictureNumber(const AnimData& data, int n) {
 
 void AnimTimerTick(HCTL control, HWND window) {
     AnimData* data = Deref<AnimData>(control);
-    const PictureLook look = LookOf(*data);
+    const PictureLook look = PictureLookOf(*data);
     const bool repaint = data->alwaysRepaint != 0;
     const auto advance = [data] { data->current = data->current < data->count ? data->current + 1 : 1; };
 
@@ -229,12 +217,7 @@ void AnimTimerTick(HCTL control, HWND window) {
 // At every creation, before the host sets the stored values.
 void OnNcCreate(HCTL control) {
     AnimData* data = Deref<AnimData>(control);
-    data->xMargin = 5;
-    data->yMargin = 5;
-    data->pictureWidth = 28;
-    data->pictureHeight = 28;
-    data->displayMode = kDisplayAdjust;
-    data->backColor = 0;
+    WritePictureDefaults(*data);
     data->speed = 30;
     data->processMode = kContinually;
 }
@@ -258,17 +241,6 @@ void OnCreated(HCTL control, HWND window) {
         count += pic.picType != PICTYPE_NONE ? 1 : 0;
     }
     Deref<AnimData>(control)->count = count;
-}
-
-void OnPaint(HCTL control, HWND window) {
-    const PaintDC paint(window);
-    const AnimData& data = *Deref<AnimData>(control);
-    const PictureLook look = LookOf(data);
-    const HPIC first = data.pictures[0];
-    PaintAnimBackground(look, window, paint.get());
-    if (first) {
-        DrawAnimPicture(look, window, first, paint.get());
-    }
 }
 
 void OnDestroy(HCTL control, HWND window) {
@@ -298,13 +270,13 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         OnCreated(control, window);
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, true);
-        }
+        RepaintAtDesignTime(window, true);
         break;
-    case WM_PAINT:
-        OnPaint(control, window);
+    case WM_PAINT: {
+        const AnimData& data = *Deref<AnimData>(control);
+        PaintPictureWindow(PictureLookOf(data), window, data.pictures[0]);
         break;
+    }
     case WM_TIMER:
         if (!IsDesignTime()) {
             AnimTimerTick(control, window);
@@ -314,10 +286,8 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         DrawBorder3DAtRunTime(window, Deref<AnimData>(control)->border3D != 0);
         break;
     case WM_LBUTTONDOWN:
-        VBFireEvent(control, kEventClick, nullptr);
-        break;
     case WM_LBUTTONDBLCLK:
-        VBFireEvent(control, kEventDblClick, nullptr);
+        FireClickEvent(control, message);
         break;
     case WM_DESTROY:
         OnDestroy(control, window);

@@ -4,6 +4,7 @@
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
 #include "visual/picture_painter.h"
+#include "visual/shared.h"
 
 #include <cstddef>
 
@@ -30,8 +31,6 @@ static_assert(sizeof(BitmapData) == 24);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-
 const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(BitmapData, displayMode), 0, 0,
                             kDisplayModeTexts, kDisplayAdjust};
 const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
@@ -45,13 +44,7 @@ const PROPINFO kBackColor{
     "BackColor",         DT_ENUM | kOwn, offsetof(BitmapData, backColor), 0, 4, kBackColorPatternTexts.data(),
     kBackColorPatternMax};
 // Drawn at the next frame paint: the bitmap is not told of a change.
-const PROPINFO kBorder3D{"Border3D",
-                         DT_BOOL | PF_fSetData | PF_fGetData | PF_fSaveData,
-                         offsetof(BitmapData, border3D),
-                         0,
-                         0,
-                         nullptr,
-                         0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(BitmapData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(offsetof(BitmapData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(BitmapData, about));
 const PROPINFO kUseTransparentBitmap{
@@ -121,48 +114,14 @@ const MODEL kModel{
     .nValueProp = kPropPicture,
 };
 
-// ---- Handlers ------------------------------------------------------------------------------------
-
-PictureLook LookOf(const BitmapData& data) {
-    return {data.backColor,
-            data.displayMode,
-            data.xMargin,
-            data.yMargin,
-            data.pictureWidth,
-            data.pictureHeight,
-            data.useTransparentBitmap != 0};
-}
-
-// At every creation, before the host sets the stored values.
-void OnNcCreate(HCTL control) {
-    BitmapData* data = Deref<BitmapData>(control);
-    data->xMargin = 5;
-    data->yMargin = 5;
-    data->pictureWidth = 28;
-    data->pictureHeight = 28;
-    data->displayMode = kDisplayAdjust;
-    data->backColor = 0;
-}
-
-void OnPaint(HCTL control, HWND window) {
-    const PaintDC paint(window);
-    const BitmapData& data = *Deref<BitmapData>(control);
-    const PictureLook look = LookOf(data);
-    const HPIC picture = data.picture;
-    PaintAnimBackground(look, window, paint.get());
-    if (picture) {
-        DrawAnimPicture(look, window, picture, paint.get());
-    }
-}
-
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE:
-        OnNcCreate(control);
+    case WM_NCCREATE: // at every creation, before the host sets the stored values
+        WritePictureDefaults(*Deref<BitmapData>(control));
         break;
     case VBM_CREATED:
         if (!IsDesignTime()) {
@@ -170,22 +129,21 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         }
         break;
     case VBM_SETPROPERTY:
-        if (window && IsDesignTime() && IsWindowVisible(window)) {
-            InvalidateRect(window, nullptr, false);
+        if (RepaintAtDesignTime(window, false)) {
             RedrawWindow(window, nullptr, RDW_INTERNALPAINT | RDW_NOERASE);
         }
         break;
-    case WM_PAINT:
-        OnPaint(control, window);
+    case WM_PAINT: {
+        const BitmapData& data = *Deref<BitmapData>(control);
+        PaintPictureWindow(PictureLookOf(data), window, data.picture);
         break;
+    }
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<BitmapData>(control)->border3D != 0);
         break;
     case WM_LBUTTONDOWN:
-        VBFireEvent(control, kEventClick, nullptr);
-        break;
     case WM_LBUTTONDBLCLK:
-        VBFireEvent(control, kEventDblClick, nullptr);
+        FireClickEvent(control, message);
         break;
     case WM_DESTROY:
         ReleasePicture(control, &BitmapData::picture);

@@ -73,6 +73,14 @@ std::string PlainText(const MaskValueSettings& settings, std::string_view text) 
     return settings.plain ? std::string(text) : UnformatNumber(text, settings.locale.decimal);
 }
 
+// The value behind a text that is not empty and computes; the answers read anything else as 0.
+std::optional<double> ComputedValue(const MaskValueSettings& settings, std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return EvalNumericText(PlainText(settings, text));
+}
+
 bool Ranged(const MaskValueSettings& settings) {
     return settings.minRange != settings.maxRange;
 }
@@ -120,10 +128,7 @@ bool IsNumericTextValid(const MaskValueSettings& settings, std::string_view text
 }
 
 std::string GetUnformattedValue(const MaskValueSettings& settings, std::string_view text) {
-    if (text.empty()) {
-        return "0";
-    }
-    const std::optional<double> value = EvalNumericText(PlainText(settings, text));
+    const std::optional<double> value = ComputedValue(settings, text);
     if (!value) {
         return "0";
     }
@@ -131,10 +136,7 @@ std::string GetUnformattedValue(const MaskValueSettings& settings, std::string_v
 }
 
 double GetNumericValue(const MaskValueSettings& settings, std::string_view text) {
-    if (text.empty()) {
-        return 0;
-    }
-    const std::optional<double> value = EvalNumericText(PlainText(settings, text));
+    const std::optional<double> value = ComputedValue(settings, text);
     if (!value) {
         return 0;
     }
@@ -144,10 +146,7 @@ double GetNumericValue(const MaskValueSettings& settings, std::string_view text)
 }
 
 std::string GetFormattedResult(const MaskValueSettings& settings, std::string_view text) {
-    if (text.empty()) {
-        return "0";
-    }
-    const std::optional<double> value = EvalNumericText(PlainText(settings, text));
+    const std::optional<double> value = ComputedValue(settings, text);
     if (!value) {
         return "0";
     }

@@ -127,10 +127,10 @@ const char* DataTypeName(DataType type) {
 Keystroke TypedEditKeystroke(const TypedSettings& settings, std::string_view text, Selection selection,
                              char ch, bool typedByUser) {
     if (const std::optional<char> separator = TranslatedSeparator(settings, ch)) {
-        return {KeyAction::Swallow, std::string(1, *separator)};
+        return {KeyAction::Swallow, std::string(1, *separator), typedByUser};
     }
     if (ch == '/' && IsIn(settings.dataType, FileNameWithDirs, ExistingDir)) {
-        return {KeyAction::Swallow, "\\"};
+        return {KeyAction::Swallow, "\\", typedByUser};
     }
     const DataTypeRow& row = RowOf(settings.dataType);
     if (row.key != nullptr) {

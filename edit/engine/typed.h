@@ -77,10 +77,13 @@ enum class KeyAction {
 struct Keystroke {
     KeyAction action = KeyAction::PassOn;
     std::string posted; // characters the field types itself next, in order
+    // The posted characters stand for the user's own key (a separator translated), not the field's.
+    bool postedForUser = false;
 };
 
 // One typed character that is not an editing key (keys.h), judged on the text as it would be after
-// it. typedByUser is false for the characters that the field posted to itself.
+// it. typedByUser is false for the characters that the field posted to itself, unless they stand for
+// the user's own key (postedForUser).
 Keystroke TypedEditKeystroke(const TypedSettings& settings, std::string_view text, Selection selection,
                              char ch, bool typedByUser);
 

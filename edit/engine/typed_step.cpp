@@ -30,6 +30,11 @@ std::string Decimal(double value, int decimals = 0) {
     return text;
 }
 
+// An empty field that may stay empty is valid, and names no date or drive to step from.
+bool LeftBlank(const TypedSettings& settings, std::string_view text) {
+    return text.empty() && settings.allowBlankField;
+}
+
 std::string TwoDigits(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", value);
@@ -192,6 +197,9 @@ Date StepYear(Date d, bool up) {
 
 Step StepDate(const TypedSettings& settings, std::string_view text, bool up, DateLayout layout) {
     Step step;
+    if (LeftBlank(settings, text)) {
+        return step;
+    }
     std::string current(text);
     const std::string& sep = settings.separators.dateSep;
     if (!ValidateDate(settings, text, layout)) {
@@ -235,6 +243,9 @@ Step StepDate(const TypedSettings& settings, std::string_view text, bool up, Dat
 
 Step StepDrive(const TypedSettings& settings, std::string_view text, bool up) {
     Step step;
+    if (LeftBlank(settings, text)) {
+        return step;
+    }
     std::string current(text);
     if (!ValidateDrive(settings, text)) {
         if (up) {

@@ -63,6 +63,7 @@ TEST(Options, BadUsageIsStatusTwo) {
         {"run", "x.frm", "--drive", "C=/tmp:tape"},
         {"run", "x.frm", "--drive", "1=/tmp"},
         {"run", "x.frm", "--drive", "C="},
+        {"run", "x.frm", "--drive", "C=/tmp", "--drive", "c=/srv"},
         {"run", "x.frm", "--bogus"},
         {"describe"},
     };

@@ -90,6 +90,24 @@ TEST(Program, PrintsEventsAndRunsHandlersInsideThem) {
     EXPECT_THAT(result.out, HasSubstr("Due.Text = \"a\"\nevent Due.Change()\nevent Due.KeyUp(8, 0)\n"));
 }
 
+TEST(Program, PrintsBeepsAndMessageBoxesHeadless) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("boxes.frm", "Begin Form Order\n   Width = 200\n   Height = 80\n"
+                               "   Begin QyEdit Count\n      Width = 120\n      Height = 22\n"
+                               "      DataType = 3\n      BeepIfError = True\n   End\n"
+                               "   Begin QyText Label\n      Top = 40\n      Width = 120\n      Height = 22\n"
+                               "      Multiline = True\n   End\nEnd\n");
+    program::Result result = program::Run({"run", "boxes.frm", "--headless", "--script", "-"}, scratch,
+                                          "type \"x\"\n"
+                                          "set Label.Autosizing = True\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    // A letter in a numeric field rings; a box answers its default button at once and goes on.
+    EXPECT_THAT(result.out, HasSubstr("event Count.KeyDown(88, 0)\nbeep\n"));
+    EXPECT_THAT(result.out, HasSubstr("message \"BELQUIN.VBX\", \"Error!\" & Chr(10) & \"Can' t use "
+                                      "Autosizing with Multiline controls.\"\n"));
+}
+
 TEST(Program, PlacesAndSavesAtDesignTime) {
     REQUIRE_PROGRAM();
     Scratch scratch;
@@ -135,6 +153,9 @@ TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
     } cases[] = {
         {"get Nobody.Caption\n", "<stdin>:1: no control \"Nobody\" on the form\n"},
         {"\nwait -5\n", "<stdin>:2: wait wants milliseconds from 0 up\n"},
+        // A handler for an event that never comes would wait in vain.
+        {"on Memo.Click get Memo.Caption\n", "<stdin>:1: Memo.Click: no such event\n"},
+        {"on Order.Load get Memo.Caption\n", "<stdin>:1: Order.Load: no such event\n"},
         {"mouse click Memo \"a\", 2\n", "<stdin>:1: expected a whole number for x\n"},
         {"snapshot \"no/such/folder/a.png\"\n",
          "<stdin>:1: cannot write no/such/folder/a.png: No such file or directory\n"},
@@ -228,7 +249,9 @@ TEST(Program, TheGallerysScriptSetsItsControlsToWork) {
                              "mouse double Files 30, 5\n"
                              "get Facts.Caption\n"
                              "drop DropZone 10, 10, \"C:\\GALLERY.INI\"\n"
-                             "get Status.Caption\n";
+                             "get Status.Caption\n"
+                             "key Alt+P\n"
+                             "key Tab\n";
     const program::Result result =
         program::Run({"run", examples + "/gallery.frm", "--headless", "--script", "-"}, scratch,
                      scratch.Read(examples + "/gallery.script") + walk);
@@ -237,6 +260,8 @@ TEST(Program, TheGallerysScriptSetsItsControlsToWork) {
     EXPECT_THAT(result.out, HasSubstr("PageNumbers.Visible = False\nPageFiles.Visible = True\n"));
     EXPECT_THAT(result.out, HasSubstr("Facts.Caption = \"20 bytes, dated "));
     EXPECT_THAT(result.out, HasSubstr("Status.Caption = \"Dropped: C:\\GALLERY.INI\"\n"));
+    // A page chosen by its mnemonic takes the keyboard with it: Tab goes on to the page's first control.
+    EXPECT_THAT(result.out, HasSubstr("event TabPictures.LostFocus()\nevent Colours.GotFocus()\n"));
     // The level is kept in the program's own drive, never beside the user's files.
     EXPECT_EQ(scratch.Read(".data/quillory/c/GALLERY.INI"), "[Gallery]\r\nLevel=2\r\n");
 }

@@ -132,6 +132,8 @@ TEST(Script, JoinsValuesAsText) {
     EXPECT_EQ(app::TextOf(Value::Number(-12)), "-12");
     EXPECT_EQ(app::TextOf(Value::Real(0.1)), "0.1");
     EXPECT_EQ(app::TextOf(Value::Real(2.5e-7)), "2.5e-07");
+    EXPECT_EQ(app::TextOf(Value::Real(1e10)), "10000000000"); // as a text property takes it
+    EXPECT_EQ(app::TextOf(Value::Colour(0xC0C0C0)), "12632256");
     EXPECT_EQ(app::TextOf(Value::Boolean(true)), "True");
     EXPECT_EQ(app::TextOf(Value::Text("x")), "x");
 }
@@ -167,6 +169,7 @@ TEST(Script, NamesWhatIsWrong) {
         {"key Ctrl+", "unknown key \"\""},
         {"on List.SelChange", "expected a command, found the end of the line"},
         {"on List.SelChange sett x", "unknown command \"sett\""},
+        {"on List.SelChange wait 100", "wait cannot run inside an event"},
         {"type", "expected a value, found the end of the line"},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +95,27 @@ TEST(ControlPages, ListTheModelsPropertiesAndEventsInOrder) {
         EXPECT_EQ(written.properties, model.properties);
         EXPECT_EQ(written.events, model.events);
     }
+}
+
+// The pictures that the pages show are the pictures that tools/control-pages draws, and no others:
+// a page cannot point at a missing picture, nor a newer look be drawn that no page shows.
+TEST(ControlPages, ShowEveryPictureDrawnForThem) {
+    std::set<std::string> shown;
+    for (const auto& page : Pages()) {
+        std::ifstream stream(page);
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        const std::regex picture(R"(\]\(pictures/([^)]+)\))");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), picture);
+             match != std::sregex_iterator(); ++match) {
+            shown.insert((*match)[1]);
+        }
+    }
+    std::set<std::string> drawn;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(CONTROL_PAGES) / "pictures")) {
+        drawn.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(shown, drawn);
 }
 
 TEST(ControlPages, ReadsTheFirstCellOfEachRowUnderItsHeading) {

@@ -60,6 +60,9 @@ TEST_F(Karvote, RegionalSeparatorsAreTypedAndWritten) {
     Type("2.36");
     EXPECT_EQ(Text(field), "2,36");
     EXPECT_EQ(Get(field, "rValue").real, 2.36);
+    Set(field, "Text", Value::Text(""));
+    Type(".5");
+    EXPECT_EQ(Text(field), "0,5");
     Set(field, "rValue", Value::Real(2.5));
     EXPECT_EQ(Text(field), "2,50");
     Set(field, "DecimalDigits", Value::Number(0));
@@ -150,6 +153,15 @@ TEST_F(Karvote, StepsWriteThroughTheEditAndRaiseChange) {
     Set(field, "Text", Value::Text("junk"));
     Set(field, "Decrement", Value::Boolean(true));
     EXPECT_EQ(Text(field), "12/31/94");
+    // An empty field that may stay empty is valid: a date or a drive steps from nothing.
+    Set(field, "AllowBlankField", Value::Boolean(true));
+    Set(field, "Text", Value::Text(""));
+    TakeEvents();
+    Set(field, "Increment", Value::Boolean(true));
+    Set(field, "DataType", Value::Number(14));
+    Set(field, "Decrement", Value::Boolean(true));
+    EXPECT_EQ(Text(field), "");
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{});
     Set(field, "DataType", Value::Number(3));
     Set(field, "Text", Value::Text("12.5"));
     Set(field, "IncrementValue", Value::Number(1));

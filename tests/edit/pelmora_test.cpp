@@ -51,6 +51,25 @@ TEST_F(Pelmora, ANewControlGetsItsDesignTimeDefaults) {
     EXPECT_EQ(Text(field), "");
 }
 
+// A form written by hand may leave the masks out: the field is then the one a designer would place.
+TEST_F(Pelmora, AFormThatLeavesOutTheMasksGivesANewControlsField) {
+    host::Control* field = Open("PELMORA", "QyMask", "");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Get(field, "MaskType").number, 1);
+    EXPECT_EQ(Get(field, "StringMask").text, "[A-Za-z]+");
+    Type("1234.5");
+    Leave();
+    EXPECT_EQ(Text(field), "1,234.50");
+    Enter();
+    Set(field, "Text", Value::Text(std::string(300, '1')));
+    Type("1");
+    EXPECT_EQ(Text(field).size(), 300U); // at the new control's limit of 255, nothing more is taken
+    field = Open("PELMORA", "QyMask", "", host::Mode::Design);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Get(field, "MaskType").number, 1);
+    EXPECT_EQ(Get(field, "ZeroMask").text, " ");
+}
+
 TEST_F(Pelmora, ANumericFieldIsPlainWhileFocusedAndMaskedAfterwards) {
     host::Control* field = Numeric();
     ASSERT_NE(field, nullptr);

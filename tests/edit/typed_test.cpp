@@ -42,7 +42,7 @@ Typed Type(const TypedSettings& settings, std::string_view keys, std::string tex
                 ++typed.rejected;
             }
             for (char posted : keystroke.posted) {
-                queue.emplace_back(posted, false);
+                queue.emplace_back(posted, keystroke.postedForUser && byUser);
             }
         }
     }
@@ -121,6 +121,7 @@ TEST(TypedKeys, SystemSeparatorsAreTypedForTheUsualOnes) {
     settings.useSystemCfg = true;
     settings.separators = SeparatorsFromProfile(" ", ",", ".", ".");
     EXPECT_EQ(Type(settings, "1.5").text, "1,5");
+    EXPECT_EQ(Type(settings, ".5").text, "0,5"); // the translated point is still the user's
     settings.dataType = DateMDY;
     EXPECT_EQ(Type(settings, "12/31.95").text, "12.31.95");
     settings.dataType = Time;
@@ -265,6 +266,7 @@ struct StepCase {
     const char* start = nullptr;
     float minRange = 0;
     float maxRange = 0;
+    bool allowBlankField = false;
 };
 
 class TypedSteps : public ::testing::TestWithParam<StepCase> {};
@@ -275,6 +277,7 @@ TEST_P(TypedSteps, Step) {
     settings.incrementLevel = c.level;
     settings.minRange = c.minRange;
     settings.maxRange = c.maxRange;
+    settings.allowBlankField = c.allowBlankField;
     const Step step = StepTypedText(settings, c.text, c.up);
     EXPECT_EQ(step.stepped.value_or(""), c.stepped) << c.text;
     EXPECT_EQ(step.start.has_value(), c.start != nullptr) << c.text;
@@ -311,7 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{DateDMYYYY, "15/01/1000", false, 2, ""}, StepCase{DateDMY, "31/01/95", true, 1, "28/02/95"},
         StepCase{Drive, "C:", true, 0, "D:"}, StepCase{Drive, "C:", false, 0, "A:"},
         StepCase{Drive, "D:", true, 0, ""}, StepCase{Drive, "", true, 0, "C:", "A:"},
-        StepCase{Drive, "", false, 0, "C:", "D:"}, StepCase{Alpha, "abc", true, 0, ""}));
+        StepCase{Drive, "", false, 0, "C:", "D:"}, StepCase{Alpha, "abc", true, 0, ""},
+        // An empty field that AllowBlankField makes valid: numbers and times start, dates and drives stay.
+        StepCase{Numeric, "", true, 0, "1", "0", 0, 0, true},
+        StepCase{Time, "", true, 0, "00:01", "00:00", 0, 0, true},
+        StepCase{DateMDY, "", true, 0, "", nullptr, 0, 0, true},
+        StepCase{DateMDYYYY, "", false, 1, "", nullptr, 0, 0, true},
+        StepCase{Drive, "", true, 0, "", nullptr, 0, 0, true}));
 
 TEST(TypedSteps, ANumberKeepsAllItsDecimals) {
     const Step step = StepTypedText(Field(Numeric), "1." + std::string(500, '5'), true);

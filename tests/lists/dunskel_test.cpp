@@ -217,6 +217,26 @@ TEST_F(FileList, TheProgramsItemsShowTheirFirstFieldAndTheirTypesPicture) {
     EXPECT_EQ(Get(list, "ListCount").number, 0);
 }
 
+TEST_F(FileList, AWideItemWidensTheScrollRangeAndANarrowerOneLeavesIt) {
+    struct Case {
+        const char* library;
+        const char* className;
+    };
+    for (const Case c : {Case{"DUNSKEL", "QyFList"}, Case{"DUNSKEL2", "QyTabFList"}}) {
+        host::Control* list =
+            Run(c.library, c.className, "      DataType = 2\n      UseHorizScrollBar = -1\n");
+        ASSERT_NE(list, nullptr);
+        Call(list, "AddItem", {Value::Text("a" + std::string(60, 'w'))});
+        const LRESULT wide = SendMessage(list->Window(), LB_GETHORIZONTALEXTENT, 0, 0);
+        EXPECT_GT(wide, 300) << c.library;
+        Call(list, "AddItem",
+             {Value::Text("b" + std::string(30, 'w'))}); // wider than the list, painted after
+        Call(list, "Refresh");
+        desktop::Settle();
+        EXPECT_EQ(SendMessage(list->Window(), LB_GETHORIZONTALEXTENT, 0, 0), wide) << c.library;
+    }
+}
+
 TEST_F(FileList, FilesDisplayChoosesByTableAssociationOrProgram) {
     Associate("txt=notepad.exe ^.txt\n");
     // Items: autoexec.bat, budget.xls, command.com, data.xyz, notes.txt, readme.

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using host::Value;
@@ -118,6 +120,19 @@ TEST_F(FileCombo, TheProgramsItemsAreKeptWholeAndShownByTheirFirstField) {
     Set(combo, "SetSel", Value::Number(0));
     const COLORREF green = RGB(0, 0x80, 0); // the spreadsheet's
     EXPECT_GT(CountPixels(combo, {2, 0, 22, 22}, green), 0);
+    // The field's text: what differs from the background at its right end, inside the focus rectangle.
+    const auto inked = [&] {
+        const COLORREF background = PixelAt(combo, {130, 11});
+        return 100 * 14 - CountPixels(combo, {30, 4, 130, 18}, background);
+    };
+    EXPECT_GT(inked(), 0);
+    // Split as fields are, a leading ";" separates nothing: the item shows "xls".
+    Call(combo, "AddItem", {Value::Text(";XLS")});
+    const std::vector<std::string> items = Items(combo);
+    const auto at = std::find(items.begin(), items.end(), ";XLS") - items.begin();
+    Set(combo, "SetSel", Value::Number(at));
+    EXPECT_EQ(Get(combo, "OutValue").text, ";XLS");
+    EXPECT_GT(inked(), 0);
     Call(combo, "RemoveItem", {Value::Number(-1)});
     EXPECT_EQ(Get(combo, "ListCount").number, 0);
 }

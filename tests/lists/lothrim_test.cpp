@@ -193,6 +193,25 @@ TEST_F(PictureList, AStyleSetAtRunTimeMakesTheWindowAgainWithTheWholeCaption) {
     EXPECT_EQ(Get(list, "ListIndex", 3).number, 0);
 }
 
+TEST_F(PictureList, AStyleTurnedOffAtRunTimeLosesItsBit) {
+    struct Case {
+        const char* property;
+        DWORD bits;
+    };
+    for (const Case c : {Case{"Sort", LBS_SORT}, Case{"MultipleSel", LBS_MULTIPLESEL | LBS_EXTENDEDSEL},
+                         Case{"DisableNoScroll", LBS_DISABLENOSCROLL}, Case{"NoRedraw", LBS_NOREDRAW},
+                         Case{"ParentNotify", LBS_NOTIFY}, Case{"UseHorzScrollBar", WS_HSCROLL}}) {
+        host::Control* list = RunList(std::string("      ") + c.property + " = False\n      DataType = 0\n" +
+                                      "      Caption = \"" + std::string(60, 'W') + "\"\n");
+        ASSERT_NE(list, nullptr);
+        Set(list, c.property, Value::Boolean(true));
+        desktop::Settle();
+        EXPECT_EQ(GetWindowLong(list->Window(), GWL_STYLE) & c.bits, c.bits) << c.property;
+        Set(list, c.property, Value::Boolean(false));
+        EXPECT_EQ(GetWindowLong(list->Window(), GWL_STYLE) & c.bits, 0U) << c.property;
+    }
+}
+
 TEST_F(PictureList, ASavedHorizontalScrollBarIsThereWhenTheFormLoads) {
     host::Control* list = RunList("      UseHorzScrollBar = True\n      DataType = 0\n");
     ASSERT_NE(list, nullptr);
@@ -332,21 +351,28 @@ TEST_F(PictureList, TheLastItemPaintsTheRestOfTheList) {
     EXPECT_EQ(PixelAt(list, {100, 100}), kCyan);
 }
 
-TEST_F(PictureList, RightAlignedTextMovesLeftWhileSelected) {
-    host::Control* list = RunList("      Caption = \"Alpha\"\n      DataType = 0\n      DisplayMode = 1\n"
-                                  "      TextAlignment = 1\n      TextXMargin = 10\n");
-    ASSERT_NE(list, nullptr);
-    const auto rightmost = [&](COLORREF colour) {
-        for (int x = 144; x >= 0; --x) { // inside the focus rectangle
-            if (CountPixels(list, {x, 2, x + 1, 18}, colour) > 0) {
-                return x;
-            }
-        }
-        return -1;
+TEST_F(PictureList, RightAlignedTextMovesLeftWhileSelectedOnlyAtItsMargins) {
+    struct Case {
+        int displayMode;
+        int shift;
     };
-    const int unselected = rightmost(kBlack);
-    Set(list, "SetSel", Value::Number(0));
-    EXPECT_EQ(rightmost(kWhite), unselected - 5);
+    for (const Case c : {Case{1, 5}, Case{0, 0}, Case{2, 0}}) {
+        host::Control* list =
+            RunList("      Caption = \"Alpha\"\n      DataType = 0\n      DisplayMode = " +
+                    std::to_string(c.displayMode) + "\n      TextAlignment = 1\n      TextXMargin = 10\n");
+        ASSERT_NE(list, nullptr);
+        const auto rightmost = [&](COLORREF colour) {
+            for (int x = 144; x >= 0; --x) { // inside the focus rectangle
+                if (CountPixels(list, {x, 2, x + 1, 18}, colour) > 0) {
+                    return x;
+                }
+            }
+            return -1;
+        };
+        const int unselected = rightmost(kBlack);
+        Set(list, "SetSel", Value::Number(0));
+        EXPECT_EQ(rightmost(kWhite), unselected - c.shift) << c.displayMode;
+    }
 }
 
 TEST_F(PictureList, OddValuesAreSurvived) {

@@ -424,10 +424,9 @@ TEST_F(Label, SavesAndLoadsAgainToTheSameBytes) {
         Set(label, "ForeColor", host::Value::Colour(kRed));
         ASSERT_TRUE(label->Parent()->Save(first, &failure)) << failure.Message();
     }
-    host::Form* form = Start(host::Mode::Design).OpenForm(first, &failure);
-    ASSERT_NE(form, nullptr) << failure.Message();
-    form_ = form;
-    desktop::Settle();
+    Start(host::Mode::Design);
+    host::Form* form = OpenFile(first);
+    ASSERT_NE(form, nullptr);
     host::Control* label = form->Find("Label1");
     EXPECT_EQ(Get(label, "Caption").text, "Kept");
     EXPECT_EQ(Get(label, "Style3D").number, 2);

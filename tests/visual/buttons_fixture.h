@@ -1,14 +1,11 @@
-// What the button tests share: a host with forms from text, pictures written as files, the pointer,
-// the events as the program prints them, and the screen read back as letters.
+// What the picture button and spin tests share: forms from text, pictures written as files, the
+// pointer, and the screen read back as letters.
 #pragma once
 
-#include "host/host.h"
-#include "tests/support/test_folder.h"
+#include "tests/visual/host_fixture.h"
 
-#include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
-#include "platform/kernel.h"
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
@@ -17,81 +14,27 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-class ButtonsTest : public ::testing::Test {
+class ButtonsTest : public HostTest {
 protected:
-    void TearDown() override {
-        Finish();
-        SetWindowsVersion(3, 10);
-        EXPECT_TRUE(LiveObjects().empty()) << LiveObjects().front();
-        EXPECT_TRUE(TakeMisuses().empty());
-        std::filesystem::remove_all(folder_);
-    }
+    ButtonsTest() : HostTest("buttons") {}
 
-    // One host at a time: the ground has one dispatcher.
-    host::Host& Start(host::Mode mode) {
-        Finish();
-        host_ = std::make_unique<host::Host>(host::Options{
-            .mode = mode,
-            .moveRecords = true,
-            .onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); },
-        });
-        // Loaded first, so that closing the forms leaves the ground as it was before them.
-        for (const char* library : {"FENOSTA", "TILBARO", "KARVOTE"}) {
-            host::Failure failure;
-            EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
-        }
-        withoutForms_ = LiveObjects();
-        return *host_;
-    }
+    // The spin is tried with plain edits and with the validating edit.
+    static inline const std::vector<std::string> kLibraries = {"FENOSTA", "TILBARO", "KARVOTE"};
 
-    void Finish() {
-        if (host_ == nullptr) {
-            return;
-        }
-        for (host::Form* form : forms_) {
-            host_->CloseForm(form);
-        }
-        forms_.clear();
-        desktop::Settle();
-        EXPECT_EQ(LiveObjects(), withoutForms_);
-        EXPECT_TRUE(TakeMisuses().empty());
-        host_.reset();
-    }
+    host::Host& Start(host::Mode mode) { return HostTest::Start(mode, kLibraries); }
 
     // A form of one or more controls, written as a form file beside the pictures.
     host::Form* Open(host::Mode mode, const std::string& controls, int width = 200, int height = 120) {
-        Start(mode);
-        const std::string text = "Begin Form Board\n   Width = " + std::to_string(width) +
-                                 "\n   Height = " + std::to_string(height) + "\n" + controls + "End\n";
-        const std::filesystem::path file = File("board.frm");
-        std::ofstream(file, std::ios::binary) << text;
-        host::Failure failure;
-        host::Form* form = host_->OpenForm(file, &failure);
-        EXPECT_NE(form, nullptr) << failure.Message();
-        if (form != nullptr) {
-            forms_.push_back(form);
-        }
-        desktop::Settle();
-        return form;
+        return OpenText(mode, kLibraries,
+                        "Begin Form Board\n   Width = " + std::to_string(width) +
+                            "\n   Height = " + std::to_string(height) + "\n" + controls + "End\n");
     }
 
     host::Form* NewForm(int width = 200, int height = 120) {
-        Start(host::Mode::Design);
-        host::Form* form = host_->NewForm("Board", width, height);
-        forms_.push_back(form);
-        return form;
-    }
-
-    // Forgets a form that a handler closed.
-    void Forget(host::Form* form) { std::erase(forms_, form); }
-
-    std::filesystem::path File(const std::string& name) {
-        std::filesystem::create_directories(folder_);
-        return folder_ / name;
+        return HostTest::NewForm(kLibraries, width, height);
     }
 
     // A 24-bit bitmap file, its pixels 0x00RRGGBB by (x, y).
@@ -163,19 +106,6 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    static host::Value Get(host::Control* control, const char* property) {
-        host::Value value;
-        host::Failure failure;
-        EXPECT_TRUE(control->Get(property, &value, &failure)) << failure.Message();
-        return value;
-    }
-
-    static void Set(host::Control* control, const char* property, const host::Value& value) {
-        host::Failure failure;
-        EXPECT_TRUE(control->Set(property, value, &failure)) << failure.Message();
-        desktop::Settle();
-    }
-
     // A point of the control's window in its form's client area.
     static POINT OnForm(host::Control* control, POINT point) {
         MapWindowPoints(control->Window(), control->Parent()->Window(), &point, 1);
@@ -191,9 +121,6 @@ protected:
         Mouse(control, point, desktop::MouseAction::Down);
         Mouse(control, point, desktop::MouseAction::Up);
     }
-
-    // The events raised since the last call, as the program prints them.
-    std::vector<std::string> TakeEvents() { return std::exchange(events_, {}); }
 
     // The control's window as it is on the screen, a letter a pixel: k black, w white, d grey,
     // . light grey, b blue, r red, m magenta, g green; ? for any other colour.
@@ -248,10 +175,4 @@ protected:
         }
         return text;
     }
-
-    std::filesystem::path folder_ = TestFolder("buttons");
-    std::unique_ptr<host::Host> host_;
-    std::vector<host::Form*> forms_;
-    std::vector<std::string> withoutForms_;
-    std::vector<std::string> events_;
 };

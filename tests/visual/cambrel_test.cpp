@@ -70,8 +70,7 @@ TEST_F(Line, ANewLineIsATabPanelOnTheButtonFace) {
     };
     for (const auto& look : looks) {
         SetWindowsVersion(3, look.minor);
-        host::Form* form = Start(host::Mode::Design, "CAMBREL").NewForm("Board", 60, 40);
-        forms_.push_back(form);
+        host::Form* form = NewForm({"CAMBREL"}, 60, 40);
         host::Failure failure;
         host::Control* line = form->Place("QyLine", "Line1", {10, 10, 18, 16}, &failure);
         ASSERT_NE(line, nullptr) << failure.Message();

@@ -1,14 +1,11 @@
-// What the tests of the gauge, animation, bitmap, line and 3D-look decorator share: a host with one
-// library loaded, forms from text, picture files drawn as letters, and the form's pixels read back as
+// What the tests of the tab, gauge, animation, bitmap, line and 3D-look decorator share: forms of one
+// control from its properties, picture files drawn as letters, and the form's pixels read back as
 // letters, so that an expectation can be drawn the way the screen shows it.
 #pragma once
 
-#include "host/host.h"
-#include "tests/support/test_folder.h"
+#include "tests/visual/host_fixture.h"
 
-#include "platform/census.h"
 #include "platform/desktop.h"
-#include "platform/kernel.h"
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,56 +136,15 @@ inline void WriteIcon(const std::filesystem::path& file, const Rows& rows,
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-// Each test opens its own host with one library loaded. Closing its forms must leave the ground as it
-// was before them, and ending the host must leave nothing alive.
-class GraphicTest : public ::testing::Test {
+class GraphicTest : public HostTest {
 protected:
-    void TearDown() override {
-        Finish();
-        SetWindowsVersion(3, 10);
-        EXPECT_TRUE(LiveObjects().empty()) << LiveObjects().front();
-        EXPECT_TRUE(TakeMisuses().empty());
-        std::filesystem::remove_all(folder_);
-    }
+    GraphicTest() : HostTest("graphic") {}
+
+    using HostTest::OpenText;
+    using HostTest::Start;
 
     host::Host& Start(host::Mode mode, const char* library) {
         return Start(mode, std::vector<std::string>{library});
-    }
-
-    // Every library that the forms will name, loaded before the census of what lives without forms.
-    host::Host& Start(host::Mode mode, const std::vector<std::string>& libraries) {
-        Finish();
-        events_.clear();
-        host_ = std::make_unique<host::Host>(host::Options{
-            .mode = mode,
-            .moveRecords = true,
-            .onEvent = [this](const host::Event& event) { events_.push_back(event.Print()); },
-        });
-        for (const std::string& library : libraries) {
-            host::Failure failure;
-            EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
-        }
-        withoutForms_ = LiveObjects();
-        return *host_;
-    }
-
-    void Finish() {
-        if (host_ == nullptr) {
-            return;
-        }
-        for (host::Form* form : forms_) {
-            host_->CloseForm(form);
-        }
-        forms_.clear();
-        desktop::Settle();
-        EXPECT_EQ(LiveObjects(), withoutForms_);
-        EXPECT_TRUE(TakeMisuses().empty());
-        host_.reset();
-    }
-
-    std::filesystem::path File(const std::string& name) {
-        std::filesystem::create_directories(folder_);
-        return folder_ / name;
     }
 
     // A form of the given size in the test's colour around one control of the class, with the
@@ -211,42 +166,6 @@ protected:
 
     host::Form* OpenText(host::Mode mode, const char* library, const std::string& text) {
         return OpenText(mode, std::vector<std::string>{library}, text);
-    }
-
-    host::Form* OpenText(host::Mode mode, const std::vector<std::string>& libraries,
-                         const std::string& text) {
-        Start(mode, libraries);
-        const std::filesystem::path file = File("board.frm");
-        std::ofstream(file, std::ios::binary) << text;
-        host::Failure failure;
-        host::Form* form = host_->OpenForm(file, &failure);
-        EXPECT_NE(form, nullptr) << failure.Message();
-        if (form != nullptr) {
-            forms_.push_back(form);
-        }
-        desktop::Settle();
-        return form;
-    }
-
-    static host::Value Get(host::Control* control, const char* property) {
-        host::Value value;
-        host::Failure failure;
-        EXPECT_TRUE(control->Get(property, &value, &failure)) << failure.Message();
-        return value;
-    }
-
-    static void Set(host::Control* control, const char* property, const host::Value& value) {
-        host::Failure failure;
-        EXPECT_TRUE(control->Set(property, value, &failure)) << failure.Message();
-        desktop::Settle();
-    }
-
-    static bool Call(host::Control* control, const char* method,
-                     const std::vector<host::Value>& arguments = {}) {
-        host::Failure failure;
-        const bool done = control->Call(method, arguments, &failure);
-        desktop::Settle();
-        return done;
     }
 
     // The form's client area from (x, y), cx by cy, as letters of the palette; '?' for another colour.
@@ -286,12 +205,6 @@ protected:
         }
         return count;
     }
-
-    std::filesystem::path folder_ = TestFolder("graphic");
-    std::unique_ptr<host::Host> host_;
-    std::vector<host::Form*> forms_;
-    std::vector<std::string> withoutForms_;
-    std::vector<std::string> events_;
 };
 
 // Joins rows for a readable failure message.

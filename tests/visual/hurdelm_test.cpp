@@ -85,8 +85,7 @@ TEST_F(Gauge, RegistersItsModel) {
 // A new gauge is a highlight bar on the button face, edged, with its rate, and keeps the values it is
 // saved with.
 TEST_F(Gauge, ANewGaugeHasItsOwnValuesAndKeepsThoseSaved) {
-    host::Form* form = Start(host::Mode::Design, "HURDELM").NewForm("Board", 120, 80);
-    forms_.push_back(form);
+    host::Form* form = NewForm({"HURDELM"}, 120, 80);
     host::Failure failure;
     host::Control* gauge = form->Place("QyGauge", "Gauge1", {10, 10, 110, 34}, &failure);
     ASSERT_NE(gauge, nullptr) << failure.Message();
@@ -120,10 +119,8 @@ TEST_F(Gauge, ANewGaugeHasItsOwnValuesAndKeepsThoseSaved) {
     ASSERT_TRUE(form->Save(file, &failure)) << failure.Message();
     Finish();
     Start(host::Mode::Design, "HURDELM");
-    host::Form* again = host_->OpenForm(file, &failure);
-    ASSERT_NE(again, nullptr) << failure.Message();
-    forms_.push_back(again);
-    desktop::Settle();
+    host::Form* again = OpenFile(file);
+    ASSERT_NE(again, nullptr);
     host::Control* loaded = again->Find("Gauge1");
     EXPECT_EQ(Get(loaded, "Value"), host::Value::Real(50));
     EXPECT_EQ(Get(loaded, "BackColor"), host::Value::Number(1));

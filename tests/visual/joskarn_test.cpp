@@ -1,9 +1,7 @@
 // The note, loaded through the host: its defaults, its painting at design time, nothing at run time,
 // its text messages, and a form that saves and loads again to the same bytes.
-#include "host/host.h"
-#include "tests/support/test_folder.h"
+#include "tests/visual/host_fixture.h"
 
-#include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
@@ -41,77 +39,14 @@ std::string ReadFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-// Each test opens its own host with the note's library loaded. Closing its forms must leave the ground as
-// it was before them, and ending the host must leave nothing alive.
-class Note : public ::testing::Test {
+class Note : public HostTest {
 protected:
-    void TearDown() override {
-        Finish();
-        EXPECT_TRUE(LiveObjects().empty()) << LiveObjects().front();
-        EXPECT_TRUE(TakeMisuses().empty());
-        std::filesystem::remove_all(folder_);
-    }
+    Note() : HostTest("note") {}
 
-    // One host at a time: the ground has one dispatcher.
-    host::Host& Start(host::Mode mode) {
-        Finish();
-        host_ = std::make_unique<host::Host>(host::Options{.mode = mode, .moveRecords = true});
-        host::Failure failure;
-        EXPECT_NE(host_->Load("JOSKARN", &failure), nullptr) << failure.Message();
-        withoutForms_ = LiveObjects();
-        return *host_;
-    }
-
-    void Finish() {
-        if (host_ == nullptr) {
-            return;
-        }
-        for (host::Form* form : forms_) {
-            host_->CloseForm(form);
-        }
-        forms_.clear();
-        desktop::Settle();
-        EXPECT_EQ(LiveObjects(), withoutForms_);
-        EXPECT_TRUE(TakeMisuses().empty());
-        host_.reset();
-    }
-
-    host::Form* Open(const std::filesystem::path& file) {
-        host::Failure failure;
-        host::Form* form = host_->OpenForm(file, &failure);
-        EXPECT_NE(form, nullptr) << failure.Message();
-        if (form != nullptr) {
-            forms_.push_back(form);
-        }
-        desktop::Settle();
-        return form;
-    }
-
-    std::filesystem::path File(const std::string& name, const std::string& text = {}) {
-        std::filesystem::create_directories(folder_);
-        std::filesystem::path file = folder_ / name;
-        if (!text.empty()) {
-            std::ofstream(file, std::ios::binary) << text;
-        }
-        return file;
-    }
+    host::Host& Start(host::Mode mode) { return HostTest::Start(mode, {"JOSKARN"}); }
 
     host::Form* OpenBoard(host::Mode mode, const std::string& text = kBoard) {
-        Start(mode);
-        return Open(File("board.frm", text));
-    }
-
-    static host::Value Get(host::Control* control, const char* property) {
-        host::Value value;
-        host::Failure failure;
-        EXPECT_TRUE(control->Get(property, &value, &failure)) << failure.Message();
-        return value;
-    }
-
-    static void Set(host::Control* control, const char* property, const host::Value& value) {
-        host::Failure failure;
-        EXPECT_TRUE(control->Set(property, value, &failure)) << failure.Message();
-        desktop::Settle();
+        return OpenText(mode, {"JOSKARN"}, text);
     }
 
     // How many pixels of the form's client area, inside or outside a rectangle, have a colour.
@@ -131,19 +66,13 @@ protected:
 
     // A design-time form with a new note on it.
     host::Control* PlaceNote() {
-        host::Form* form = Start(host::Mode::Design).NewForm("Board", 200, 120);
-        forms_.push_back(form);
+        host::Form* form = NewForm({"JOSKARN"}, 200, 120);
         host::Failure failure;
         host::Control* note = form->Place("QyNote", "Note1", {10, 20, 110, 70}, &failure);
         EXPECT_NE(note, nullptr) << failure.Message();
         desktop::Settle();
         return note;
     }
-
-    std::filesystem::path folder_ = TestFolder("note");
-    std::unique_ptr<host::Host> host_;
-    std::vector<host::Form*> forms_;
-    std::vector<std::string> withoutForms_;
 };
 
 TEST_F(Note, RegistersItsModel) {
@@ -290,7 +219,7 @@ TEST_F(Note, SavesAndLoadsAgainToTheSameBytes) {
         ASSERT_TRUE(note->Parent()->Save(first, &failure)) << failure.Message();
     }
     Start(host::Mode::Design);
-    host::Form* form = Open(first);
+    host::Form* form = OpenFile(first);
     ASSERT_NE(form, nullptr);
     host::Control* note = form->Find("Note1");
     EXPECT_EQ(Get(note, "Caption").text, "Remember the milk");

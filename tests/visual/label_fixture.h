@@ -1,25 +1,18 @@
-// A form with labels of one class, loaded through the host, whose pixels a test reads in the first
-// label's client coordinates. Message boxes are recorded; every test ends with nothing alive.
+// A form with labels of one class, loaded through the host, whose pixels a test reads in the
+// labels' client coordinates. Message boxes are recorded.
 #pragma once
 
-#include "host/host.h"
-#include "tests/support/test_folder.h"
+#include "tests/visual/host_fixture.h"
 
-#include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -36,8 +29,10 @@ struct LabelSpec {
     std::string lines;
 };
 
-class LabelTest : public ::testing::Test {
+class LabelTest : public HostTest {
 protected:
+    LabelTest() : HostTest("labels") {}
+
     void SetUp() override {
         desktop::Reset();
         desktop::Shell shell;
@@ -49,30 +44,18 @@ protected:
     }
 
     void TearDown() override {
-        Finish();
+        HostTest::TearDown();
         desktop::SetShell({});
         desktop::Reset();
-        EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
-        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
-        std::filesystem::remove_all(folder_);
-        std::error_code ignored;
-        std::filesystem::remove(folder_.parent_path(), ignored); // when the last test has gone
     }
 
     virtual const char* Library() const = 0;
     virtual const char* ClassName() const = 0;
 
-    host::Host& Start(host::Mode mode) {
-        Finish();
-        host_ = std::make_unique<host::Host>(host::Options{.mode = mode, .moveRecords = true});
-        host::Failure failure;
-        EXPECT_NE(host_->Load(Library(), &failure), nullptr) << failure.Message();
-        return *host_;
-    }
+    host::Host& Start(host::Mode mode) { return HostTest::Start(mode, {Library()}); }
 
     // A 480 by 120 form with these labels on it, shown and painted.
     host::Form* Open(const std::vector<LabelSpec>& labels, host::Mode mode = host::Mode::Run) {
-        Start(mode);
         std::ostringstream text;
         text << "Begin Form Board\n   Width = 480\n   Height = 120\n";
         for (const LabelSpec& label : labels) {
@@ -82,10 +65,7 @@ protected:
                  << label.lines << "   End\n";
         }
         text << "End\n";
-        host::Failure failure;
-        form_ = host_->OpenForm(File("board.frm", text.str()), &failure);
-        EXPECT_NE(form_, nullptr) << failure.Message();
-        desktop::Settle();
+        form_ = OpenText(mode, {Library()}, text.str());
         return form_;
     }
 
@@ -98,45 +78,12 @@ protected:
 
     // A new label placed on a new form at design time.
     host::Control* Place(RECT rect = RectAt(10, 10, 120, 30)) {
-        form_ = Start(host::Mode::Design).NewForm("Board", 480, 120);
+        form_ = NewForm({Library()}, 480, 120);
         host::Failure failure;
         host::Control* label = form_->Place(ClassName(), "Label1", rect, &failure);
         EXPECT_NE(label, nullptr) << failure.Message();
         desktop::Settle();
         return label;
-    }
-
-    void Finish() {
-        if (host_ == nullptr) {
-            return;
-        }
-        if (form_ != nullptr) {
-            host_->CloseForm(std::exchange(form_, nullptr));
-        }
-        desktop::Settle();
-        host_.reset();
-    }
-
-    std::filesystem::path File(const std::string& name, const std::string& text = {}) {
-        std::filesystem::create_directories(folder_);
-        std::filesystem::path file = folder_ / name;
-        if (!text.empty()) {
-            std::ofstream(file, std::ios::binary) << text;
-        }
-        return file;
-    }
-
-    static host::Value Get(host::Control* control, const char* property) {
-        host::Value value;
-        host::Failure failure;
-        EXPECT_TRUE(control->Get(property, &value, &failure)) << failure.Message();
-        return value;
-    }
-
-    static void Set(host::Control* control, const char* property, const host::Value& value, int index = -1) {
-        host::Failure failure;
-        EXPECT_TRUE(control->Set(property, index, value, &failure)) << failure.Message();
-        desktop::Settle();
     }
 
     static void Refresh(host::Control* control) {
@@ -276,10 +223,8 @@ protected:
     };
     std::vector<Box> TakeBoxes() { return std::exchange(boxes_, {}); }
 
-    host::Form* form_ = nullptr;
+    host::Form* form_ = nullptr; // the form opened last
 
 private:
     std::vector<Box> boxes_;
-    std::filesystem::path folder_ = TestFolder("labels");
-    std::unique_ptr<host::Host> host_;
 };

@@ -158,8 +158,7 @@ TEST_F(Tab, RegistersItsModel) {
 }
 
 TEST_F(Tab, ANewTabIsAnInactiveFrontRowTabInSystemColours) {
-    host::Form* form = Start(host::Mode::Design, "NESKORA").NewForm("Board", 200, 100);
-    forms_.push_back(form);
+    host::Form* form = NewForm({"NESKORA"}, 200, 100);
     host::Failure failure;
     host::Control* tab = form->Place("QyTab", "Tab1", {10, 10, 70, 30}, &failure);
     ASSERT_NE(tab, nullptr) << failure.Message();

@@ -122,8 +122,7 @@ TEST_F(Look3D, RegistersItsModel) {
 }
 
 TEST_F(Look3D, ShowsItsIconAtDesignTime) {
-    host::Form* form = Start(host::Mode::Design, "PRYDAX").NewForm("Board", 120, 80);
-    forms_.push_back(form);
+    host::Form* form = NewForm({"PRYDAX"}, 120, 80);
     host::Failure failure;
     host::Control* look = form->Place("Qy3D", "Look", {20, 10, 100, 70}, &failure);
     ASSERT_NE(look, nullptr) << failure.Message();

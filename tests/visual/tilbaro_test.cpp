@@ -246,6 +246,11 @@ TEST_F(Spin, StepsItsValueAndRaisesAnEventForEachStep) {
         {"      Value = 100\n", {kUpper}, 100, {}},
         // Minimum equal to Maximum: no early stop, so the event comes though Value cannot move.
         {"      Minimum = 5\n      Maximum = 5\n      Value = 5\n", {kUpper}, 5, {"event Spin.ScrollUp()"}},
+        // All three 0 is no different: both arrows raise their events.
+        {"      Minimum = 0\n      Maximum = 0\n      Value = 0\n",
+         {kUpper, kLower},
+         0,
+         {"event Spin.ScrollUp()", "event Spin.ScrollDn()"}},
         // A click exactly on the middle row belongs to the upper arrow.
         {"", {{8, 10}}, 1, {"event Spin.ScrollUp()"}},
     };

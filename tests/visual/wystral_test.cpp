@@ -112,8 +112,7 @@ TEST_F(Animation, ANewAnimationHasItsOwnValuesAndNoTimerAtDesignTime) {
     EXPECT_EQ(Shown(form), 'r');
     Finish();
 
-    form = Start(host::Mode::Design, "WYSTRAL").NewForm("Board", 60, 40);
-    forms_.push_back(form);
+    form = NewForm({"WYSTRAL"}, 60, 40);
     host::Failure failure;
     anim = form->Place("QyAnim", "Anim1", {10, 10, 30, 30}, &failure);
     ASSERT_NE(anim, nullptr) << failure.Message();

@@ -93,8 +93,7 @@ TEST_F(Bitmap, RegistersItsModel) {
 
 // Every creation writes a new bitmap's values: sized to its picture, on the button face.
 TEST_F(Bitmap, ANewBitmapAdjustsItsWindowToThePicture) {
-    host::Form* form = Start(host::Mode::Design, "ZORNITH").NewForm("Board", 60, 40);
-    forms_.push_back(form);
+    host::Form* form = NewForm({"ZORNITH"}, 60, 40);
     host::Failure failure;
     host::Control* bitmap = form->Place("QyBitmap", "Bitmap1", {10, 10, 30, 30}, &failure);
     ASSERT_NE(bitmap, nullptr) << failure.Message();
@@ -115,9 +114,8 @@ TEST_F(Bitmap, ANewBitmapAdjustsItsWindowToThePicture) {
     ASSERT_TRUE(form->Save(saved, &failure)) << failure.Message();
     Finish();
     Start(host::Mode::Design, "ZORNITH");
-    form = host_->OpenForm(saved, &failure);
-    ASSERT_NE(form, nullptr) << failure.Message();
-    forms_.push_back(form);
+    form = OpenFile(saved);
+    ASSERT_NE(form, nullptr);
     bitmap = form->Find("Bitmap1");
     Set(bitmap, "Picture", host::Value::Text("small.bmp"));
     EXPECT_EQ(Pixels(form, 10, 10, 5, 4), (Rows{"rrgg.", "rmmg.", "BBBB.", "....."}));
