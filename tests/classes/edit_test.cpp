@@ -215,7 +215,7 @@ TEST_F(EditTest, ClipboardAndUndoKeysActOnTheKeyAndTypeNothing) {
                                    20, form_, 7, {}, nullptr);
     SetFocus(edit);
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 3));
-    for (WORD key : {'C', 'X', 'V', 'Z'}) {
+    for (const WORD key : {WORD{'C'}, WORD{'X'}, WORD{'V'}, WORD{'Z'}}) {
         Press({VK_CONTROL, key});
     }
     EXPECT_EQ(Text(edit), ""); // cut, pasted back, and the paste undone
