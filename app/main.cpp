@@ -128,8 +128,8 @@ int Run(const app::Options& options) {
         std::fprintf(stderr, "quillory: %s\n", error.c_str());
         return app::kUsageError;
     }
-    const app::WindowModule* window = nullptr;
-    if (!options.headless && ((window = LoadWindow(&error)) == nullptr || !window->openDisplay(&error))) {
+    const app::WindowModule* window = options.headless ? nullptr : LoadWindow(&error);
+    if (!options.headless && (window == nullptr || !window->openDisplay(&error))) {
         return Fail("quillory: cannot open a window (" + error + "); --headless runs without one");
     }
     SetWindowsVersion(static_cast<BYTE>(options.windowsMajor), static_cast<BYTE>(options.windowsMinor));

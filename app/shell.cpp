@@ -10,7 +10,7 @@ std::string MessageLine(const char* caption, const char* text) {
            host::Value::Text(text != nullptr ? text : "").Print();
 }
 
-desktop::Shell HeadlessShell(Print print) {
+desktop::Shell HeadlessShell(const Print& print) {
     desktop::Shell shell;
     shell.beep = [print] { print("beep"); };
     shell.messageBox = [print](const char* caption, const char* text, UINT type) {

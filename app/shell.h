@@ -16,6 +16,6 @@ std::string MessageLine(const char* caption, const char* text);
 
 // Headless: `beep` and `message` are printed, a message box answers its default button at once, and
 // the clipboard stays private.
-desktop::Shell HeadlessShell(Print print);
+desktop::Shell HeadlessShell(const Print& print);
 
 } // namespace app

@@ -209,8 +209,7 @@ public:
                 case Steps::Step::Done:
                     scripted = false;
                     break;
-                case Steps::Step::Failed:
-                    break;
+                case Steps::Step::Failed: // reported below
                 case Steps::Step::Ran:
                     break;
                 }
