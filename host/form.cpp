@@ -563,6 +563,7 @@ Control* Form::Find(std::string_view name) const {
 
 std::vector<Control*> Form::Controls() const {
     std::vector<Control*> controls;
+    controls.reserve(static_cast<const FormImpl*>(this)->controls.size());
     for (const auto& control : static_cast<const FormImpl*>(this)->controls) {
         controls.push_back(control.get());
     }

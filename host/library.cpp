@@ -92,7 +92,7 @@ std::size_t FieldSize(DWORD type) {
     }
 }
 
-bool Malformed(std::string* fault, std::string what) {
+bool Malformed(std::string* fault, const std::string& what) {
     *fault = "malformed model: " + what;
     return false;
 }
@@ -320,6 +320,7 @@ Library* LoadLibrary(Host::State* state, const std::string& nameOrPath, Failure*
 
     state->registering = library.get();
     state->registrationFault.clear();
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every export was found above
     const bool accepted = init(VB_VERSION, state->options.mode == Mode::Run) != 0;
     state->registering = nullptr;
     if (!accepted || library->model == nullptr) {

@@ -17,7 +17,6 @@ constexpr const char* kFrameClass = "ThunderFrame";
 ControlImpl* NotifyingControl(Host::State* host, HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        return ControlOfWindow(host, HWND{LOWORD(lParam)});
     case WM_CTLCOLOR:
         return ControlOfWindow(host, HWND{LOWORD(lParam)});
     case WM_VSCROLL:
@@ -594,6 +593,7 @@ void DestroyControl(ControlImpl* control) {
 
 std::vector<ControlImpl*> TabOrder(FormImpl* form) {
     std::vector<ControlImpl*> order;
+    order.reserve(form->controls.size());
     for (const auto& control : form->controls) {
         order.push_back(control.get());
     }
