@@ -110,7 +110,9 @@ KeyCheck CheckTypedDate(const TypedSettings& settings, const Typing& typing, Dat
     const bool second = Between(ValueOf(t, 3), 1, secondLimit);
     const bool dayAndMonth = first && separator && second && secondClean;
     const bool yearSeparator = t.size() >= 6 && t[5] == sep;
-    auto postIfAuto = [&](std::string posted) { return settings.allowAutoChange ? posted : std::string(); };
+    auto postIfAuto = [&](std::string posted) {
+        return settings.allowAutoChange ? std::move(posted) : std::string();
+    };
 
     switch (t.size()) {
     case 1:
