@@ -1,6 +1,6 @@
 // The note, loaded through the host: its defaults, its painting at design time, nothing at run time,
 // its text messages, and a form that saves and loads again to the same bytes.
-#include "tests/visual/host_fixture.h"
+#include "tests/support/host_fixture.h"
 
 #include "platform/desktop.h"
 #include "platform/gdi.h"
