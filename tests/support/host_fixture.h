@@ -100,6 +100,14 @@ protected:
         return *host_;
     }
 
+    // A library as a new designer has it: loaded by the host's start, then asked for again.
+    const host::Library* LoadForDesign(const std::string& name) {
+        host::Failure failure;
+        const host::Library* library = Start(host::Mode::Design, {name}).Load(name, &failure);
+        EXPECT_NE(library, nullptr) << failure.Message();
+        return library;
+    }
+
     void Finish() {
         if (host_ == nullptr) {
             return;

@@ -98,6 +98,15 @@ protected:
         return OpenText(mode, std::vector<std::string>{library}, text);
     }
 
+    // What the library registers, each enumeration's values cut off.
+    static std::vector<std::string> WithoutValues(const host::Library* library) {
+        std::vector<std::string> lines = library->Describe();
+        for (std::string& line : lines) {
+            line = line.substr(0, line.find(" values="));
+        }
+        return lines;
+    }
+
     // The form's client area from (x, y), cx by cy, as letters of the palette; '?' for another colour.
     static Rows Pixels(host::Form* form, int x, int y, int cx, int cy,
                        const Palette& palette = StandardPalette()) {

@@ -67,18 +67,14 @@ protected:
     // A design-time form with a new note on it.
     host::Control* PlaceNote() {
         host::Form* form = NewForm({"JOSKARN"}, 200, 120);
-        host::Failure failure;
-        host::Control* note = form->Place("QyNote", "Note1", {10, 20, 110, 70}, &failure);
-        EXPECT_NE(note, nullptr) << failure.Message();
-        desktop::Settle();
+        host::Control* note = Place(form, "QyNote", "Note1", {10, 20, 110, 70});
         return note;
     }
 };
 
 TEST_F(Note, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("JOSKARN", &failure); // loaded once
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("JOSKARN"); // loaded once
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> expected = {
         "class QyNote",
         "parent-class \"\"",
