@@ -5,7 +5,7 @@
 
 #include "abi/vbapi.h"
 #include "host/host.h"
-#include "tests/support/host_fixture.h"
+#include "tests/support/ground_fixture.h"
 #include "tests/support/picture_files.h"
 
 #include <gtest/gtest.h>

@@ -1,74 +1,22 @@
-// What every test of the controls shares. GroundTest is the ground they run on: a scratch folder of
-// the test's own, drives mapped onto it with a WIN.INI on C:, and at the end the census: nothing left
-// alive and no misuse. HostTest adds one host at a time, with the libraries it names, forms that are
-// closed at the test's end (which must leave the ground as it was before them), the events as the
-// program prints them, and Get, Set and Call.
+// What every test that drives controls through the host shares: one host at a time, with the
+// libraries it names, forms that are closed at the test's end (which must leave the ground as it was
+// before them), the events as the program prints them, and Get, Set and Call.
 #pragma once
 
 #include "host/host.h"
-#include "tests/support/test_folder.h"
+#include "tests/support/ground_fixture.h"
 
 #include "platform/census.h"
 #include "platform/desktop.h"
-#include "platform/dos.h"
-#include "platform/kernel.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
-
-class GroundTest : public ::testing::Test {
-protected:
-    explicit GroundTest(std::string_view kind) : folder_(TestFolder(kind)) {}
-
-    void TearDown() override {
-        UnmapAllDrives();
-        desktop::SetShell({});
-        desktop::Reset();
-        SetWindowsVersion(3, 10);
-        EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
-        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        std::filesystem::remove(folder_.parent_path(), ignored); // when the last test has gone
-    }
-
-    // A drive on a folder of the scratch folder named after its letter ("c"), made when it is missing.
-    std::filesystem::path Drive(char letter, DriveKind kind = DriveKind::Hard) {
-        const std::filesystem::path folder =
-            folder_ / std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(MapDrive(letter, folder, kind, &error)) << error;
-        return folder;
-    }
-
-    // C:\WINDOWS\WIN.INI, of one section.
-    void WriteWinIni(const std::string& section, const std::string& lines) {
-        std::filesystem::create_directories(folder_ / "c" / "WINDOWS");
-        std::ofstream(folder_ / "c" / "WINDOWS" / "WIN.INI") << "[" << section << "]\n" << lines;
-    }
-
-    // A file of the scratch folder, written when bytes are given.
-    std::filesystem::path File(const std::string& name, const std::string& bytes = {}) {
-        const std::filesystem::path file = folder_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        if (!bytes.empty()) {
-            std::ofstream(file, std::ios::binary) << bytes;
-        }
-        return file;
-    }
-
-    std::filesystem::path folder_;
-};
 
 class HostTest : public GroundTest {
 protected:
