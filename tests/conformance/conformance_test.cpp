@@ -25,16 +25,13 @@ std::string ReadFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-class Conformance : public suite::Ground, public ::testing::WithParamInterface<Case> {
+class Conformance : public suite::Ground<HostTest>, public ::testing::WithParamInterface<Case> {
 protected:
+    Conformance() { libraryPath_ = {suite::ControlDirectory()}; }
+
     void SetUp() override {
         Ground::SetUp();
         SetWindowsVersion(std::get<2>(GetParam()).major, std::get<2>(GetParam()).minor);
-    }
-
-    void TearDown() override {
-        Close();
-        Ground::TearDown();
     }
 
     const std::string& LibraryName() const { return std::get<0>(GetParam()); }
@@ -42,11 +39,10 @@ protected:
 
     // A host with the library loaded; the model's class and properties noted.
     host::Host& Start(host::Mode mode) {
-        Close();
-        host_ = std::make_unique<host::Host>(suite::HostOptions(mode));
+        form_ = nullptr;
+        HostTest::Start(mode, {LibraryName()});
         host::Failure failure;
-        const host::Library* library = host_->Load(LibraryName(), &failure);
-        EXPECT_NE(library, nullptr) << failure.Message();
+        const host::Library* library = host_->Load(LibraryName(), &failure); // loaded already
         if (library != nullptr) {
             className_ = library->Model().className;
             properties_ = suite::PropertiesOf(library->Model());
@@ -56,41 +52,26 @@ protected:
 
     // Closing the form must leave the ground as the loaded library alone left it.
     void Close() {
-        if (host_ == nullptr) {
-            return;
-        }
-        if (form_ != nullptr) {
-            host_->CloseForm(form_);
-            form_ = nullptr;
-            desktop::Settle();
-            EXPECT_EQ(LiveObjects(), withoutForm_);
-        }
-        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
-        host_.reset();
+        form_ = nullptr;
+        Finish();
     }
 
     host::Form* Open(const std::filesystem::path& file, host::Mode mode) {
         Start(mode);
-        withoutForm_ = LiveObjects();
-        host::Failure failure;
-        form_ = host_->OpenForm(file, &failure);
-        EXPECT_NE(form_, nullptr) << failure.Message();
-        desktop::Settle();
+        form_ = OpenFile(file);
         return form_;
     }
 
     // A new control at design time, on a form of its own; at run time, that form as loaded from its file.
     host::Control* Placed() {
         Start(host::Mode::Design);
-        withoutForm_ = LiveObjects();
         form_ = host_->NewForm("Sheet", 320, 240);
-        host::Failure failure;
-        host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
-        EXPECT_NE(control, nullptr) << failure.Message();
-        desktop::Settle();
+        forms_.push_back(form_);
+        host::Control* control = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
         if (control == nullptr || Mode() == host::Mode::Design) {
             return control;
         }
+        host::Failure failure;
         const std::filesystem::path file = folder_ / "placed.frm";
         EXPECT_TRUE(form_->Save(file, &failure)) << failure.Message();
         return Open(file, host::Mode::Run) == nullptr ? nullptr : form_->Find("Thing");
@@ -181,11 +162,9 @@ protected:
         return kept;
     }
 
-    std::unique_ptr<host::Host> host_;
     host::Form* form_ = nullptr;
     std::string className_;
     std::vector<suite::Property> properties_;
-    std::vector<std::string> withoutForm_;
 };
 
 TEST_P(Conformance, PlacesPaintsAndKeepsEveryPropertyAtItsEdges) {

@@ -28,7 +28,7 @@ struct Kind {
     std::vector<std::string> events;
 };
 
-class RandomUse : public suite::Ground {
+class RandomUse : public suite::Ground<GroundTest> {
 protected:
     int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
     bool Chance(int percent) { return Below(100) < percent; }

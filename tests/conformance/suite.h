@@ -6,6 +6,7 @@
 #include "abi/vbapi.h"
 #include "host/host.h"
 #include "tests/support/ground_fixture.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/picture_files.h"
 
 #include <gtest/gtest.h>
@@ -202,10 +203,16 @@ inline std::vector<host::Value> Boundaries(const Property& property, const std::
 }
 
 // A temporary folder as drives C: (with its Windows directory and a WIN.INI) and D:, holding a bitmap
-// and an icon. The census is asked when the test has ended.
-class Ground : public GroundTest {
+// and an icon, under a test that brings its own host or starts them through the shared fixture. The
+// census is asked when the test has ended.
+template <class Base>
+class Ground : public Base {
 protected:
-    Ground() : GroundTest("suite") {}
+    Ground() : Base("suite") {}
+    using Base::Drive;
+    using Base::File;
+    using Base::folder_;
+    using Base::WriteWinIni;
 
     void SetUp() override {
         Drive('C');

@@ -38,6 +38,7 @@ protected:
         host_ = std::make_unique<host::Host>(host::Options{
             .mode = mode,
             .moveRecords = true,
+            .libraryPath = libraryPath_,
             .onEvent = [this](const host::Event& event) { Raised(event); },
         });
         for (const std::string& library : libraries) {
@@ -146,6 +147,7 @@ protected:
     // The events raised since the last call, as the program prints them.
     std::vector<std::string> TakeEvents() { return std::exchange(events_, {}); }
 
+    std::vector<std::filesystem::path> libraryPath_; // where the hosts look before the build tree
     std::unique_ptr<host::Host> host_;
     std::vector<host::Form*> forms_;
     std::vector<std::string> withoutForms_;
