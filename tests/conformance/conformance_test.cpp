@@ -27,7 +27,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 class Conformance : public suite::Ground<HostTest>, public ::testing::WithParamInterface<Case> {
 protected:
-    Conformance() { libraryPath_ = {suite::ControlDirectory()}; }
+    Conformance() { libraryPath_ = {ControlDirectory()}; }
 
     void SetUp() override {
         Ground::SetUp();
@@ -180,7 +180,7 @@ TEST_P(Conformance, PlacesPaintsAndKeepsEveryPropertyAtItsEdges) {
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const std::string& library : suite::Libraries()) {
+    for (const std::string& library : ControlLibraries()) {
         for (host::Mode mode : {host::Mode::Design, host::Mode::Run}) {
             for (Look look : {Look{3, 10}, Look{3, 95}}) {
                 cases.emplace_back(library, mode, look);

@@ -40,7 +40,7 @@ protected:
     // The models of every library, read once from a host of their own.
     void LearnKinds() {
         host::Host host(suite::HostOptions(host::Mode::Design));
-        for (const std::string& name : suite::Libraries()) {
+        for (const std::string& name : ControlLibraries()) {
             host::Failure failure;
             const host::Library* library = host.Load(name, &failure);
             ASSERT_NE(library, nullptr) << failure.Message();

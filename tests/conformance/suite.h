@@ -7,37 +7,18 @@
 #include "host/host.h"
 #include "tests/support/ground_fixture.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/libraries.h"
 #include "tests/support/picture_files.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace suite {
-
-// The build's libraries, or a copy of them that a long run keeps while the build moves on.
-inline std::filesystem::path ControlDirectory() {
-    const char* copy = std::getenv("QUILLORY_CONTROL_DIRECTORY");
-    return copy != nullptr && *copy != '\0' ? copy : QUILLORY_CONTROL_DIRECTORY;
-}
-
-// Every library of the build, by name ("JOSKARN").
-inline std::vector<std::string> Libraries() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(ControlDirectory())) {
-        if (entry.path().extension() == ".VBX") {
-            names.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A host that moves records at every call and finds the libraries of this build wherever it runs.
 inline host::Options HostOptions(host::Mode mode) {

@@ -5,6 +5,7 @@
 #include "host/host.h"
 #include "tests/support/form_text.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/keys.h"
 
 #include "platform/desktop.h"
 #include "platform/dos.h"
@@ -72,12 +73,7 @@ protected:
     }
 
     static void Press(std::initializer_list<WORD> keys) {
-        for (WORD key : keys) {
-            desktop::KeyDown(key);
-        }
-        for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-            desktop::KeyUp(*key);
-        }
+        PressKeys(keys);
         desktop::Settle();
     }
 
