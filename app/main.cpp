@@ -11,6 +11,8 @@
 #include "platform/kernel.h"
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -74,6 +76,31 @@ bool MapDrives(const app::Options& options, std::string* error) {
     return true;
 }
 
+// The window's module, at the same place beside the program in the build tree and in an installation;
+// null with the reason when it, or SDL, cannot be loaded.
+const app::WindowModule* LoadWindow(std::string* error) {
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) {
+        *error = "cannot find the program's own folder: " + failed.message();
+        return nullptr;
+    }
+    const std::filesystem::path file = (self.parent_path() / QUILLORY_WINDOW_MODULE).lexically_normal();
+    // Never unloaded: SDL leaves behind handlers in the libraries it loads.
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        *error = dlerror();
+        return nullptr;
+    }
+    using Entry = const app::WindowModule* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(module, app::kWindowModuleEntry));
+    if (entry == nullptr) {
+        *error = dlerror();
+        return nullptr;
+    }
+    return entry();
+}
+
 int Describe(const app::Options& options) {
     host::Host host({});
     host::Failure failure;
@@ -101,7 +128,8 @@ int Run(const app::Options& options) {
         std::fprintf(stderr, "quillory: %s\n", error.c_str());
         return app::kUsageError;
     }
-    if (!options.headless && !app::OpenDisplay(&error)) {
+    const app::WindowModule* window = nullptr;
+    if (!options.headless && ((window = LoadWindow(&error)) == nullptr || !window->openDisplay(&error))) {
         return Fail("quillory: cannot open a window (" + error + "); --headless runs without one");
     }
     SetWindowsVersion(static_cast<BYTE>(options.windowsMajor), static_cast<BYTE>(options.windowsMinor));
@@ -139,7 +167,7 @@ int Run(const app::Options& options) {
             Fail(runner->Failure().Message());
         }
     } else {
-        ran = app::RunInWindow(form, runner ? &*runner : nullptr, PrintLine);
+        ran = window->runInWindow(form->Window(), runner ? &*runner : nullptr, app::HeadlessShell(PrintLine));
     }
     host.CloseForm(form);
     desktop::SetShell({});

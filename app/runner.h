@@ -10,20 +10,33 @@
 
 namespace app {
 
-class Runner {
+// A script, one command at a time, as its driver sees it: the window lives in a module of its own and
+// reaches the runner only through this.
+class Steps {
+public:
+    enum class Step { Ran, Wait, Done, Failed };
+    // Runs the next command and settles; Wait asks the caller to let Waiting() milliseconds pass.
+    virtual Step Next() = 0;
+    virtual DWORD Waiting() const = 0;
+    // A command that `on` left to an event can fail after the script has ended.
+    virtual bool Failed() const = 0;
+    // After Failed: "FILE:LINE: what is wrong".
+    virtual const host::Failure& Failure() const = 0;
+
+protected:
+    ~Steps() = default;
+};
+
+class Runner final : public Steps {
 public:
     // `print` takes each line of output, in UTF-8, without its newline.
     Runner(host::Form* form, host::Mode mode, const Script* script,
            std::function<void(const std::string&)> print);
 
-    enum class Step { Ran, Wait, Done, Failed };
-    // Runs the next command and settles; Wait asks the caller to let Waiting() milliseconds pass.
-    Step Next();
-    DWORD Waiting() const { return waiting_; }
-    // A command that `on` left to an event can fail after the script has ended.
-    bool Failed() const { return failed_; }
-    // After Failed: "FILE:LINE: what is wrong".
-    const host::Failure& Failure() const { return failure_; }
+    Step Next() override;
+    DWORD Waiting() const override { return waiting_; }
+    bool Failed() const override { return failed_; }
+    const host::Failure& Failure() const override { return failure_; }
 
 private:
     bool Run(const Command& command, int line);

@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/message_box.h"
 #include "app/screen.h"
 #include "host/text.h"
 #include "platform/desktop.h"
@@ -146,7 +147,7 @@ private:
 
 class Window {
 public:
-    Window(host::Form* form, const Print& print) : form_(form), print_(print) {}
+    Window(HWND form, const desktop::Shell& quiet) : form_(form), quiet_(quiet) {}
 
     ~Window() {
         if (cursor_ != nullptr) {
@@ -165,7 +166,7 @@ public:
     }
 
     bool Open() {
-        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
+        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_);
         scale_ = ScaleOfDisplay();
         window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.width * scale_,
                                    frame.height * scale_, SDL_WINDOW_ALLOW_HIGHDPI);
@@ -190,10 +191,10 @@ public:
     }
 
     // Until the window is closed or the script fails.
-    bool Live(Runner* runner) {
+    bool Live(Steps* steps) {
         Uint64 last = SDL_GetTicks64();
         Uint64 resumeAt = 0;
-        bool scripted = runner != nullptr;
+        bool scripted = steps != nullptr;
         for (;;) {
             const Uint64 now = SDL_GetTicks64();
             if (now > last) {
@@ -201,21 +202,21 @@ public:
                 last = now;
             }
             if (scripted && now >= resumeAt) {
-                switch (runner->Next()) {
-                case Runner::Step::Wait:
-                    resumeAt = now + runner->Waiting();
+                switch (steps->Next()) {
+                case Steps::Step::Wait:
+                    resumeAt = now + steps->Waiting();
                     break;
-                case Runner::Step::Done:
+                case Steps::Step::Done:
                     scripted = false;
                     break;
-                case Runner::Step::Failed:
+                case Steps::Step::Failed:
                     break;
-                case Runner::Step::Ran:
+                case Steps::Step::Ran:
                     break;
                 }
             }
-            if (runner != nullptr && runner->Failed()) {
-                std::fprintf(stderr, "%s\n", runner->Failure().Message().c_str());
+            if (steps != nullptr && steps->Failed()) {
+                std::fprintf(stderr, "%s\n", steps->Failure().Message().c_str());
                 return false;
             }
             Present();
@@ -254,12 +255,11 @@ private:
     desktop::Shell MakeShell() {
         desktop::Shell shell;
         shell.beep = [this] {
-            print_("beep");
+            quiet_.beep();
             bell_.Ring();
         };
         shell.messageBox = [this](const char* caption, const char* text, UINT type) {
-            print_(MessageLine(caption, text));
-            return ShowMessage(caption, text, type);
+            return ShowMessage(caption, text, type, quiet_.messageBox(caption, text, type));
         };
         shell.setCursor = [this](const desktop::CursorImage& image) { SetCursor(image); };
         shell.setClipboardText = [](const std::string& text) {
@@ -278,9 +278,9 @@ private:
         return shell;
     }
 
-    int ShowMessage(const char* caption, const char* text, UINT type) {
+    // `chosen` is the button that Enter takes, and the answer when the box cannot be shown.
+    int ShowMessage(const char* caption, const char* text, UINT type, int chosen) {
         const std::span<const MessageButton> choices = MessageButtons(type);
-        const int chosen = DefaultButton(type);
         std::vector<SDL_MessageBoxButtonData> buttons;
         for (const MessageButton& choice : choices) {
             Uint32 flags = choice.id == chosen ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
@@ -346,7 +346,7 @@ private:
 
     void Present() {
         RECT caret{};
-        const bool showsCaret = desktop::GetCaret(form_->Window(), &caret);
+        const bool showsCaret = desktop::GetCaret(form_, &caret);
         if (!dirty_ && showsCaret == caretShown_ && (!showsCaret || caret == caret_)) {
             return;
         }
@@ -354,7 +354,7 @@ private:
         caretShown_ = showsCaret;
         caret_ = caret;
 
-        Picture picture = Compose(form_->Window());
+        Picture picture = Compose(form_);
         if (picture.width <= 0 || picture.height <= 0) {
             return;
         }
@@ -384,7 +384,7 @@ private:
         SDL_RenderPresent(renderer_);
 
         char caption[256] = {};
-        GetWindowText(form_->Window(), caption, sizeof caption);
+        GetWindowText(form_, caption, sizeof caption);
         if (caption != title_) {
             title_ = caption;
             SDL_SetWindowTitle(window_, host::Windows1252ToUtf8(title_).c_str());
@@ -395,7 +395,7 @@ private:
 
     POINT OnScreen(int x, int y) const {
         POINT point{x, y};
-        ClientToScreen(form_->Window(), &point);
+        ClientToScreen(form_, &point);
         return point;
     }
 
@@ -452,7 +452,7 @@ private:
         }
         case SDL_MOUSEMOTION:
             pointer_ = {event.motion.x, event.motion.y};
-            PointAt(form_->Window(), OnScreen(pointer_.x, pointer_.y), desktop::MouseAction::Move);
+            PointAt(form_, OnScreen(pointer_.x, pointer_.y), desktop::MouseAction::Move);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -465,13 +465,13 @@ private:
             const auto action = event.type == SDL_MOUSEBUTTONUP ? desktop::MouseAction::Up
                                 : event.button.clicks % 2 == 0  ? desktop::MouseAction::DoubleDown
                                                                 : desktop::MouseAction::Down;
-            PointAt(form_->Window(), OnScreen(pointer_.x, pointer_.y), action, button);
+            PointAt(form_, OnScreen(pointer_.x, pointer_.y), action, button);
             break;
         }
         case SDL_MOUSEWHEEL:
             if (event.wheel.y != 0) {
                 POINT client;
-                const HWND target = TopLevelAt(form_->Window(), OnScreen(pointer_.x, pointer_.y), &client);
+                const HWND target = TopLevelAt(form_, OnScreen(pointer_.x, pointer_.y), &client);
                 desktop::Wheel(target, client, event.wheel.y);
             }
             break;
@@ -505,14 +505,14 @@ private:
         float logicalX = 0, logicalY = 0;
         SDL_RenderWindowToLogical(renderer_, x - left, y - top, &logicalX, &logicalY);
         POINT client;
-        const HWND target = TopLevelAt(
-            form_->Window(), OnScreen(static_cast<int>(logicalX), static_cast<int>(logicalY)), &client);
+        const HWND target =
+            TopLevelAt(form_, OnScreen(static_cast<int>(logicalX), static_cast<int>(logicalY)), &client);
         desktop::DropFiles(target, client, dropped_);
         dropped_.clear();
     }
 
-    host::Form* form_;
-    const Print& print_;
+    HWND form_;
+    const desktop::Shell& quiet_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -531,8 +531,6 @@ private:
     Bell bell_;
 };
 
-} // namespace
-
 bool OpenDisplay(std::string* error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = SDL_GetError();
@@ -549,14 +547,21 @@ bool OpenDisplay(std::string* error) {
     return true;
 }
 
-bool RunInWindow(host::Form* form, Runner* runner, const Print& print) {
+bool RunInWindow(HWND form, Steps* steps, const desktop::Shell& quiet) {
     bool ran = false;
     {
-        Window window(form, print);
-        ran = window.Open() && window.Live(runner);
+        Window window(form, quiet);
+        ran = window.Open() && window.Live(steps);
     }
     SDL_Quit();
     return ran;
 }
 
+constexpr WindowModule kModule = {OpenDisplay, RunInWindow};
+
+} // namespace
 } // namespace app
+
+extern "C" __attribute__((visibility("default"))) const app::WindowModule* QuilloryWindowModule() {
+    return &app::kModule;
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +16,9 @@ extern char** environ;
 
 namespace {
 
-// Runs the program headless over the form, at run time or at design time, until it exits.
-bool RunOnce(const std::string& script, bool design) {
+// Runs the program headless over the form, at run time or at design time, until it exits; adds the
+// processor time it took, user and system, to `seconds`.
+bool RunOnce(const std::string& script, bool design, double* seconds) {
     std::string program = QUILLORY_PROGRAM;
     std::string run = "run";
     std::string form = BENCHMARK_FOLDER "/every_control.frm";
@@ -39,8 +41,13 @@ bool RunOnce(const std::string& script, bool design) {
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(child, &status, 0, &usage) != child) {
+        return false;
+    }
+    const auto inSeconds = [](const timeval& time) { return double(time.tv_sec) + time.tv_usec / 1e6; };
+    *seconds += inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void StartToFirstFrame(benchmark::State& state) {
@@ -48,12 +55,15 @@ void StartToFirstFrame(benchmark::State& state) {
     const std::string snapshot = (folder / ("quillory-start-" + std::to_string(getpid()) + ".png")).string();
     const std::string script = (folder / ("quillory-start-" + std::to_string(getpid()) + ".txt")).string();
     std::ofstream(script) << "snapshot \"" << snapshot << "\"\n";
+    // The program's own processor time beside the real time, which a busy machine stretches.
+    double seconds = 0;
     for (auto _ : state) {
-        if (!RunOnce(script, state.range(0) != 0)) {
+        if (!RunOnce(script, state.range(0) != 0, &seconds)) {
             state.SkipWithError("the program failed");
             break;
         }
     }
+    state.counters["processor_ms"] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
     std::filesystem::remove(script);
     std::filesystem::remove(snapshot);
 }

@@ -16,6 +16,8 @@ bool NewLook();
 
 // The sunken frame just outside a visible window, drawn on its parent.
 void Draw3DBorder(HWND window);
+// The same frame in the colours given, drawn on parent's client area; nothing for a hidden window.
+void Draw3DBorderOn(HWND parent, HWND window, COLORREF light, COLORREF dark);
 // Shadow along the top and left, highlight along the right and bottom, outside rect.
 void Paint3DFrame(HDC dc, RECT rect, COLORREF light, COLORREF dark, bool newLook);
 

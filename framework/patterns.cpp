@@ -50,10 +50,12 @@ TextPasses3D Effect3DPasses(int effect, COLORREF colour, RECT box) {
 void DrawTextLine3D(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
                     const char* text) {
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | AlignmentFormat(align);
-    if (GetBkMode(dc) != TRANSPARENT) {
+    const TextPasses3D passes = Effect3DPasses(effect, colour, RectAt(x, y, cx, cy));
+    // An effect that draws nothing leaves the DC as it was.
+    if (passes.count > 0 && GetBkMode(dc) != TRANSPARENT) {
         SetBkMode(dc, TRANSPARENT);
     }
-    for (const TextPass3D& pass : Effect3DPasses(effect, colour, RectAt(x, y, cx, cy))) {
+    for (const TextPass3D& pass : passes) {
         DrawPass(dc, text != nullptr ? text : "", pass.colour, pass.box, format);
     }
 }

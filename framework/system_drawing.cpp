@@ -4,14 +4,15 @@
 #include "framework/owners.h"
 
 void Draw3DBorder(HWND window) {
+    Draw3DBorderOn(GetParent(window), window, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+}
+
+void Draw3DBorderOn(HWND parent, HWND window, COLORREF light, COLORREF dark) {
     if (!window || !IsWindow(window) || !IsWindowVisible(window)) {
         return;
     }
-    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-    const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
     RECT rect;
     GetWindowRect(window, &rect);
-    const HWND parent = GetParent(window);
     POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     ScreenToClient(parent, &corners[0]);
     ScreenToClient(parent, &corners[1]);

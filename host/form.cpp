@@ -1,22 +1,21 @@
-// Forms: the host, creating and destroying controls in order, and the form file.
+// Forms: the host, creating and destroying controls in order, and saving them.
+#include "host/form_file.h"
 #include "host/internal.h"
 #include "host/value.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace host {
 
+using detail::Assignment;
 using detail::ControlImpl;
 using detail::Entry;
 using detail::FormImpl;
+using detail::IsName;
 using detail::Kind;
+using detail::Node;
+using detail::ReadFormFile;
+using detail::ReplaceFile;
 
 namespace {
 
@@ -24,148 +23,6 @@ constexpr COLORREF kSystemColour = 0x80000000;
 constexpr int kNewFormWidth = 400;
 constexpr int kNewFormHeight = 300;
 constexpr RECT kNewControl = {0, 0, 100, 30};
-
-struct Assignment {
-    std::string property;
-    int index = -1;
-    Value value;
-    int line = 0;
-};
-
-struct Node {
-    std::string className;
-    std::string name;
-    int line = 0;
-    std::vector<Assignment> values;
-    std::vector<Node> children;
-};
-
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-bool IsName(std::string_view text) {
-    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) &&
-           std::all_of(text.begin(), text.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-           });
-}
-
-class FormReader {
-public:
-    FormReader(std::string where, Failure* failure) : where_(std::move(where)), failure_(failure) {}
-
-    bool Read(std::istream& in, Node* form) {
-        std::vector<Node*> open;
-        std::string line;
-        bool done = false;
-        while (std::getline(in, line)) {
-            ++number_;
-            std::string text = Trim(line);
-            if (text.empty() || text[0] == '\'') {
-                continue;
-            }
-            if (done) {
-                return Fail("text after the form's End");
-            }
-            const std::string head = text.substr(0, text.find_first_of(" \t"));
-            if (head == "Begin") {
-                std::istringstream words(text.substr(5));
-                std::string className, name, rest;
-                words >> className >> name;
-                std::getline(words, rest);
-                rest = Trim(rest);
-                if (!IsName(className) || !IsName(name) || name.find('.') != std::string::npos ||
-                    (!rest.empty() && rest[0] != '\'')) {
-                    return Fail("Begin needs a class and a name");
-                }
-                Node* node = nullptr;
-                if (open.empty()) {
-                    if (className != "Form" || !form->className.empty()) {
-                        return Fail("the file must start with Begin Form");
-                    }
-                    node = form;
-                } else {
-                    if (className == "Form") {
-                        return Fail("a form inside a form");
-                    }
-                    open.back()->children.push_back({});
-                    node = &open.back()->children.back();
-                    if (open.back() != form && open.back()->className != "Frame") {
-                        return Fail("only a Frame holds controls");
-                    }
-                }
-                node->className = className;
-                node->name = name;
-                node->line = number_;
-                open.push_back(node);
-                continue;
-            }
-            if (head == "End" && (text.size() == 3 || Trim(text.substr(3))[0] == '\'')) {
-                if (open.empty()) {
-                    return Fail("End without Begin");
-                }
-                open.pop_back();
-                done = open.empty();
-                continue;
-            }
-            if (open.empty()) {
-                return Fail("the file must start with Begin Form");
-            }
-            if (!ReadAssignment(text, open.back())) {
-                return false;
-            }
-        }
-        if (!done) {
-            ++number_;
-            return Fail(form->className.empty() ? "the file must start with Begin Form" : "End is missing");
-        }
-        return true;
-    }
-
-private:
-    bool Fail(const std::string& what) {
-        *failure_ = {where_ + ":" + std::to_string(number_), what};
-        return false;
-    }
-
-    bool ReadAssignment(const std::string& text, Node* node) {
-        const auto equals = text.find('=');
-        if (equals == std::string::npos) {
-            return Fail("expected Property = value, Begin or End");
-        }
-        Assignment assignment;
-        assignment.line = number_;
-        std::string name = Trim(text.substr(0, equals));
-        if (const auto open = name.find('('); open != std::string::npos && name.back() == ')') {
-            const std::string index = Trim(name.substr(open + 1, name.size() - open - 2));
-            if (index.empty() || index.size() > 5 || !std::all_of(index.begin(), index.end(), ::isdigit)) {
-                return Fail("a bad index in " + name);
-            }
-            assignment.index = std::stoi(index);
-            name = Trim(name.substr(0, open));
-        }
-        if (!IsName(name)) {
-            return Fail("\"" + name + "\" is not a property name");
-        }
-        assignment.property = name;
-        std::string error;
-        if (!ParseValue(text.substr(equals + 1), &assignment.value, &error)) {
-            return Fail(error);
-        }
-        node->values.push_back(std::move(assignment));
-        return true;
-    }
-
-    std::string where_;
-    Failure* failure_;
-    int number_ = 0;
-};
 
 bool HasProperty(const ControlImpl* control, int code) {
     for (const Entry& entry : detail::PropertiesOf(control)) {
@@ -383,8 +240,14 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     }
     const bool running = host->options.mode == Mode::Run;
     for (ControlImpl* control : built) {
-        if (still(control) && control->window && (control->visible || !running)) {
+        if (!still(control) || !control->window) {
+            continue;
+        }
+        if (control->visible || !running) {
             ShowWindow(control->window, SW_SHOWNA);
+        } else if ((static_cast<DWORD>(GetWindowLong(control->window, GWL_STYLE)) & WS_VISIBLE) != 0) {
+            // Made shown by its model's WS_VISIBLE: a saved Visible = False hides it.
+            ShowWindow(control->window, SW_HIDE);
         }
     }
     if (running) {
@@ -536,8 +399,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         return nullptr;
     }
     Node root;
-    FormReader reader(file.string(), failure);
-    if (!reader.Read(in, &root)) {
+    if (!ReadFormFile(in, file.string(), &root, failure)) {
         return nullptr;
     }
     // Every library first: a missing one leaves nothing half made.
@@ -754,47 +616,7 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
     }
     text += "End\n";
 
-    // A new file beside the old one, then renamed over it.
-    const std::string target = file.string();
-    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    const auto fail = [&](const char* what) {
-        *failure = {target, std::string(what) + ": " + std::strerror(errno)};
-        if (descriptor >= 0) {
-            close(descriptor);
-            unlink(temporary.c_str());
-        }
-        return false;
-    };
-    if (descriptor < 0) {
-        return fail("cannot write the form");
-    }
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t wrote = write(descriptor, text.data() + done, text.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail("cannot write the form");
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    fchmod(descriptor, 0644);
-    if (fsync(descriptor) != 0) {
-        return fail("cannot write the form");
-    }
-    if (close(descriptor) != 0) {
-        unlink(temporary.c_str());
-        *failure = {target, std::string("cannot write the form: ") + std::strerror(errno)};
-        return false;
-    }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        *failure = {target, std::string("cannot replace the form: ") + std::strerror(error)};
-        return false;
-    }
-    return true;
+    return ReplaceFile(file, text, failure);
 }
 
 void Form::Focus(Control* control) {

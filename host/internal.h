@@ -25,12 +25,20 @@ struct Entry {
     const EVENTINFO* event = nullptr;
 };
 
+// Positions of entries by name folded to lower case, sorted, so that finding one by name ignoring case
+// takes a search rather than a comparison with each.
+struct NameIndex {
+    std::vector<std::pair<std::string, int>> byName; // by name, then position
+};
+NameIndex IndexNames(const std::vector<Entry>& entries);
+
 struct LibraryImpl : Library {
     std::filesystem::path file;
     void* handle = nullptr;
     HINSTANCE module;
     const MODEL* model = nullptr;
     std::vector<Entry> properties;
+    NameIndex propertyNames;
     std::vector<Entry> events;
     std::string windowClass;      // "Thunder" and the class name
     WNDPROC parentProc = nullptr; // the superclassed class's procedure, or null
@@ -200,13 +208,5 @@ private:
 void CloseNow(Host::State* host, FormImpl* form);
 void FocusFirst(FormImpl* form);
 const char* ContainerClass(Kind kind);
-
-inline std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = AnsiLowerChar(c);
-    }
-    return out;
-}
 
 } // namespace host::detail

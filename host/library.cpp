@@ -168,6 +168,7 @@ bool Decode(const MODEL& model, LibraryImpl* library, std::string* fault) {
         }
         library->properties.push_back(entry);
     }
+    library->propertyNames = detail::IndexNames(library->properties);
     for (const PEVENTINFO* item = model.events; item != nullptr && *item != nullptr; ++item) {
         if (library->events.size() == kMaxEntries) {
             return Malformed(fault, "the event list has no end");
@@ -396,8 +397,16 @@ Library* FindLibraryOfClass(Host::State* state, std::string_view className, Fail
             }
         }
         std::sort(files.begin(), files.end());
+        // A library loaded already is known by its resolved name without resolving its path again: a form
+        // of many classes looks through the folder once for each.
+        const std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
         for (const auto& file : files) {
-            LoadLibrary(state, file.string(), nullptr);
+            const std::filesystem::path resolved = real / file.filename();
+            if (std::none_of(state->libraries.begin(), state->libraries.end(), [&](const auto& library) {
+                    return library->file.native() == resolved.native();
+                })) {
+                LoadLibrary(state, file.string(), nullptr);
+            }
             if (Library* library = find()) {
                 return library;
             }

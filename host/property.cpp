@@ -155,6 +155,20 @@ RECT PlaceOf(const ControlImpl* control) {
     return RectAt(origin.x, origin.y, Width(rect), Height(rect));
 }
 
+// FontBold, FontItalic, FontStrikethru and FontUnderline.
+bool& FontStyle(ControlImpl* control, int code) {
+    switch (code) {
+    case STDPROP_FONTBOLD:
+        return control->fontBold;
+    case STDPROP_FONTITALIC:
+        return control->fontItalic;
+    case STDPROP_FONTSTRIKE:
+        return control->fontStrike;
+    default:
+        return control->fontUnder;
+    }
+}
+
 bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failure* failure) {
     const Entry entry = Standard(code);
     const char* text = FromLParam<const char>(raw);
@@ -220,19 +234,10 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         ApplyFont(control);
         return true;
     case STDPROP_FONTBOLD:
-        control->fontBold = raw != 0;
-        ApplyFont(control);
-        return true;
     case STDPROP_FONTITALIC:
-        control->fontItalic = raw != 0;
-        ApplyFont(control);
-        return true;
     case STDPROP_FONTSTRIKE:
-        control->fontStrike = raw != 0;
-        ApplyFont(control);
-        return true;
     case STDPROP_FONTUNDER:
-        control->fontUnder = raw != 0;
+        FontStyle(control, code) = raw != 0;
         ApplyFont(control);
         return true;
     case STDPROP_FONTSIZE: {
@@ -365,16 +370,10 @@ void GetStandard(ControlImpl* control, int code, void* receiver) {
         hsz(control->fontName);
         return;
     case STDPROP_FONTBOLD:
-        WriteLong(receiver, control->fontBold ? -1 : 0);
-        return;
     case STDPROP_FONTITALIC:
-        WriteLong(receiver, control->fontItalic ? -1 : 0);
-        return;
     case STDPROP_FONTSTRIKE:
-        WriteLong(receiver, control->fontStrike ? -1 : 0);
-        return;
     case STDPROP_FONTUNDER:
-        WriteLong(receiver, control->fontUnder ? -1 : 0);
+        WriteLong(receiver, FontStyle(control, code) ? -1 : 0);
         return;
     case STDPROP_FONTSIZE:
         WriteLong(receiver, FloatBits(static_cast<float>(control->fontSize)));
@@ -451,19 +450,39 @@ std::string PropertyName(const Entry& entry) {
     return entry.property != nullptr ? entry.property->name : StandardPropertyName(entry.standardCode);
 }
 
-int FindProperty(const ControlImpl* control, std::string_view name) {
-    const std::vector<Entry>& entries = PropertiesOf(control);
-    const std::string wanted(name);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
-        const char* candidate =
-            entry.property != nullptr ? entry.property->name : StandardPropertyText(entry.standardCode);
-        // Folding case keeps a name's length, so only a name as long can match.
-        if (std::strlen(candidate) == wanted.size() && lstrcmpi(candidate, wanted.c_str()) == 0) {
-            return static_cast<int>(i);
-        }
+namespace {
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        c = AnsiLowerChar(c);
     }
-    return -1;
+    return folded;
+}
+
+} // namespace
+
+NameIndex IndexNames(const std::vector<Entry>& entries) {
+    NameIndex index;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        index.byName.emplace_back(Folded(PropertyName(entries[i])), static_cast<int>(i));
+    }
+    std::sort(index.byName.begin(), index.byName.end());
+    return index;
+}
+
+// The first entry of the name: names that fold alike are the same name, as lstrcmpi finds them.
+int FindProperty(const ControlImpl* control, std::string_view name) {
+    static const NameIndex kFormNames = IndexNames(kFormProperties);
+    static const NameIndex kFrameNames = IndexNames(kFrameProperties);
+    const NameIndex& index = control->kind == Kind::Form    ? kFormNames
+                             : control->kind == Kind::Frame ? kFrameNames
+                                                            : control->library->propertyNames;
+    const std::string wanted = Folded(name);
+    const auto found =
+        std::lower_bound(index.byName.begin(), index.byName.end(), wanted,
+                         [](const auto& item, const std::string& key) { return item.first < key; });
+    return found != index.byName.end() && found->first == wanted ? found->second : -1;
 }
 
 DWORD TypeOf(const Entry& entry) {
@@ -505,15 +524,28 @@ void ApplyFont(ControlImpl* control) {
     }
 }
 
-bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure) {
+namespace {
+
+// The entry at a position of the control's list, or null with the reason.
+const Entry* EntryAt(const ControlImpl* control, int position, Failure* failure) {
     const std::vector<Entry>& entries = PropertiesOf(control);
     if (position < 0 || position >= static_cast<int>(entries.size())) {
         if (failure != nullptr) {
             *failure = {"", control->name + ": no property at " + std::to_string(position)};
         }
+        return nullptr;
+    }
+    return &entries[static_cast<std::size_t>(position)];
+}
+
+} // namespace
+
+bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure) {
+    const Entry* found = EntryAt(control, position, failure);
+    if (found == nullptr) {
         return false;
     }
-    const Entry& entry = entries[static_cast<std::size_t>(position)];
+    const Entry& entry = *found;
     if (entry.property == nullptr) {
         return SetStandard(control, position, entry.standardCode, raw, failure);
     }
@@ -582,14 +614,11 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
 }
 
 bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failure* failure) {
-    const std::vector<Entry>& entries = PropertiesOf(control);
-    if (position < 0 || position >= static_cast<int>(entries.size())) {
-        if (failure != nullptr) {
-            *failure = {"", control->name + ": no property at " + std::to_string(position)};
-        }
+    const Entry* found = EntryAt(control, position, failure);
+    if (found == nullptr) {
         return false;
     }
-    const Entry& entry = entries[static_cast<std::size_t>(position)];
+    const Entry& entry = *found;
     if (entry.property == nullptr) {
         GetStandard(control, entry.standardCode, receiver);
         return true;
@@ -655,6 +684,13 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
     const bool array = entry.property != nullptr && (entry.property->fl & PF_fPropArray) != 0;
     if (array != (index >= 0)) {
         Refuse(failure, control, property, array ? "needs an index" : "is not an array");
+        return -1;
+    }
+    // The control is given the index as a WORD: a larger one would name another item.
+    constexpr int kLastIndex = 32767;
+    if (index > kLastIndex) {
+        Refuse(failure, control, property,
+               "index " + std::to_string(index) + " is outside 0 to " + std::to_string(kLastIndex));
         return -1;
     }
     if (entry.property != nullptr) {

@@ -1,30 +1,21 @@
 #include "host/text.h"
 
-#include <array>
+#include "platform/kernel.h"
+
 #include <cstdint>
 #include <cstdio>
 
 namespace host {
 namespace {
 
-// 0x80..0x9F; the five holes map to the C1 controls, as the system's own conversion does.
-constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t CharacterOf(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : char32_t{byte};
-}
-
 bool ByteOf(char32_t c, unsigned char* byte) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         *byte = static_cast<unsigned char>(c);
         return true;
     }
-    for (std::size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == c) {
-            *byte = static_cast<unsigned char>(0x80 + i);
+    for (unsigned high = 0x80; high < 0xA0; ++high) {
+        if (UnicodeOfAnsi(static_cast<BYTE>(high)) == c) {
+            *byte = static_cast<unsigned char>(high);
             return true;
         }
     }
@@ -118,7 +109,7 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     std::string result;
     result.reserve(windows1252.size());
     for (char byte : windows1252) {
-        Encode(CharacterOf(static_cast<unsigned char>(byte)), &result);
+        Encode(UnicodeOfAnsi(static_cast<BYTE>(byte)), &result);
     }
     return result;
 }

@@ -178,6 +178,16 @@ ControlImpl* OwningControl(Host::State* host, HWND window) {
     return nullptr;
 }
 
+// The form at or above this window, through a control, a frame or the form itself.
+FormImpl* FormOfWindow(Host::State* host, HWND window) {
+    for (HWND at = window; at; at = GetParent(at)) {
+        if (const ControlImpl* control = ControlOfWindow(host, at)) {
+            return control->form;
+        }
+    }
+    return nullptr;
+}
+
 bool CanTakeFocus(const ControlImpl* control) {
     return control->kind == Kind::Custom && control->window &&
            (control->library->model->fl & MODEL_fFocusOk) != 0 && control->tabStop &&
@@ -219,11 +229,25 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_KEYUP && wParam == VK_TAB && host->swallowTab) {
         return true;
     }
+    const bool tab = message == WM_KEYDOWN && wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0;
+    const bool backwards = GetKeyState(VK_SHIFT) < 0;
     ControlImpl* current = OwningControl(host, focus);
     if (current == nullptr) {
-        return false;
+        // Hiding the control that had the focus gives it to the form or frame beneath; Tab goes on
+        // from the first (or the last) control that can take it.
+        FormImpl* form = FormOfWindow(host, focus);
+        if (!tab || form == nullptr) {
+            return false;
+        }
+        std::vector<ControlImpl*> order = TabOrder(form);
+        std::erase_if(order, [](ControlImpl* c) { return !CanTakeFocus(c); });
+        if (!order.empty()) {
+            SetFocus((backwards ? order.back() : order.front())->window);
+        }
+        host->swallowTab = true;
+        return true;
     }
-    if (message == WM_KEYDOWN && wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+    if (tab) {
         if ((SendMessage(focus, WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0) {
             return false;
         }
@@ -232,8 +256,8 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
         const auto at = std::find(order.begin(), order.end(), current);
         if (order.size() > 1 && at != order.end()) {
             const std::size_t index = static_cast<std::size_t>(at - order.begin());
-            const std::size_t next = GetKeyState(VK_SHIFT) < 0 ? (index + order.size() - 1) % order.size()
-                                                               : (index + 1) % order.size();
+            const std::size_t next =
+                backwards ? (index + order.size() - 1) % order.size() : (index + 1) % order.size();
             SetFocus(order[next]->window);
         }
         host->swallowTab = true;

@@ -46,6 +46,8 @@ bool IsCharLower(char c);
 // Code page 437 to Windows-1252 and back; a character without a place becomes '_' .
 void OemToAnsi(const char* oem, char* ansi);
 void AnsiToOem(const char* ansi, char* oem);
+// The character a byte of Windows-1252 stands for; the code page's five holes give the C1 controls.
+char32_t UnicodeOfAnsi(BYTE c);
 
 // ---- Versions ------------------------------------------------------------------------------------
 // Low byte: the major version, next byte: the minor version ("3.10" is 0x0A03).

@@ -241,22 +241,9 @@ LRESULT RemoveItem(HCTL control, const MethodArgList* args) {
 
 // The sunken frame just outside one window of the form, drawn on the form.
 void FrameSibling(HCTL control, HWND parent, HWND window) {
-    if (!window || !IsWindow(window) || !IsWindowVisible(window)) {
-        return;
-    }
     const bool system = Deref<Look3DData>(control)->useSystemColors != 0;
-    const COLORREF light = system ? GetSysColor(COLOR_BTNHIGHLIGHT) : kWhite;
-    const COLORREF dark = system ? GetSysColor(COLOR_BTNSHADOW) : kGrey;
-    RECT rect;
-    GetWindowRect(window, &rect);
-    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    ScreenToClient(parent, &corners[0]);
-    ScreenToClient(parent, &corners[1]);
-    const WindowDC dc(parent);
-    if (dc) {
-        Paint3DFrame(dc.get(), {corners[0].x, corners[0].y, corners[1].x, corners[1].y}, light, dark,
-                     NewLook());
-    }
+    Draw3DBorderOn(parent, window, system ? GetSysColor(COLOR_BTNHIGHLIGHT) : kWhite,
+                   system ? GetSysColor(COLOR_BTNSHADOW) : kGrey);
 }
 
 // Frames every other window of the form that picks chooses.

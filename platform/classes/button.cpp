@@ -399,13 +399,8 @@ LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 WNDCLASS MakeButtonClass() {
-    WNDCLASS windowClass;
-    windowClass.style = CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = ButtonProcedure;
-    windowClass.cbWndExtra = sizeof(void*);
-    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    windowClass.lpszClassName = "Button";
-    return windowClass;
+    return StandardClass("Button", ButtonProcedure, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW,
+                         IDC_ARROW);
 }
 
 const bool registered = AddStandardClass(MakeButtonClass);

@@ -605,13 +605,7 @@ LRESULT ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 WNDCLASS MakeComboBoxClass() {
-    WNDCLASS windowClass;
-    windowClass.style = CS_DBLCLKS | CS_PARENTDC;
-    windowClass.lpfnWndProc = ComboBoxProcedure;
-    windowClass.cbWndExtra = sizeof(void*);
-    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    windowClass.lpszClassName = "ComboBox";
-    return windowClass;
+    return StandardClass("ComboBox", ComboBoxProcedure, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW);
 }
 
 const bool registered = AddStandardClass(MakeComboBoxClass);

@@ -528,22 +528,21 @@ LRESULT KeyDown(HWND window, WORD key) {
         }
         break;
     case 'C':
-        if (control) {
-            Copy(edit);
-        }
-        break;
     case 'X':
-        if (control) {
-            Cut(window);
-        }
-        break;
     case 'V':
-        if (control) {
-            Paste(window);
-        }
-        break;
     case 'Z':
-        if (control && !IsReadOnly(edit)) {
+        if (!control) {
+            break;
+        }
+        // The key is done with here: its control character would reach the owner as a keystroke.
+        TakeKeyCharacter();
+        if (key == 'C') {
+            Copy(edit);
+        } else if (key == 'X') {
+            Cut(window);
+        } else if (key == 'V') {
+            Paste(window);
+        } else if (!IsReadOnly(edit)) {
             Undo(window);
         }
         break;
@@ -832,13 +831,7 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 WNDCLASS MakeEditClass() {
-    WNDCLASS windowClass;
-    windowClass.style = CS_DBLCLKS | CS_PARENTDC;
-    windowClass.lpfnWndProc = EditProcedure;
-    windowClass.cbWndExtra = sizeof(void*);
-    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_IBEAM);
-    windowClass.lpszClassName = "Edit";
-    return windowClass;
+    return StandardClass("Edit", EditProcedure, CS_DBLCLKS | CS_PARENTDC, IDC_IBEAM);
 }
 
 const bool registered = AddStandardClass(MakeEditClass);

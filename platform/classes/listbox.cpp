@@ -1299,13 +1299,7 @@ LRESULT ComboListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 WNDCLASS MakeListBoxClass() {
-    WNDCLASS windowClass;
-    windowClass.style = CS_DBLCLKS | CS_PARENTDC;
-    windowClass.lpfnWndProc = ListBoxProcedure;
-    windowClass.cbWndExtra = sizeof(void*);
-    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    windowClass.lpszClassName = "ListBox";
-    return windowClass;
+    return StandardClass("ListBox", ListBoxProcedure, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW);
 }
 
 WNDCLASS MakeComboListClass() {

@@ -94,13 +94,7 @@ LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 WNDCLASS MakeStaticClass() {
-    WNDCLASS windowClass;
-    windowClass.style = CS_PARENTDC;
-    windowClass.lpfnWndProc = StaticProcedure;
-    windowClass.cbWndExtra = sizeof(void*);
-    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    windowClass.lpszClassName = "Static";
-    return windowClass;
+    return StandardClass("Static", StaticProcedure, CS_PARENTDC, IDC_ARROW);
 }
 
 const bool registered = AddStandardClass(MakeStaticClass);

@@ -1,6 +1,7 @@
 #include "platform/gdi/fonts.h"
 
 #include "platform/gdi/objects.h"
+#include "platform/kernel.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -201,18 +202,7 @@ int ScaleUp(long units, int pixels, int unitsPerEm) {
     return static_cast<int>(std::ceil(static_cast<double>(units) * pixels / unitsPerEm - 1e-9));
 }
 
-// 0x80 to 0x9F; the rest of the code page is Latin-1.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 } // namespace
-
-char32_t FromCodePage(BYTE character) {
-    return character >= 0x80 && character < 0xA0 ? kHighControls[character - 0x80] : character;
-}
 
 FontFace::FontFace(FaceFile* file, const char* name, int pixels, bool bold, bool overstrike, bool italic)
     : file_(file), name_(name), pixels_(pixels), overstrike_(overstrike), italic_(italic) {
@@ -266,7 +256,7 @@ const Glyph& FontFace::GlyphOf(BYTE character) const {
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels_));
     FT_Matrix shear{0x10000, italic_ ? kItalicShear : 0, 0, 0x10000};
     FT_Set_Transform(face, &shear, nullptr);
-    if (FT_Load_Char(face, FromCodePage(character),
+    if (FT_Load_Char(face, UnicodeOfAnsi(character),
                      FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
         return *slot;
     }

@@ -71,5 +71,3 @@ struct TextStyle {
 };
 TextStyle StyleOf(HFONT font);
 
-// Windows-1252 to Unicode.
-char32_t FromCodePage(BYTE character);

@@ -93,6 +93,16 @@ bool AddStandardClass(WNDCLASS (*make)()) {
     return true;
 }
 
+WNDCLASS StandardClass(const char* name, WNDPROC procedure, UINT style, const char* cursor) {
+    WNDCLASS windowClass;
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.cbWndExtra = sizeof(void*);
+    windowClass.hCursor = LoadCursor(HINSTANCE{}, cursor);
+    windowClass.lpszClassName = name;
+    return windowClass;
+}
+
 std::span<WNDCLASS (*const)()> StandardClasses() {
     return StandardMakers();
 }

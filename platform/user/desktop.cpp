@@ -1,9 +1,12 @@
 // The desktop: delivery, the clock, input as a real pointer and keyboard give it, drops and framebuffers.
 #include "platform/desktop.h"
+#include "platform/internal/classes.h"
 #include "platform/internal/drop.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/shell.h"
 #include "platform/user/state.h"
+
+#include <utility>
 
 using namespace user;
 
@@ -16,6 +19,12 @@ constexpr int kMostPasses = 64;
 std::function<bool(HWND, UINT, WPARAM, LPARAM)>& KeyFilter() {
     static std::function<bool(HWND, UINT, WPARAM, LPARAM)> filter;
     return filter;
+}
+
+// Set while a key goes down by the class that acted on it, so that it types nothing.
+bool& CharacterTaken() {
+    static bool taken = false;
+    return taken;
 }
 
 // Through the filter to the window; answers whether the window got it.
@@ -209,6 +218,8 @@ void KeyDown(WORD virtualKey) {
     if (Modal()) {
         return;
     }
+    // Kept for a key pressed by a handler of this one.
+    const bool outerTaken = std::exchange(CharacterTaken(), false);
     const bool wasDown = KeyIsDown(virtualKey);
     SetKey(virtualKey, true);
     const bool alt = KeyIsDown(VK_MENU);
@@ -216,7 +227,9 @@ void KeyDown(WORD virtualKey) {
     const bool system = alt && !control;
     const LPARAM lParam = 1 | (alt ? kAltContext : 0) | (wasDown ? kWasDown : 0);
     const HWND focus = GetFocus();
-    if (!DeliverKey(focus, system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, lParam)) {
+    const bool delivered = DeliverKey(focus, system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, lParam);
+    const bool taken = std::exchange(CharacterTaken(), outerTaken);
+    if (!delivered || taken) {
         return;
     }
     const int character = CharacterOf(virtualKey, KeyIsDown(VK_SHIFT), control);
@@ -287,3 +300,7 @@ Framebuffer GetFramebuffer(HWND topLevel) {
 }
 
 } // namespace desktop
+
+void TakeKeyCharacter() {
+    desktop::CharacterTaken() = true;
+}

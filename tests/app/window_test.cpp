@@ -128,31 +128,72 @@ long ProcessorTicks(pid_t pid) {
     return ticks;
 }
 
+// What the program's run needs of the environment, with the sanitizers' own settings.
+std::vector<std::string> Environment(const program::Scratch& scratch, std::vector<std::string> more) {
+    more.push_back("HOME=" + scratch.Path().string());
+    more.push_back("XDG_DATA_HOME=" + (scratch.Path() / ".data").string());
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).starts_with("ASAN_OPTIONS=")) {
+            more.emplace_back(*variable);
+        }
+    }
+    return more;
+}
+
+int Wait(pid_t child) {
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const char* const kOrderForm = "Begin Form Order\n   Caption = \"Order ¤\"\n   Width = 200\n   Height = 100\n"
+                               "   Begin QyNote Memo\n      Left = 8\n      Top = 8\n      Width = 120\n"
+                               "      Height = 40\n   End\nEnd\n";
+
+// The window is a module of the program's, loaded only to open one: without it the program says so,
+// and a run without a window never loads SDL.
+TEST(Window, OnlyAWindowLoadsItsModule) {
+    REQUIRE_PROGRAM();
+    program::Scratch scratch;
+    scratch.Write("order.frm", kOrderForm);
+    const auto out = scratch.Path() / "out";
+
+    const pid_t headless = Spawn({program::Path(), "run", "order.frm", "--headless"},
+                                 Environment(scratch, {"LD_DEBUG=files"}), scratch.Path(), out);
+    EXPECT_EQ(Wait(headless), 0);
+    const std::string loaded = Slurp(out.string() + ".err");
+    EXPECT_THAT(loaded, testing::HasSubstr("libquillory_platform"));
+    EXPECT_THAT(loaded, testing::Not(testing::HasSubstr("libSDL2")));
+
+    // A copy of the program with nothing beside it.
+    std::filesystem::create_directories(scratch.Path() / "alone");
+    const auto alone = scratch.Path() / "alone" / "quillory";
+    std::filesystem::copy_file(program::Path(), alone);
+    const pid_t windowed = Spawn({alone.string(), "run", "order.frm"}, Environment(scratch, {"DISPLAY=:0"}),
+                                 scratch.Path(), out);
+    EXPECT_EQ(Wait(windowed), 1);
+    const std::string said = Slurp(out.string() + ".err");
+    EXPECT_THAT(said, testing::StartsWith("quillory: cannot open a window ("));
+    EXPECT_THAT(said, testing::HasSubstr("quillory-window.so"));
+    EXPECT_THAT(said, testing::EndsWith("); --headless runs without one\n"));
+}
+
 TEST(Window, ShowsTheFormRunsTheScriptSleepsAndEndsWhenClosed) {
     REQUIRE_PROGRAM();
     if (!Installed("Xvfb") || !Installed("xdotool")) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";
     }
     program::Scratch scratch;
-    scratch.Write("order.frm", "Begin Form Order\n   Caption = \"Order ¤\"\n   Width = 200\n   Height = 100\n"
-                               "   Begin QyNote Memo\n      Left = 8\n      Top = 8\n      Width = 120\n"
-                               "      Height = 40\n   End\nEnd\n");
+    scratch.Write("order.frm", kOrderForm);
     scratch.Write("script.txt", "get Memo.Left\nwait 100\nsnapshot \"live.png\"\n");
     Server server(scratch);
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
 
     const auto out = scratch.Path() / "out";
-    std::vector<std::string> environment = {"DISPLAY=" + server.Display(), "HOME=" + scratch.Path().string(),
-                                            "XDG_DATA_HOME=" + (scratch.Path() / ".data").string(),
-                                            "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
     // The display's libraries keep blocks to the end and are unloaded before the leak check, so their
     // leaks cannot be told apart by name; the headless tests check ours.
-    environment.push_back("LSAN_OPTIONS=detect_leaks=0");
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string_view(*variable).starts_with("ASAN_OPTIONS=")) {
-            environment.emplace_back(*variable);
-        }
-    }
+    const std::vector<std::string> environment =
+        Environment(scratch, {"DISPLAY=" + server.Display(), "SDL_AUDIODRIVER=dummy",
+                              "SDL_RENDER_DRIVER=software", "LSAN_OPTIONS=detect_leaks=0"});
     const pid_t quillory = Spawn({program::Path(), "run", "order.frm", "--design", "--script", "script.txt"},
                                  environment, scratch.Path(), out);
     ASSERT_GT(quillory, 0);

@@ -181,6 +181,47 @@ TEST_F(EditTest, ClipboardKeysAndOneStepOfUndo) {
     EXPECT_EQ(Text(edit), "");
 }
 
+// What a control built on the class hears of the keys: the clipboard and undo keys type nothing.
+std::vector<WPARAM>& OwnCharacters() {
+    static std::vector<WPARAM> characters;
+    return characters;
+}
+
+WNDPROC& EditProcedure() {
+    static WNDPROC procedure = nullptr;
+    return procedure;
+}
+
+LRESULT LoggingEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR) {
+        OwnCharacters().push_back(wParam);
+    }
+    return CallWindowProc(EditProcedure(), window, message, wParam, lParam);
+}
+
+TEST_F(EditTest, ClipboardAndUndoKeysActOnTheKeyAndTypeNothing) {
+    WNDCLASS logging;
+    ASSERT_TRUE(GetClassInfo({}, "Edit", &logging));
+    EditProcedure() = logging.lpfnWndProc;
+    logging.lpfnWndProc = LoggingEditProcedure;
+    logging.lpszClassName = "LoggingEdit";
+    ASSERT_TRUE(RegisterClass(logging));
+    const HWND edit = CreateWindow("LoggingEdit", "abc", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 120,
+                                   20, form_, 7, {}, nullptr);
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 3));
+    for (WORD key : {'C', 'X', 'V', 'Z'}) {
+        Press({VK_CONTROL, key});
+    }
+    EXPECT_EQ(Text(edit), ""); // cut, pasted back, and the paste undone
+    Press({VK_CONTROL, 'A'});  // a key the class does not act on keeps its character
+    desktop::Type("q");
+    EXPECT_EQ(OwnCharacters(), (std::vector<WPARAM>{1, 'q'}));
+    DestroyWindow(edit);
+    UnregisterClass("LoggingEdit", {});
+    OwnCharacters().clear();
+}
+
 TEST_F(EditTest, APasswordFieldShowsAsterisksAndGivesNothingAway) {
     const HWND edit = Field(ES_AUTOHSCROLL | ES_PASSWORD, "secret");
     const HWND other = Field(ES_AUTOHSCROLL, "open");

@@ -3,6 +3,8 @@
 // then saves, loads and saves again to the same bytes, and nothing is left alive or misused.
 #include "suite.h"
 
+#include "platform/user.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -176,6 +178,32 @@ TEST_P(Conformance, PlacesPaintsAndKeepsEveryPropertyAtItsEdges) {
     ASSERT_NE(control, nullptr);
     SetEveryProperty(control);
     RoundTrip();
+}
+
+// Saved invisible, a control is hidden at run time and out of the tab order, whatever its model's style;
+// the designer shows it.
+TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
+    Start(host::Mode::Design);
+    if (std::none_of(properties_.begin(), properties_.end(),
+                     [](const suite::Property& p) { return p.standard && p.code == STDPROP_VISIBLE; })) {
+        return;
+    }
+    withoutForm_ = LiveObjects();
+    form_ = host_->NewForm("Sheet", 320, 240);
+    host::Failure failure;
+    host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
+    ASSERT_NE(control, nullptr) << failure.Message();
+    ASSERT_TRUE(control->Set("Visible", -1, host::Value::Boolean(false), &failure)) << failure.Message();
+    const std::filesystem::path file = folder_ / "hidden.frm";
+    ASSERT_TRUE(form_->Save(file, &failure)) << failure.Message();
+    ASSERT_NE(Open(file, Mode()), nullptr);
+    control = form_->Find("Thing");
+    ASSERT_NE(control, nullptr);
+    const bool running = Mode() == host::Mode::Run;
+    EXPECT_EQ(IsWindowVisible(control->Window()) != 0, !running);
+    if (running) {
+        EXPECT_NE(GetFocus(), control->Window());
+    }
 }
 
 std::vector<Case> Cases() {

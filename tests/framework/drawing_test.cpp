@@ -290,9 +290,11 @@ TEST_F(Drawing, EmptyTextDrawsNothingAndLeavesTheBackgroundTransparent) {
     EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(Drawing, UnknownEffectsDrawNothing) {
+TEST_F(Drawing, UnknownEffectsDrawNothingAndLeaveTheBackgroundMode) {
+    SetBkMode(dc_, OPAQUE);
     DrawTextLine3D(dc_, 0, 0, kWidth, kHeight, 3, kBlack, kAlignCentre, "W");
     EXPECT_EQ(Picture().find_first_not_of(".\n"), std::string::npos);
+    EXPECT_EQ(GetBkMode(dc_), OPAQUE);
 }
 
 TEST(BackColorPatterns, NumberTheirBitmapsAndNameTheirValues) {

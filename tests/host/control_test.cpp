@@ -50,6 +50,33 @@ TEST_F(HostTest, CreatesInOrderAndLoadsQuietly) {
     EXPECT_THAT(TakeLog(), ElementsAre("WM_NCDESTROY", "WM_NCDESTROY"));
 }
 
+TEST_F(HostTest, FindsPropertiesByNameWithoutRegardToCase) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(kTwoSamples);
+    ASSERT_NE(form, nullptr);
+    host::Control* first = form->Find("First");
+    const struct {
+        host::Control* control;
+        const char* property;
+        Value value;
+    } cases[] = {
+        {first, "left", Value::Number(8)},
+        {first, "LEFT", Value::Number(8)},
+        {first, "cOUNT", Value::Number(3)},
+        {first, "caption", Value::Text("&Go")},
+        {form->Self(), "hwnd", Value::Number(form->Window().value)},
+    };
+    for (const auto& [control, property, value] : cases) {
+        EXPECT_EQ(Get(control, property), value) << property;
+    }
+    for (const char* unknown : {"Lef", "Lefts", "", "Left "}) {
+        Value value;
+        host::Failure failure;
+        EXPECT_FALSE(first->Get(unknown, &value, &failure)) << unknown;
+    }
+    host_->CloseForm(form);
+}
+
 TEST_F(HostTest, PlacedControlGetsNoValues) {
     Start(host::Mode::Design);
     host::Failure failure;
@@ -158,6 +185,11 @@ TEST_F(HostTest, ArrayPropertiesTravelAsDataStructs) {
     host::Value value;
     host::Failure failure;
     EXPECT_FALSE(control->Get("Items", 4, &value, &failure));
+    // An index past an Integer's range is refused, not wrapped round to another item.
+    EXPECT_FALSE(control->Get("Items", 65538, &value, &failure));
+    EXPECT_EQ(failure.Message(), "First.Items: index 65538 is outside 0 to 32767");
+    EXPECT_FALSE(control->Set("Items", 65539, Value::Number(1), &failure));
+    EXPECT_EQ(Get(control, "Items", 3), Value::Number(-9));
     host_->CloseForm(form);
     TakeLog();
 }
@@ -289,6 +321,45 @@ End
     events_.clear();
     desktop::Type("q");
     EXPECT_THAT(events_, ElementsAre("event A.KeyPress(113)"));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+// Hiding a page hands the focus of a control on it to the form; Tab then goes on from the form's
+// first control, and Shift+Tab from its last.
+TEST_F(HostTest, TabGoesOnWhenTheFocusedControlIsHidden) {
+    Start(host::Mode::Run);
+    host::Form* form = Open(R"(Begin Form F
+   Begin Frame Page
+      Begin QySample A
+      End
+   End
+   Begin QySample B
+      Top = 40
+   End
+   Begin QySample C
+      Top = 80
+   End
+End
+)");
+    ASSERT_NE(form, nullptr);
+    host::Control* b = form->Find("B");
+    host::Control* c = form->Find("C");
+    ASSERT_EQ(GetFocus(), form->Find("A")->Window());
+    host::Failure failure;
+    ASSERT_TRUE(form->Find("Page")->Set("Visible", Value::Boolean(false), &failure)) << failure.Message();
+    desktop::KeyDown(VK_TAB);
+    desktop::KeyUp(VK_TAB);
+    EXPECT_EQ(GetFocus(), b->Window());
+    host::Control* page = form->Find("Page");
+    ASSERT_TRUE(page->Set("Visible", Value::Boolean(true), &failure)) << failure.Message();
+    SetFocus(form->Find("A")->Window());
+    ASSERT_TRUE(page->Set("Visible", Value::Boolean(false), &failure)) << failure.Message();
+    desktop::KeyDown(VK_SHIFT);
+    desktop::KeyDown(VK_TAB);
+    desktop::KeyUp(VK_TAB);
+    desktop::KeyUp(VK_SHIFT);
+    EXPECT_EQ(GetFocus(), c->Window());
     host_->CloseForm(form);
     TakeLog();
 }

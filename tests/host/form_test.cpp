@@ -178,7 +178,7 @@ TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
     TakeLog();
 }
 
-TEST_F(HostTest, AFailedSaveLeavesTheOldFile) {
+TEST_F(HostTest, AFailedSaveLeavesTheOldFileAndASaveKeepsItsPermissions) {
     Start(host::Mode::Design);
     host::Form* form = Open("Begin Form F\n   Begin QySample A\n   End\nEnd\n");
     ASSERT_NE(form, nullptr);
@@ -198,8 +198,17 @@ TEST_F(HostTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2); // no scrap left
 
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_TRUE(form->Save(file, &failure)) << failure.Message();
     EXPECT_THAT(Read(file), HasSubstr("Begin QySample A\n"));
+    // The replacement keeps the old file's permissions; a new file is readable by all.
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(form->Save(folder_ / "new.frm", &failure)) << failure.Message();
+    EXPECT_EQ(std::filesystem::status(folder_ / "new.frm").permissions() &
+                  std::filesystem::perms::others_read,
+              std::filesystem::perms::others_read);
     host_->CloseForm(form);
     TakeLog();
 }

@@ -1,0 +1,194 @@
+#include "host/form_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace host::detail {
+namespace {
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+class FormReader {
+public:
+    FormReader(std::string where, Failure* failure) : where_(std::move(where)), failure_(failure) {}
+
+    bool Read(std::istream& in, Node* form) {
+        std::vector<Node*> open;
+        std::string line;
+        bool done = false;
+        while (std::getline(in, line)) {
+            ++number_;
+            std::string text = Trim(line);
+            if (text.empty() || text[0] == '\'') {
+                continue;
+            }
+            if (done) {
+                return Fail("text after the form's End");
+            }
+            const std::string head = text.substr(0, text.find_first_of(" \t"));
+            if (head == "Begin") {
+                std::istringstream words(text.substr(5));
+                std::string className, name, rest;
+                words >> className >> name;
+                std::getline(words, rest);
+                rest = Trim(rest);
+                if (!IsName(className) || !IsName(name) || name.find('.') != std::string::npos ||
+                    (!rest.empty() && rest[0] != '\'')) {
+                    return Fail("Begin needs a class and a name");
+                }
+                Node* node = nullptr;
+                if (open.empty()) {
+                    if (className != "Form" || !form->className.empty()) {
+                        return Fail("the file must start with Begin Form");
+                    }
+                    node = form;
+                } else {
+                    if (className == "Form") {
+                        return Fail("a form inside a form");
+                    }
+                    open.back()->children.push_back({});
+                    node = &open.back()->children.back();
+                    if (open.back() != form && open.back()->className != "Frame") {
+                        return Fail("only a Frame holds controls");
+                    }
+                }
+                node->className = className;
+                node->name = name;
+                node->line = number_;
+                open.push_back(node);
+                continue;
+            }
+            if (head == "End" && (text.size() == 3 || Trim(text.substr(3))[0] == '\'')) {
+                if (open.empty()) {
+                    return Fail("End without Begin");
+                }
+                open.pop_back();
+                done = open.empty();
+                continue;
+            }
+            if (open.empty()) {
+                return Fail("the file must start with Begin Form");
+            }
+            if (!ReadAssignment(text, open.back())) {
+                return false;
+            }
+        }
+        if (!done) {
+            ++number_;
+            return Fail(form->className.empty() ? "the file must start with Begin Form" : "End is missing");
+        }
+        return true;
+    }
+
+private:
+    bool Fail(const std::string& what) {
+        *failure_ = {where_ + ":" + std::to_string(number_), what};
+        return false;
+    }
+
+    bool ReadAssignment(const std::string& text, Node* node) {
+        const auto equals = text.find('=');
+        if (equals == std::string::npos) {
+            return Fail("expected Property = value, Begin or End");
+        }
+        Assignment assignment;
+        assignment.line = number_;
+        std::string name = Trim(text.substr(0, equals));
+        if (const auto open = name.find('('); open != std::string::npos && name.back() == ')') {
+            const std::string index = Trim(name.substr(open + 1, name.size() - open - 2));
+            if (index.empty() || index.size() > 5 ||
+                !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                return Fail("a bad index in " + name);
+            }
+            assignment.index = std::stoi(index);
+            name = Trim(name.substr(0, open));
+        }
+        if (!IsName(name)) {
+            return Fail("\"" + name + "\" is not a property name");
+        }
+        assignment.property = name;
+        std::string error;
+        if (!ParseValue(text.substr(equals + 1), &assignment.value, &error)) {
+            return Fail(error);
+        }
+        node->values.push_back(std::move(assignment));
+        return true;
+    }
+
+    std::string where_;
+    Failure* failure_;
+    int number_ = 0;
+};
+
+} // namespace
+
+bool IsName(std::string_view text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+           });
+}
+
+bool ReadFormFile(std::istream& in, const std::string& where, Node* root, Failure* failure) {
+    FormReader reader(where, failure);
+    return reader.Read(in, root);
+}
+
+bool ReplaceFile(const std::filesystem::path& file, const std::string& text, Failure* failure) {
+    const std::string target = file.string();
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkstemp(temporary.data());
+    const auto fail = [&](const char* what) {
+        *failure = {target, std::string(what) + ": " + std::strerror(errno)};
+        if (descriptor >= 0) {
+            close(descriptor);
+            unlink(temporary.c_str());
+        }
+        return false;
+    };
+    if (descriptor < 0) {
+        return fail("cannot write the form");
+    }
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(descriptor, text.data() + done, text.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail("cannot write the form");
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    struct stat old {};
+    fchmod(descriptor, stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644);
+    if (fsync(descriptor) != 0) {
+        return fail("cannot write the form");
+    }
+    if (close(descriptor) != 0) {
+        unlink(temporary.c_str());
+        *failure = {target, std::string("cannot write the form: ") + std::strerror(errno)};
+        return false;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        *failure = {target, std::string("cannot replace the form: ") + std::strerror(error)};
+        return false;
+    }
+    return true;
+}
+
+} // namespace host::detail

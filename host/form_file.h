@@ -1,0 +1,42 @@
+// The form file's text: read into a tree of classes, names and values, and put in place of the old
+// file in one step.
+#pragma once
+
+#include "host/host.h"
+#include "host/value.h"
+
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::detail {
+
+struct Assignment {
+    std::string property;
+    int index = -1;
+    Value value;
+    int line = 0;
+};
+
+// A "Begin CLASS NAME" block with its values and the blocks inside it; the root is the form.
+struct Node {
+    std::string className;
+    std::string name;
+    int line = 0;
+    std::vector<Assignment> values;
+    std::vector<Node> children;
+};
+
+// A letter, then letters, digits, "_" and ".".
+bool IsName(std::string_view text);
+
+// The form under root; false with the line that is wrong.
+bool ReadFormFile(std::istream& in, const std::string& where, Node* root, Failure* failure);
+
+// A new file beside the old one, renamed over it: a failure leaves the old file as it was. The new
+// file keeps the old one's permissions, so a private form stays private.
+bool ReplaceFile(const std::filesystem::path& file, const std::string& text, Failure* failure);
+
+} // namespace host::detail
