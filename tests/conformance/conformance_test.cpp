@@ -64,11 +64,17 @@ protected:
         return form_;
     }
 
+    // A form of the designer's to place a control on, closed with the host.
+    host::Form* NewSheet() {
+        form_ = host_->NewForm("Sheet", 320, 240);
+        forms_.push_back(form_);
+        return form_;
+    }
+
     // A new control at design time, on a form of its own; at run time, that form as loaded from its file.
     host::Control* Placed() {
         Start(host::Mode::Design);
-        form_ = host_->NewForm("Sheet", 320, 240);
-        forms_.push_back(form_);
+        NewSheet();
         host::Control* control = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
         if (control == nullptr || Mode() == host::Mode::Design) {
             return control;
@@ -188,8 +194,7 @@ TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
                      [](const suite::Property& p) { return p.standard && p.code == STDPROP_VISIBLE; })) {
         return;
     }
-    withoutForm_ = LiveObjects();
-    form_ = host_->NewForm("Sheet", 320, 240);
+    NewSheet();
     host::Failure failure;
     host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
     ASSERT_NE(control, nullptr) << failure.Message();
