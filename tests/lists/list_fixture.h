@@ -84,9 +84,7 @@ protected:
         ClientToScreen(window, &point);
         return {point.x - origin.x, point.y - origin.y};
     }
-    static POINT OnForm(host::Control* control, POINT point) {
-        return OnForm(control->Parent()->Window(), control->Window(), point);
-    }
+    using HostTest::OnForm;
 
     // The colour of a point of a window's client area, as its form shows it.
     static COLORREF PixelOf(HWND form, HWND window, POINT point) {

@@ -8,6 +8,7 @@
 
 #include "platform/census.h"
 #include "platform/desktop.h"
+#include "platform/user.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,12 @@ protected:
         EXPECT_NE(control, nullptr) << failure.Message();
         desktop::Settle();
         return control;
+    }
+
+    // A point of the control's window in its form's client area.
+    static POINT OnForm(host::Control* control, POINT point) {
+        MapWindowPoints(control->Window(), control->Parent()->Window(), &point, 1);
+        return point;
     }
 
     // Forgets a form that a handler closed.

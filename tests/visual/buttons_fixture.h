@@ -44,12 +44,6 @@ protected:
         File(name, pictures::Icon(32, 32, [rgb](int, int) { return rgb; }));
     }
 
-    // A point of the control's window in its form's client area.
-    static POINT OnForm(host::Control* control, POINT point) {
-        MapWindowPoints(control->Window(), control->Parent()->Window(), &point, 1);
-        return point;
-    }
-
     static void Mouse(host::Control* control, POINT point, desktop::MouseAction action) {
         desktop::Mouse(control->Parent()->Window(), OnForm(control, point), action);
         desktop::Settle();
