@@ -5,7 +5,6 @@
 
 #include "platform/user.h"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,13 +18,6 @@ struct Look {
 };
 
 using Case = std::tuple<std::string, host::Mode, Look>;
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
 
 class Conformance : public suite::Ground<HostTest>, public ::testing::WithParamInterface<Case> {
 protected:
@@ -140,13 +132,13 @@ protected:
             EXPECT_FALSE(failure.what.empty());
             return;
         }
-        ASSERT_NE(Open(first, host::Mode::Design), nullptr) << ReadFile(first);
+        ASSERT_NE(Open(first, host::Mode::Design), nullptr) << Read(first);
         ASSERT_TRUE(form_->Save(second, &failure)) << failure.Message();
-        EXPECT_EQ(WithoutMutable(ReadFile(second)), WithoutMutable(ReadFile(first)));
-        ASSERT_NE(Open(second, host::Mode::Design), nullptr) << ReadFile(second);
+        EXPECT_EQ(WithoutMutable(Read(second)), WithoutMutable(Read(first)));
+        ASSERT_NE(Open(second, host::Mode::Design), nullptr) << Read(second);
         ASSERT_TRUE(form_->Save(third, &failure)) << failure.Message();
-        EXPECT_EQ(ReadFile(third), ReadFile(second));
-        EXPECT_NE(Open(third, host::Mode::Run), nullptr) << ReadFile(third);
+        EXPECT_EQ(Read(third), Read(second));
+        EXPECT_NE(Open(third, host::Mode::Run), nullptr) << Read(third);
     }
 
     // A saved form without the lines of the control's place and hidden properties.

@@ -75,11 +75,6 @@ protected:
         return AliveBesides({"class", "library load", "module"});
     }
 
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     host::Form* Open(const std::string& text) {
         host::Failure failure;
         host::Form* form = host_->OpenForm(File("form.frm", text), &failure);

@@ -145,3 +145,5 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kNavy = RGB(0, 0, 0x80);
 constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF kSilver = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kCyan = RGB(0, 0xFF, 0xFF);
+constexpr int kCyanPattern = 10; // the colour patterns' number for kCyan

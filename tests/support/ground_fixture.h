@@ -14,6 +14,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -65,6 +66,12 @@ protected:
         const std::filesystem::path file = File(name);
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
+    }
+
+    // All the bytes of a file; none when it is missing.
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     std::filesystem::path folder_;

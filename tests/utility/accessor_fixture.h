@@ -40,10 +40,7 @@ protected:
         std::ofstream(Host(relative), std::ios::binary) << contents;
     }
 
-    std::string Read(const std::string& relative) const {
-        std::ifstream in(Host(relative), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Read(const std::string& relative) const { return GroundTest::Read(Host(relative)); }
 
     host::Form* form_ = nullptr;
 };

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +29,6 @@ const char* const kBoard = "Begin Form Board\n"
                            "      Caption = \"Buy milk\"\n"
                            "   End\n"
                            "End\n";
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
 
 class Note : public HostTest {
 protected:
@@ -222,8 +213,8 @@ TEST_F(Note, SavesAndLoadsAgainToTheSameBytes) {
     EXPECT_EQ(Get(note, "Help").number, 7);
     EXPECT_EQ(Get(note, "BackColor").number, kYellow);
     ASSERT_TRUE(form->Save(second, &failure)) << failure.Message();
-    EXPECT_EQ(ReadFile(second), ReadFile(first));
-    EXPECT_NE(ReadFile(first).find("Remember the milk"), std::string::npos);
+    EXPECT_EQ(Read(second), Read(first));
+    EXPECT_NE(Read(first).find("Remember the milk"), std::string::npos);
 }
 
 } // namespace
