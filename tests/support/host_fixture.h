@@ -129,7 +129,7 @@ protected:
         desktop::Settle();
     }
 
-    // An element of an array property with an index of 0 or more.
+    // An index of 0 or more names an element of an array property.
     static host::Value Get(host::Control* control, const char* property, int index = -1) {
         host::Value value;
         host::Failure failure;
@@ -143,6 +143,7 @@ protected:
         desktop::Settle();
     }
 
+    // Whether the method ran; a failure asked for tells why not.
     static bool Call(host::Control* control, const char* method,
                      const std::vector<host::Value>& arguments = {}, host::Failure* failure = nullptr) {
         host::Failure ignored;
