@@ -2,6 +2,9 @@
 // settled. The scrolled list frame is set against a plain fill of the same pixels, a ratio that holds
 // on any machine.
 #include "host/host.h"
+#include "tests/support/form_text.h"
+#include "tests/support/picture_files.h"
+
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
@@ -48,33 +51,9 @@ public:
 
     // A 24-bit picture file with a band of a second colour, so that it is no plain fill.
     std::filesystem::path Picture(const std::string& name, int width, int height, COLORREF colour) const {
-        const int rowBytes = (width * 3 + 3) / 4 * 4;
-        const auto size = static_cast<std::uint32_t>(54 + rowBytes * height);
-        std::string bytes(size, '\0');
-        const auto put = [&](std::size_t at, std::uint32_t value, int count) {
-            for (int i = 0; i < count; ++i) {
-                bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-            }
-        };
-        bytes[0] = 'B';
-        bytes[1] = 'M';
-        put(2, size, 4);
-        put(10, 54, 4);
-        put(14, 40, 4);
-        put(18, static_cast<std::uint32_t>(width), 4);
-        put(22, static_cast<std::uint32_t>(height), 4);
-        put(26, 1, 2);
-        put(28, 24, 2);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const COLORREF c = y == height / 2 ? RGB(255, 255, 255) : colour;
-                const std::size_t at = 54 + static_cast<std::size_t>(y * rowBytes + x * 3);
-                bytes[at] = static_cast<char>(c >> 16 & 0xFF);
-                bytes[at + 1] = static_cast<char>(c >> 8 & 0xFF);
-                bytes[at + 2] = static_cast<char>(c & 0xFF);
-            }
-        }
-        return Write(name, bytes);
+        return Write(name, pictures::Bitmap(width, height, [=](int, int y) {
+                         return pictures::FromColorref(y == (height - 1) / 2 ? RGB(255, 255, 255) : colour);
+                     }));
     }
 
 private:
@@ -87,14 +66,8 @@ public:
     OneControl(const Scratch& scratch, const char* className, RECT place, const std::string& lines) {
         desktop::Reset();
         host_ = std::make_unique<host::Host>(host::Options{.mode = host::Mode::Run});
-        char geometry[160];
-        std::snprintf(geometry, sizeof geometry,
-                      "      Left = %d\n      Top = %d\n      Width = %d\n      Height = %d\n", place.left,
-                      place.top, place.right - place.left, place.bottom - place.top);
-        const std::string text = std::string("Begin Form Sheet\n   Width = ") +
-                                 std::to_string(place.right + 20) +
-                                 "\n   Height = " + std::to_string(place.bottom + 20) + "\n   Begin " +
-                                 className + " One\n" + geometry + lines + "   End\nEnd\n";
+        const std::string text = form_text::Form("Sheet", place.right + 20, place.bottom + 20,
+                                                 form_text::Control(className, "One", place, lines));
         host::Failure failure;
         form_ = host_->OpenForm(scratch.Write("one.frm", text), &failure);
         if (form_ != nullptr) {

@@ -1,4 +1,6 @@
 // The Edit class under a form that logs its notifications, driven by the desktop's keyboard and mouse.
+#include "tests/support/keys.h"
+
 #include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -84,14 +86,7 @@ protected:
         return {LOWORD(range), HIWORD(range)};
     }
 
-    static void Press(std::initializer_list<WORD> keys) {
-        for (WORD key : keys) {
-            desktop::KeyDown(key);
-        }
-        for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-            desktop::KeyUp(*key);
-        }
-    }
+    static void Press(std::initializer_list<WORD> keys) { PressKeys(keys); }
 
     static std::vector<WORD> TakeNotifications() { return std::exchange(Notifications(), {}); }
 

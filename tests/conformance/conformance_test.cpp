@@ -5,7 +5,6 @@
 
 #include "platform/user.h"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,23 +19,13 @@ struct Look {
 
 using Case = std::tuple<std::string, host::Mode, Look>;
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
-
-class Conformance : public suite::Ground, public ::testing::WithParamInterface<Case> {
+class Conformance : public suite::Ground<HostTest>, public ::testing::WithParamInterface<Case> {
 protected:
+    Conformance() { libraryPath_ = {ControlDirectory()}; }
+
     void SetUp() override {
         Ground::SetUp();
         SetWindowsVersion(std::get<2>(GetParam()).major, std::get<2>(GetParam()).minor);
-    }
-
-    void TearDown() override {
-        Close();
-        Ground::TearDown();
     }
 
     const std::string& LibraryName() const { return std::get<0>(GetParam()); }
@@ -44,11 +33,10 @@ protected:
 
     // A host with the library loaded; the model's class and properties noted.
     host::Host& Start(host::Mode mode) {
-        Close();
-        host_ = std::make_unique<host::Host>(suite::HostOptions(mode));
+        form_ = nullptr;
+        HostTest::Start(mode, {LibraryName()});
         host::Failure failure;
-        const host::Library* library = host_->Load(LibraryName(), &failure);
-        EXPECT_NE(library, nullptr) << failure.Message();
+        const host::Library* library = host_->Load(LibraryName(), &failure); // loaded already
         if (library != nullptr) {
             className_ = library->Model().className;
             properties_ = suite::PropertiesOf(library->Model());
@@ -58,41 +46,32 @@ protected:
 
     // Closing the form must leave the ground as the loaded library alone left it.
     void Close() {
-        if (host_ == nullptr) {
-            return;
-        }
-        if (form_ != nullptr) {
-            host_->CloseForm(form_);
-            form_ = nullptr;
-            desktop::Settle();
-            EXPECT_EQ(LiveObjects(), withoutForm_);
-        }
-        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
-        host_.reset();
+        form_ = nullptr;
+        Finish();
     }
 
     host::Form* Open(const std::filesystem::path& file, host::Mode mode) {
         Start(mode);
-        withoutForm_ = LiveObjects();
-        host::Failure failure;
-        form_ = host_->OpenForm(file, &failure);
-        EXPECT_NE(form_, nullptr) << failure.Message();
-        desktop::Settle();
+        form_ = OpenFile(file);
+        return form_;
+    }
+
+    // A form of the designer's to place a control on, closed with the host.
+    host::Form* NewSheet() {
+        form_ = host_->NewForm("Sheet", 320, 240);
+        forms_.push_back(form_);
         return form_;
     }
 
     // A new control at design time, on a form of its own; at run time, that form as loaded from its file.
     host::Control* Placed() {
         Start(host::Mode::Design);
-        withoutForm_ = LiveObjects();
-        form_ = host_->NewForm("Sheet", 320, 240);
-        host::Failure failure;
-        host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
-        EXPECT_NE(control, nullptr) << failure.Message();
-        desktop::Settle();
+        NewSheet();
+        host::Control* control = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
         if (control == nullptr || Mode() == host::Mode::Design) {
             return control;
         }
+        host::Failure failure;
         const std::filesystem::path file = folder_ / "placed.frm";
         EXPECT_TRUE(form_->Save(file, &failure)) << failure.Message();
         return Open(file, host::Mode::Run) == nullptr ? nullptr : form_->Find("Thing");
@@ -153,13 +132,13 @@ protected:
             EXPECT_FALSE(failure.what.empty());
             return;
         }
-        ASSERT_NE(Open(first, host::Mode::Design), nullptr) << ReadFile(first);
+        ASSERT_NE(Open(first, host::Mode::Design), nullptr) << Read(first);
         ASSERT_TRUE(form_->Save(second, &failure)) << failure.Message();
-        EXPECT_EQ(WithoutMutable(ReadFile(second)), WithoutMutable(ReadFile(first)));
-        ASSERT_NE(Open(second, host::Mode::Design), nullptr) << ReadFile(second);
+        EXPECT_EQ(WithoutMutable(Read(second)), WithoutMutable(Read(first)));
+        ASSERT_NE(Open(second, host::Mode::Design), nullptr) << Read(second);
         ASSERT_TRUE(form_->Save(third, &failure)) << failure.Message();
-        EXPECT_EQ(ReadFile(third), ReadFile(second));
-        EXPECT_NE(Open(third, host::Mode::Run), nullptr) << ReadFile(third);
+        EXPECT_EQ(Read(third), Read(second));
+        EXPECT_NE(Open(third, host::Mode::Run), nullptr) << Read(third);
     }
 
     // A saved form without the lines of the control's place and hidden properties.
@@ -183,11 +162,9 @@ protected:
         return kept;
     }
 
-    std::unique_ptr<host::Host> host_;
     host::Form* form_ = nullptr;
     std::string className_;
     std::vector<suite::Property> properties_;
-    std::vector<std::string> withoutForm_;
 };
 
 TEST_P(Conformance, PlacesPaintsAndKeepsEveryPropertyAtItsEdges) {
@@ -209,8 +186,7 @@ TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
                      [](const suite::Property& p) { return p.standard && p.code == STDPROP_VISIBLE; })) {
         return;
     }
-    withoutForm_ = LiveObjects();
-    form_ = host_->NewForm("Sheet", 320, 240);
+    NewSheet();
     host::Failure failure;
     host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
     ASSERT_NE(control, nullptr) << failure.Message();
@@ -229,7 +205,7 @@ TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const std::string& library : suite::Libraries()) {
+    for (const std::string& library : ControlLibraries()) {
         for (host::Mode mode : {host::Mode::Design, host::Mode::Run}) {
             for (Look look : {Look{3, 10}, Look{3, 95}}) {
                 cases.emplace_back(library, mode, look);

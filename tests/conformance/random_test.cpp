@@ -28,7 +28,7 @@ struct Kind {
     std::vector<std::string> events;
 };
 
-class RandomUse : public suite::Ground {
+class RandomUse : public suite::Ground<GroundTest> {
 protected:
     int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
     bool Chance(int percent) { return Below(100) < percent; }
@@ -40,7 +40,7 @@ protected:
     // The models of every library, read once from a host of their own.
     void LearnKinds() {
         host::Host host(suite::HostOptions(host::Mode::Design));
-        for (const std::string& name : suite::Libraries()) {
+        for (const std::string& name : ControlLibraries()) {
             host::Failure failure;
             const host::Library* library = host.Load(name, &failure);
             ASSERT_NE(library, nullptr) << failure.Message();

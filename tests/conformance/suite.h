@@ -5,44 +5,20 @@
 
 #include "abi/vbapi.h"
 #include "host/host.h"
-
-#include "platform/census.h"
-#include "platform/desktop.h"
-#include "platform/dos.h"
-#include "platform/kernel.h"
+#include "tests/support/ground_fixture.h"
+#include "tests/support/host_fixture.h"
+#include "tests/support/libraries.h"
+#include "tests/support/picture_files.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace suite {
-
-// The build's libraries, or a copy of them that a long run keeps while the build moves on.
-inline std::filesystem::path ControlDirectory() {
-    const char* copy = std::getenv("QUILLORY_CONTROL_DIRECTORY");
-    return copy != nullptr && *copy != '\0' ? copy : QUILLORY_CONTROL_DIRECTORY;
-}
-
-// Every library of the build, by name ("JOSKARN").
-inline std::vector<std::string> Libraries() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(ControlDirectory())) {
-        if (entry.path().extension() == ".VBX") {
-            names.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A host that moves records at every call and finds the libraries of this build wherever it runs.
 inline host::Options HostOptions(host::Mode mode) {
@@ -208,105 +184,37 @@ inline std::vector<host::Value> Boundaries(const Property& property, const std::
 }
 
 // A temporary folder as drives C: (with its Windows directory and a WIN.INI) and D:, holding a bitmap
-// and an icon. The census is asked when the test has ended.
-class Ground : public ::testing::Test {
+// and an icon, under a test that brings its own host or starts them through the shared fixture. The
+// census is asked when the test has ended.
+template <class Base>
+class Ground : public Base {
 protected:
+    Ground() : Base("suite") {}
+    using Base::Drive;
+    using Base::File;
+    using Base::folder_;
+    using Base::WriteWinIni;
+
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-suite-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        for (const char* folder : {"c/WINDOWS", "c/DATA/SUB", "d"}) {
-            std::filesystem::create_directories(folder_ / folder);
-        }
-        std::ofstream(folder_ / "c/WINDOWS/WIN.INI") << "[intl]\nsShortDate=MM/dd/yy\n";
-        std::ofstream(folder_ / "c/DATA/NOTES.TXT") << "notes\n";
-        std::ofstream(folder_ / "c/DATA/SUB/README.DOC") << "readme\n";
-        std::string error;
-        ASSERT_TRUE(MapDrive('C', folder_ / "c", DriveKind::Hard, &error)) << error;
-        ASSERT_TRUE(MapDrive('D', folder_ / "d", DriveKind::Hard, &error)) << error;
-        desktop::Reset();
-        WriteBitmap(Bitmap());
-        WriteIcon(Icon());
+        Drive('C');
+        Drive('D');
+        WriteWinIni("intl", "sShortDate=MM/dd/yy\n");
+        File("c/DATA/NOTES.TXT", "notes\n");
+        File("c/DATA/SUB/README.DOC", "readme\n");
+        // A diagonal stripe; the icon sees through on the left of every other row.
+        const auto stripe = [](int size) {
+            return [size](int x, int y) -> std::uint32_t { return x == size - 1 - y ? 0x0000FF : 0xC0C0C0; };
+        };
+        File(kBitmap, pictures::Bitmap(16, 16, stripe(16)));
+        File(kIcon, pictures::Icon(32, 32, stripe(32), [](int x, int y) { return x < 16 && y % 2 == 0; }));
     }
 
-    void TearDown() override {
-        desktop::Reset();
-        UnmapAllDrives();
-        SetWindowsVersion(3, 10);
-        EXPECT_EQ(LiveObjects(), std::vector<std::string>{});
-        EXPECT_EQ(TakeMisuses(), std::vector<std::string>{});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    std::filesystem::path Bitmap() const { return folder_ / "c/DATA/PICTURE.BMP"; }
-    std::filesystem::path Icon() const { return folder_ / "c/DATA/PICTURE.ICO"; }
-
-    std::filesystem::path folder_;
+    std::filesystem::path Bitmap() const { return folder_ / kBitmap; }
+    std::filesystem::path Icon() const { return folder_ / kIcon; }
 
 private:
-    static void Put(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) {
-            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-        }
-    }
-
-    // A 24-bit header and pixels of a diagonal stripe; the height doubled for an icon's mask.
-    static std::vector<std::uint8_t> Dib(int size, bool icon) {
-        std::vector<std::uint8_t> dib;
-        Put(dib, 40, 4);
-        Put(dib, static_cast<std::uint32_t>(size), 4);
-        Put(dib, static_cast<std::uint32_t>(icon ? size * 2 : size), 4);
-        Put(dib, 1, 2);
-        Put(dib, 24, 2);
-        for (int i = 0; i < 6; ++i) {
-            Put(dib, 0, 4);
-        }
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                Put(dib, x == y ? 0x0000FF : 0xC0C0C0, 3);
-            }
-            while (dib.size() % 4 != 0) {
-                dib.push_back(0);
-            }
-        }
-        if (icon) {
-            for (int row = 0; row < size; ++row) {
-                Put(dib, row % 2 != 0 ? 0x0000FFFFu : 0u, 4); // odd rows see through on the left
-            }
-        }
-        return dib;
-    }
-
-    static void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    static void WriteBitmap(const std::filesystem::path& file) {
-        const std::vector<std::uint8_t> dib = Dib(16, false);
-        std::vector<std::uint8_t> bytes = {'B', 'M'};
-        Put(bytes, static_cast<std::uint32_t>(14 + dib.size()), 4);
-        Put(bytes, 0, 4);
-        Put(bytes, 54, 4);
-        bytes.insert(bytes.end(), dib.begin(), dib.end());
-        Write(file, bytes);
-    }
-
-    static void WriteIcon(const std::filesystem::path& file) {
-        const std::vector<std::uint8_t> dib = Dib(32, true);
-        std::vector<std::uint8_t> bytes;
-        Put(bytes, 0, 2);
-        Put(bytes, 1, 2);
-        Put(bytes, 1, 2);
-        bytes.insert(bytes.end(), {32, 32, 0, 0});
-        Put(bytes, 1, 2);
-        Put(bytes, 24, 2);
-        Put(bytes, static_cast<std::uint32_t>(dib.size()), 4);
-        Put(bytes, 22, 4);
-        bytes.insert(bytes.end(), dib.begin(), dib.end());
-        Write(file, bytes);
-    }
+    static constexpr const char* kBitmap = "c/DATA/PICTURE.BMP";
+    static constexpr const char* kIcon = "c/DATA/PICTURE.ICO";
 };
 
 } // namespace suite

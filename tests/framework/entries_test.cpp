@@ -2,6 +2,7 @@
 // host, and read as a file.
 #include "abi/vbapi.h"
 #include "resources/tool/version.h"
+#include "tests/support/libraries.h"
 
 #include "platform/census.h"
 
@@ -9,7 +10,6 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,17 +20,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::vector<std::string> Libraries() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(QUILLORY_CONTROL_DIRECTORY)) {
-        if (entry.path().extension() == ".VBX") {
-            names.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 Bytes ReadFile(const std::string& file) {
     Bytes bytes(std::filesystem::file_size(file));
@@ -229,7 +218,7 @@ TEST_P(Entries, CarryTheirResourcesUntilUnload) {
     EXPECT_TRUE(FindResource(module, ResourceType::Bitmap, 8000).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLibrary, Entries, ::testing::ValuesIn(Libraries()),
+INSTANTIATE_TEST_SUITE_P(EveryLibrary, Entries, ::testing::ValuesIn(ControlLibraries()),
                          [](const ::testing::TestParamInfo<std::string>& library) { return library.param; });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/user.h"
+#include "tests/support/ground_fixture.h"
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
@@ -15,23 +16,18 @@
 #include <sstream>
 #include <string>
 
-class HostTest : public ::testing::Test {
+class HostTest : public GroundTest {
 protected:
+    HostTest() : GroundTest("host") {}
+
     void SetUp() override {
         desktop::Reset();
         TakeMisuses();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quillory-host-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
     }
 
     void TearDown() override {
         host_.reset();
-        EXPECT_THAT(LiveObjects(), ::testing::IsEmpty());
-        EXPECT_THAT(TakeMisuses(), ::testing::IsEmpty());
-        std::filesystem::remove_all(folder_);
+        GroundTest::TearDown();
     }
 
     host::Host& Start(host::Mode mode, bool moveRecords = true) {
@@ -79,20 +75,9 @@ protected:
         return AliveBesides({"class", "library load", "module"});
     }
 
-    std::filesystem::path Write(const std::string& name, const std::string& text) const {
-        std::filesystem::path file = folder_ / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     host::Form* Open(const std::string& text) {
         host::Failure failure;
-        host::Form* form = host_->OpenForm(Write("form.frm", text), &failure);
+        host::Form* form = host_->OpenForm(File("form.frm", text), &failure);
         EXPECT_NE(form, nullptr) << failure.Message();
         return form;
     }
@@ -111,5 +96,4 @@ protected:
 
     std::unique_ptr<host::Host> host_;
     std::vector<std::string> events_;
-    std::filesystem::path folder_;
 };

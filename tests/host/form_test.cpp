@@ -108,7 +108,7 @@ std::string Icon() {
 
 TEST_F(HostTest, LoadThenSaveGivesTheSameBytes) {
     Start(host::Mode::Design);
-    Write("dot.bmp", Bitmap());
+    File("dot.bmp", Bitmap());
     host::Form* form = Open(kSaved);
     ASSERT_NE(form, nullptr);
     EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive"));
@@ -167,9 +167,9 @@ TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
         {"Begin Form F\n   Begin QySample A\n      Image = \"bad.bmp\"\n   End\nEnd\n",
          "not a bitmap or an icon"},
     };
-    Write("bad.bmp", "BMxxxx");
+    File("bad.bmp", "BMxxxx");
     for (const auto& [text, message] : cases) {
-        const std::filesystem::path file = Write("broken.frm", text);
+        const std::filesystem::path file = File("broken.frm", text);
         host::Failure failure;
         EXPECT_EQ(host_->OpenForm(file, &failure), nullptr) << text;
         EXPECT_THAT(failure.Message(), HasSubstr(message)) << text;
@@ -182,7 +182,7 @@ TEST_F(HostTest, AFailedSaveLeavesTheOldFileAndASaveKeepsItsPermissions) {
     Start(host::Mode::Design);
     host::Form* form = Open("Begin Form F\n   Begin QySample A\n   End\nEnd\n");
     ASSERT_NE(form, nullptr);
-    const std::filesystem::path file = Write("old.frm", "old");
+    const std::filesystem::path file = File("old.frm", "old");
     // A disk that fills up after a few bytes.
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -215,7 +215,7 @@ TEST_F(HostTest, AFailedSaveLeavesTheOldFileAndASaveKeepsItsPermissions) {
 
 TEST_F(HostTest, PicturesAreHeldByTheirProperty) {
     Start(host::Mode::Design);
-    Write("dot.bmp", Bitmap());
+    File("dot.bmp", Bitmap());
     host::Form* form = Open("Begin Form F\n   Begin QySample A\n   End\nEnd\n");
     ASSERT_NE(form, nullptr);
     host::Control* control = form->Find("A");
@@ -223,7 +223,7 @@ TEST_F(HostTest, PicturesAreHeldByTheirProperty) {
     EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive"));
     Set(control, "Image", Value::Text("dot.bmp"));
     EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive")); // the old one released
-    Write("dot.ico", Icon());
+    File("dot.ico", Icon());
     Set(control, "Image", Value::Text("dot.ico"));
     EXPECT_EQ(Get(control, "Image"), Value::Text("dot.ico"));
     EXPECT_THAT(LiveObjects(), ::testing::Contains("picture: 1 alive"));

@@ -6,7 +6,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 TEST_F(HostTest, EachBrokenLibraryGivesOneClearFailure) {
-    Write("JUNK.VBX", "not a shared object");
+    File("JUNK.VBX", "not a shared object");
     const std::pair<std::string, std::string> cases[] = {
         {"ABSENT", "ABSENT: no library of that name"},
         {"NOTERM", "the export VBTERMCC is missing"},

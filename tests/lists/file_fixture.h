@@ -3,6 +3,7 @@
 #pragma once
 
 #include "list_fixture.h"
+#include "tests/support/form_text.h"
 
 #include "platform/dos.h"
 #include "platform/kernel.h"
@@ -10,7 +11,6 @@
 class FileFixture : public ListFixture {
 protected:
     void SetUp() override {
-        desktop::Reset();
         for (const char* folder : {"c/DOS/UTIL/BACKUP", "c/DOS/OLD", "c/WINDOWS", "d/GAMES"}) {
             std::filesystem::create_directories(folder_ / folder);
         }
@@ -19,38 +19,19 @@ protected:
             std::ofstream(folder_ / file) << "x";
         }
         Associate("");
-        std::string error;
-        ASSERT_TRUE(MapDrive('C', folder_ / "c", DriveKind::Hard, &error)) << error;
-        ASSERT_TRUE(MapDrive('D', folder_ / "d", DriveKind::Hard, &error)) << error;
-    }
-
-    void TearDown() override {
-        Finish();
-        UnmapAllDrives();
-        ListFixture::TearDown();
+        Drive('C');
+        Drive('D');
     }
 
     // The [Extensions] section of WIN.INI, as lines.
-    void Associate(const std::string& lines) {
-        std::ofstream(folder_ / "c/WINDOWS/WIN.INI") << "[Extensions]\n" << lines;
-    }
+    void Associate(const std::string& lines) { WriteWinIni("Extensions", lines); }
 
     // A run-time form holding one control of the class; lines go into its block.
     host::Control* Run(const char* library, const char* className, const std::string& lines,
                        RECT rect = {10, 10, 160, 190}) {
         Start(host::Mode::Run, library);
-        host::Form* form = Open("Begin Form Board\n"
-                                "   Width = 240\n"
-                                "   Height = 220\n"
-                                "   Begin " +
-                                std::string(className) +
-                                " List1\n"
-                                "      Left = " +
-                                std::to_string(rect.left) + "\n      Top = " + std::to_string(rect.top) +
-                                "\n      Width = " + std::to_string(rect.right - rect.left) +
-                                "\n      Height = " + std::to_string(rect.bottom - rect.top) + "\n" + lines +
-                                "   End\n"
-                                "End\n");
+        host::Form* form =
+            Open(form_text::Form("Board", 240, 220, form_text::Control(className, "List1", rect, lines)));
         return form != nullptr ? form->Find("List1") : nullptr;
     }
 

@@ -145,7 +145,6 @@ TEST_F(FileCombo, EachDriveShowsThePictureOfItsKind) {
     };
     constexpr COLORREF kGreen = RGB(0, 0x80, 0);
     constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0);
-    constexpr COLORREF kCyan = RGB(0, 0xFF, 0xFF);
     const Case cases[] = {
         {'A', DriveKind::Floppy, kRed, kGreen},
         {'C', DriveKind::Hard, kGreen, kRed},

@@ -3,56 +3,27 @@
 #pragma once
 
 #include "host/host.h"
-#include "tests/support/test_folder.h"
+#include "tests/support/host_fixture.h"
+#include "tests/support/picture_files.h"
 
-#include "platform/census.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
-#include "platform/kernel.h"
 #include "platform/user.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-class ListFixture : public ::testing::Test {
+class ListFixture : public HostTest {
 protected:
-    void TearDown() override {
-        Finish();
-        EXPECT_TRUE(LiveObjects().empty()) << LiveObjects().front();
-        EXPECT_TRUE(TakeMisuses().empty());
-        std::filesystem::remove_all(folder_);
-    }
+    ListFixture() : HostTest("lists") {}
 
-    host::Host& Start(host::Mode mode, const char* library) {
-        Finish();
-        host_ = std::make_unique<host::Host>(host::Options{.mode = mode, .moveRecords = true});
-        host::Failure failure;
-        EXPECT_NE(host_->Load(library, &failure), nullptr) << failure.Message();
-        withoutForms_ = LiveObjects();
-        return *host_;
-    }
+    // The tests record the events they ask for, by Record.
+    void Raised(const host::Event&) override {}
 
-    void Finish() {
-        if (host_ == nullptr) {
-            return;
-        }
-        for (host::Form* form : forms_) {
-            host_->CloseForm(form);
-        }
-        forms_.clear();
-        desktop::Settle();
-        EXPECT_EQ(LiveObjects(), withoutForms_);
-        EXPECT_TRUE(TakeMisuses().empty());
-        host_.reset();
-    }
+    host::Host& Start(host::Mode mode, const char* library) { return HostTest::Start(mode, {library}); }
 
     // A form of the given text, from a file. The text is Windows-1252 (forms keep UTF-8).
     host::Form* Open(const std::string& windows1252) {
@@ -66,96 +37,34 @@ protected:
                 text += static_cast<char>(0x80 | (byte & 0x3F));
             }
         }
-        const std::filesystem::path file = File("form.frm", text);
-        host::Failure failure;
-        host::Form* form = host_->OpenForm(file, &failure);
-        EXPECT_NE(form, nullptr) << failure.Message();
-        if (form != nullptr) {
-            forms_.push_back(form);
-        }
-        desktop::Settle();
-        return form;
+        return OpenFile(File("form.frm", text));
     }
 
     // A control placed on a new form, as a designer places it.
     host::Control* Place(const char* className, RECT rect = {10, 10, 160, 130}) {
         form_ = host_->NewForm("Board", 240, 200);
         forms_.push_back(form_);
-        host::Failure failure;
-        host::Control* control = form_->Place(className, "List1", rect, &failure);
-        EXPECT_NE(control, nullptr) << failure.Message();
-        desktop::Settle();
-        return control;
-    }
-
-    void Close(host::Form* form) {
-        std::erase(forms_, form);
-        host_->CloseForm(form);
-        desktop::Settle();
-    }
-
-    std::filesystem::path File(const std::string& name, const std::string& bytes) {
-        std::filesystem::create_directories(folder_);
-        std::filesystem::path file = folder_ / name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
+        return HostTest::Place(form_, className, "List1", rect);
     }
 
     // A picture file of one colour but for an optional square of another in its middle, as the
     // property takes it.
     std::string Picture(const std::string& name, int width, int height, COLORREF colour, int innerSize = 0,
                         COLORREF inner = 0) {
-        const int rowBytes = (width * 3 + 3) / 4 * 4;
-        const auto size = static_cast<std::uint32_t>(54 + rowBytes * height);
-        std::string bytes(size, '\0');
-        const auto put = [&](std::size_t at, std::uint32_t value, int count) {
-            for (int i = 0; i < count; ++i) {
-                bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-            }
+        const auto colourAt = [=](int x, int y) {
+            const int left = (width - innerSize) / 2;
+            const int top = (height - innerSize) / 2;
+            const bool inside = x >= left && x < left + innerSize && y >= top && y < top + innerSize;
+            return pictures::FromColorref(inside ? inner : colour);
         };
-        bytes[0] = 'B';
-        bytes[1] = 'M';
-        put(2, size, 4);
-        put(10, 54, 4);
-        put(14, 40, 4);
-        put(18, static_cast<std::uint32_t>(width), 4);
-        put(22, static_cast<std::uint32_t>(height), 4);
-        put(26, 1, 2);
-        put(28, 24, 2);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const int top = height - 1 - y; // rows bottom up
-                const int from = (width - innerSize) / 2;
-                const int fromTop = (height - innerSize) / 2;
-                const bool inside =
-                    x >= from && x < from + innerSize && top >= fromTop && top < fromTop + innerSize;
-                const COLORREF c = inside ? inner : colour;
-                const std::size_t at = 54 + static_cast<std::size_t>(y * rowBytes + x * 3);
-                bytes[at] = static_cast<char>(c >> 16 & 0xFF);
-                bytes[at + 1] = static_cast<char>(c >> 8 & 0xFF);
-                bytes[at + 2] = static_cast<char>(c & 0xFF);
-            }
-        }
-        return File(name, bytes).string();
+        return File(name, pictures::Bitmap(width, height, colourAt)).string();
     }
 
-    static host::Value Get(host::Control* control, const char* property, int index = -1) {
-        host::Value value;
+    static void Call(host::Control* control, const char* method,
+                     const std::vector<host::Value>& arguments = {}) {
         host::Failure failure;
-        EXPECT_TRUE(control->Get(property, index, &value, &failure)) << property << ": " << failure.Message();
-        return value;
-    }
-
-    static void Set(host::Control* control, const char* property, const host::Value& value, int index = -1) {
-        host::Failure failure;
-        EXPECT_TRUE(control->Set(property, index, value, &failure)) << property << ": " << failure.Message();
-        desktop::Settle();
-    }
-
-    static void Call(host::Control* control, const char* method, std::vector<host::Value> arguments = {}) {
-        host::Failure failure;
-        EXPECT_TRUE(control->Call(method, arguments, &failure)) << method << ": " << failure.Message();
-        desktop::Settle();
+        EXPECT_TRUE(HostTest::Call(control, method, arguments, &failure))
+            << method << ": " << failure.Message();
     }
 
     // The items as the control answers them.
@@ -175,9 +84,7 @@ protected:
         ClientToScreen(window, &point);
         return {point.x - origin.x, point.y - origin.y};
     }
-    static POINT OnForm(host::Control* control, POINT point) {
-        return OnForm(control->Parent()->Window(), control->Window(), point);
-    }
+    using HostTest::OnForm;
 
     // The colour of a point of a window's client area, as its form shows it.
     static COLORREF PixelOf(HWND form, HWND window, POINT point) {
@@ -226,12 +133,7 @@ protected:
         });
     }
 
-    std::filesystem::path folder_ = TestFolder("lists");
-    std::unique_ptr<host::Host> host_;
-    std::vector<host::Form*> forms_;
     host::Form* form_ = nullptr;
-    std::vector<std::string> withoutForms_;
-    std::vector<std::string> events_;
 };
 
 constexpr COLORREF kRed = RGB(0xFF, 0, 0);
@@ -243,3 +145,5 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kNavy = RGB(0, 0, 0x80);
 constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF kSilver = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kCyan = RGB(0, 0xFF, 0xFF);
+constexpr int kCyanPattern = 10; // the colour patterns' number for kCyan

@@ -11,9 +11,6 @@ namespace {
 using host::Value;
 using ::testing::ElementsAre;
 
-constexpr COLORREF kCyan = RGB(0, 0xFF, 0xFF);
-constexpr int kCyanPattern = 10;
-
 std::string TabListForm(const std::string& lines = "", int height = 120) {
     return "Begin Form Board\n"
            "   Width = 240\n"

@@ -9,9 +9,6 @@ namespace {
 using host::Value;
 using ::testing::ElementsAre;
 
-constexpr COLORREF kCyan = RGB(0, 0xFF, 0xFF);
-constexpr int kCyanPattern = 10;
-
 std::vector<std::string> Samples(const std::string& before, const std::string& after = "",
                                  bool number = false) {
     std::vector<std::string> items;

@@ -1,6 +1,8 @@
 // Input: focus and capture, keys as a US keyboard types them, the pointer's routing and drops.
 #include "user_fixture.h"
 
+#include "tests/support/keys.h"
+
 #include <utility>
 
 using Log = std::vector<std::string>;
@@ -21,12 +23,7 @@ probe::Handler RecordCharacters(Characters* characters) {
 }
 
 void Press(std::initializer_list<WORD> keys) {
-    for (WORD key : keys) {
-        desktop::KeyDown(key);
-    }
-    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-        desktop::KeyUp(*key);
-    }
+    PressKeys(keys);
 }
 
 } // namespace

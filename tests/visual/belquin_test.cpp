@@ -14,9 +14,8 @@ protected:
 };
 
 TEST_F(Label, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("BELQUIN", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("BELQUIN");
+    ASSERT_NE(library, nullptr);
     std::vector<std::string> described = library->Describe();
     ASSERT_GT(described.size(), 20u);
     // The patterns' texts are the framework's; their ends show that they are all there.

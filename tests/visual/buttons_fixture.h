@@ -2,7 +2,9 @@
 // pointer, and the screen read back as letters.
 #pragma once
 
-#include "tests/visual/host_fixture.h"
+#include "tests/support/form_text.h"
+#include "tests/support/host_fixture.h"
+#include "tests/support/picture_files.h"
 
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -11,9 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,7 @@ protected:
 
     // A form of one or more controls, written as a form file beside the pictures.
     host::Form* Open(host::Mode mode, const std::string& controls, int width = 200, int height = 120) {
-        return OpenText(mode, kLibraries,
-                        "Begin Form Board\n   Width = " + std::to_string(width) +
-                            "\n   Height = " + std::to_string(height) + "\n" + controls + "End\n");
+        return OpenText(mode, kLibraries, form_text::Form("Board", width, height, controls));
     }
 
     host::Form* NewForm(int width = 200, int height = 120) {
@@ -38,78 +35,13 @@ protected:
     }
 
     // A 24-bit bitmap file, its pixels 0x00RRGGBB by (x, y).
-    void WriteBitmap(const std::string& name, int width, int height,
-                     const std::function<std::uint32_t(int, int)>& colourAt) {
-        const int row = (width * 3 + 3) & ~3;
-        std::vector<std::uint8_t> bytes(54 + static_cast<std::size_t>(row * height), 0);
-        const auto put32 = [&](std::size_t at, std::uint32_t value) {
-            for (int i = 0; i < 4; ++i) {
-                bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-            }
-        };
-        bytes[0] = 'B';
-        bytes[1] = 'M';
-        put32(2, static_cast<std::uint32_t>(bytes.size()));
-        put32(10, 54);
-        put32(14, 40);
-        put32(18, static_cast<std::uint32_t>(width));
-        put32(22, static_cast<std::uint32_t>(height));
-        bytes[26] = 1;
-        bytes[28] = 24;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t rgb = colourAt(x, y);
-                const std::size_t at = 54 + static_cast<std::size_t>((height - 1 - y) * row + x * 3);
-                bytes[at] = static_cast<std::uint8_t>(rgb);
-                bytes[at + 1] = static_cast<std::uint8_t>(rgb >> 8);
-                bytes[at + 2] = static_cast<std::uint8_t>(rgb >> 16);
-            }
-        }
-        std::ofstream(File(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    void WriteBitmap(const std::string& name, int width, int height, const pictures::ColourAt& colourAt) {
+        File(name, pictures::Bitmap(width, height, colourAt));
     }
 
     // A 32 by 32 icon file of 24 bits, every pixel shown.
     void WriteIcon(const std::string& name, std::uint32_t rgb) {
-        constexpr int kSide = 32;
-        constexpr std::size_t kColours = kSide * kSide * 3;
-        constexpr std::size_t kMask = kSide * 4; // a row of one bit a pixel, padded to 32 bits
-        constexpr std::size_t kDib = 40 + kColours + kMask;
-        std::vector<std::uint8_t> bytes(6 + 16 + kDib, 0);
-        const auto put16 = [&](std::size_t at, std::uint32_t value) {
-            bytes[at] = static_cast<std::uint8_t>(value);
-            bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-        };
-        const auto put32 = [&](std::size_t at, std::uint32_t value) {
-            put16(at, value & 0xFFFF);
-            put16(at + 2, value >> 16);
-        };
-        put16(2, 1); // an icon
-        put16(4, 1); // one image
-        bytes[6] = kSide;
-        bytes[7] = kSide;
-        put16(6 + 6, 24);
-        put32(6 + 8, static_cast<std::uint32_t>(kDib));
-        put32(6 + 12, 6 + 16);
-        const std::size_t dib = 6 + 16;
-        put32(dib, 40);
-        put32(dib + 4, kSide);
-        put32(dib + 8, 2 * kSide);
-        put16(dib + 12, 1);
-        put16(dib + 14, 24);
-        for (std::size_t i = 0; i < kColours; i += 3) {
-            bytes[dib + 40 + i] = static_cast<std::uint8_t>(rgb);
-            bytes[dib + 40 + i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-            bytes[dib + 40 + i + 2] = static_cast<std::uint8_t>(rgb >> 16);
-        }
-        std::ofstream(File(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    // A point of the control's window in its form's client area.
-    static POINT OnForm(host::Control* control, POINT point) {
-        MapWindowPoints(control->Window(), control->Parent()->Window(), &point, 1);
-        return point;
+        File(name, pictures::Icon(32, 32, [rgb](int, int) { return rgb; }));
     }
 
     static void Mouse(host::Control* control, POINT point, desktop::MouseAction action) {

@@ -22,9 +22,8 @@ protected:
 };
 
 TEST_F(Line, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design, "CAMBREL").Load("CAMBREL", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("CAMBREL");
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> lines = library->Describe();
     const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
     EXPECT_EQ(head,
@@ -71,10 +70,8 @@ TEST_F(Line, ANewLineIsATabPanelOnTheButtonFace) {
     for (const auto& look : looks) {
         SetWindowsVersion(3, look.minor);
         host::Form* form = NewForm({"CAMBREL"}, 60, 40);
-        host::Failure failure;
-        host::Control* line = form->Place("QyLine", "Line1", {10, 10, 18, 16}, &failure);
-        ASSERT_NE(line, nullptr) << failure.Message();
-        desktop::Settle();
+        host::Control* line = Place(form, "QyLine", "Line1", {10, 10, 18, 16});
+        ASSERT_NE(line, nullptr);
         EXPECT_EQ(Get(line, "LineStyle"), host::Value::Number(4));
         EXPECT_EQ(Get(line, "Style3D"), host::Value::Number(3));
         EXPECT_EQ(Get(line, "LineThickness"), host::Value::Number(2));

@@ -40,9 +40,8 @@ protected:
 };
 
 TEST_F(PictureButton, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("FENOSTA", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("FENOSTA");
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> expected = {
         "class QyPicBtn",
         "parent-class \"Button\"",
@@ -111,10 +110,8 @@ TEST_F(PictureButton, RegistersItsModel) {
 
 TEST_F(PictureButton, ANewButtonShowsOnlyItsFaceAndCorners) {
     host::Form* form = NewForm();
-    host::Failure failure;
-    host::Control* button = form->Place("QyPicBtn", "Btn", RectAt(10, 10, 12, 8), &failure);
-    ASSERT_NE(button, nullptr) << failure.Message();
-    desktop::Settle();
+    host::Control* button = Place(form, "QyPicBtn", "Btn", RectAt(10, 10, 12, 8));
+    ASSERT_NE(button, nullptr);
     const std::pair<const char*, std::int64_t> defaults[] = {
         {"XMargin", 5},          {"YMargin", 5},     {"BitmapWidth", 20},
         {"BitmapHeight", 20},    {"DisplayMode", 2}, {"CornersColor", 0xC0C0C0},

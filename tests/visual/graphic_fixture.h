@@ -3,7 +3,9 @@
 // letters, so that an expectation can be drawn the way the screen shows it.
 #pragma once
 
-#include "tests/visual/host_fixture.h"
+#include "tests/support/form_text.h"
+#include "tests/support/host_fixture.h"
+#include "tests/support/picture_files.h"
 
 #include "platform/desktop.h"
 #include "platform/user.h"
@@ -39,101 +41,32 @@ constexpr COLORREF kFormColour = RGB(0x80, 0x00, 0x00);
 
 using Rows = std::vector<std::string>;
 
+// The colour of a letter at (x, y) of the rows, as a picture file holds it.
+inline pictures::ColourAt ColoursOf(const Rows& rows, const Palette& palette) {
+    return [&rows, &palette](int x, int y) {
+        const char letter = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        return letter == '_' ? 0 : pictures::FromColorref(palette.at(letter));
+    };
+}
+
+inline int WidthOf(const Rows& rows) {
+    return rows.empty() ? 0 : static_cast<int>(rows[0].size());
+}
+
 // A 24-bit .bmp file of the rows.
 inline void WriteBitmap(const std::filesystem::path& file, const Rows& rows,
                         const Palette& palette = StandardPalette()) {
-    const int height = static_cast<int>(rows.size());
-    const int width = height == 0 ? 0 : static_cast<int>(rows[0].size());
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::vector<std::uint8_t> bytes;
-    const auto put16 = [&](unsigned v) {
-        bytes.push_back(v & 0xFF);
-        bytes.push_back(v >> 8 & 0xFF);
-    };
-    const auto put32 = [&](std::uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
-    bytes.push_back('B');
-    bytes.push_back('M');
-    put32(14 + 40 + stride * height);
-    put32(0);
-    put32(14 + 40);
-    put32(40);
-    put32(width);
-    put32(height);
-    put16(1);
-    put16(24);
-    for (int i = 0; i < 6; ++i) {
-        put32(0);
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const COLORREF c = palette.at(rows[y][x]);
-            bytes.push_back(c >> 16 & 0xFF);
-            bytes.push_back(c >> 8 & 0xFF);
-            bytes.push_back(c & 0xFF);
-        }
-        bytes.resize(bytes.size() + (stride - width * 3));
-    }
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(file, std::ios::binary)
+        << pictures::Bitmap(WidthOf(rows), static_cast<int>(rows.size()), ColoursOf(rows, palette));
 }
 
 // A .ico file of one 24-bit image; '_' is transparent.
 inline void WriteIcon(const std::filesystem::path& file, const Rows& rows,
                       const Palette& palette = StandardPalette()) {
-    const int height = static_cast<int>(rows.size());
-    const int width = static_cast<int>(rows[0].size());
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const int maskStride = (width + 31) / 32 * 4;
-    std::vector<std::uint8_t> dib;
-    const auto put16 = [&](unsigned v) {
-        dib.push_back(v & 0xFF);
-        dib.push_back(v >> 8 & 0xFF);
-    };
-    const auto put32 = [&](std::uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
-    put32(40);
-    put32(width);
-    put32(height * 2);
-    put16(1);
-    put16(24);
-    for (int i = 0; i < 6; ++i) {
-        put32(0);
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const COLORREF c = rows[y][x] == '_' ? 0 : palette.at(rows[y][x]);
-            dib.push_back(c >> 16 & 0xFF);
-            dib.push_back(c >> 8 & 0xFF);
-            dib.push_back(c & 0xFF);
-        }
-        dib.resize(dib.size() + (stride - width * 3));
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> mask(maskStride, 0);
-        for (int x = 0; x < width; ++x) {
-            if (rows[y][x] == '_') {
-                mask[x / 8] |= 0x80 >> (x % 8);
-            }
-        }
-        dib.insert(dib.end(), mask.begin(), mask.end());
-    }
-    std::vector<std::uint8_t> bytes = {0, 0, 1, 0, 1, 0};
-    bytes.push_back(static_cast<std::uint8_t>(width));
-    bytes.push_back(static_cast<std::uint8_t>(height));
-    bytes.insert(bytes.end(), {0, 0, 1, 0, 24, 0});
-    const std::uint32_t size = dib.size();
-    for (int i = 0; i < 4; ++i) {
-        bytes.push_back(size >> (8 * i) & 0xFF);
-    }
-    for (int i = 0; i < 4; ++i) {
-        bytes.push_back(22 >> (8 * i) & 0xFF);
-    }
-    bytes.insert(bytes.end(), dib.begin(), dib.end());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(file, std::ios::binary) << pictures::Icon(
+        WidthOf(rows), static_cast<int>(rows.size()), ColoursOf(rows, palette), [&rows](int x, int y) {
+            return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '_';
+        });
 }
 
 class GraphicTest : public HostTest {
@@ -151,16 +84,13 @@ protected:
     // properties given one a line ("Value = 50").
     host::Form* OpenForm(host::Mode mode, const char* library, const char* className, RECT place,
                          const std::vector<std::string>& properties = {}, int width = 120, int height = 80) {
-        std::string text = "Begin Form Board\n   Width = " + std::to_string(width) +
-                           "\n   Height = " + std::to_string(height) + "\n   BackColor = &H00000080\n";
-        text += std::string("   Begin ") + className + " Thing\n";
-        text += "      Left = " + std::to_string(place.left) + "\n      Top = " + std::to_string(place.top) +
-                "\n      Width = " + std::to_string(place.right - place.left) +
-                "\n      Height = " + std::to_string(place.bottom - place.top) + "\n";
+        std::string lines;
         for (const std::string& line : properties) {
-            text += "      " + line + "\n";
+            lines += "      " + line + "\n";
         }
-        text += "   End\nEnd\n";
+        const std::string text =
+            form_text::Form("Board", width, height, form_text::Control(className, "Thing", place, lines),
+                            "   BackColor = &H00000080\n");
         return OpenText(mode, library, text);
     }
 
@@ -168,12 +98,21 @@ protected:
         return OpenText(mode, std::vector<std::string>{library}, text);
     }
 
+    // What the library registers, each enumeration's values cut off.
+    static std::vector<std::string> WithoutValues(const host::Library* library) {
+        std::vector<std::string> lines = library->Describe();
+        for (std::string& line : lines) {
+            line = line.substr(0, line.find(" values="));
+        }
+        return lines;
+    }
+
     // The form's client area from (x, y), cx by cy, as letters of the palette; '?' for another colour.
     static Rows Pixels(host::Form* form, int x, int y, int cx, int cy,
                        const Palette& palette = StandardPalette()) {
         std::map<std::uint32_t, char> letters;
         for (const auto& [letter, colour] : palette) {
-            letters[(colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF)] = letter;
+            letters[pictures::FromColorref(colour)] = letter;
         }
         const desktop::Framebuffer screen = desktop::GetFramebuffer(form->Window());
         Rows rows;

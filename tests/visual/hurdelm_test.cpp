@@ -27,13 +27,9 @@ protected:
 };
 
 TEST_F(Gauge, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design, "HURDELM").Load("HURDELM", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
-    std::vector<std::string> lines = library->Describe();
-    for (std::string& line : lines) {
-        line = line.substr(0, line.find(" values="));
-    }
+    const host::Library* library = LoadForDesign("HURDELM");
+    ASSERT_NE(library, nullptr);
+    const std::vector<std::string> lines = WithoutValues(library);
     const std::vector<std::string> expected = {
         "class QyGauge",
         "parent-class \"\"",
@@ -87,9 +83,8 @@ TEST_F(Gauge, RegistersItsModel) {
 TEST_F(Gauge, ANewGaugeHasItsOwnValuesAndKeepsThoseSaved) {
     host::Form* form = NewForm({"HURDELM"}, 120, 80);
     host::Failure failure;
-    host::Control* gauge = form->Place("QyGauge", "Gauge1", {10, 10, 110, 34}, &failure);
-    ASSERT_NE(gauge, nullptr) << failure.Message();
-    desktop::Settle();
+    host::Control* gauge = Place(form, "QyGauge", "Gauge1", {10, 10, 110, 34});
+    ASSERT_NE(gauge, nullptr);
     const struct {
         const char* property;
         host::Value value;

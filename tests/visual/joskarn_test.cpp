@@ -1,6 +1,6 @@
 // The note, loaded through the host: its defaults, its painting at design time, nothing at run time,
 // its text messages, and a form that saves and loads again to the same bytes.
-#include "tests/visual/host_fixture.h"
+#include "tests/support/host_fixture.h"
 
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +29,6 @@ const char* const kBoard = "Begin Form Board\n"
                            "      Caption = \"Buy milk\"\n"
                            "   End\n"
                            "End\n";
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
 
 class Note : public HostTest {
 protected:
@@ -67,18 +58,14 @@ protected:
     // A design-time form with a new note on it.
     host::Control* PlaceNote() {
         host::Form* form = NewForm({"JOSKARN"}, 200, 120);
-        host::Failure failure;
-        host::Control* note = form->Place("QyNote", "Note1", {10, 20, 110, 70}, &failure);
-        EXPECT_NE(note, nullptr) << failure.Message();
-        desktop::Settle();
+        host::Control* note = Place(form, "QyNote", "Note1", {10, 20, 110, 70});
         return note;
     }
 };
 
 TEST_F(Note, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("JOSKARN", &failure); // loaded once
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("JOSKARN"); // loaded once
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> expected = {
         "class QyNote",
         "parent-class \"\"",
@@ -226,8 +213,8 @@ TEST_F(Note, SavesAndLoadsAgainToTheSameBytes) {
     EXPECT_EQ(Get(note, "Help").number, 7);
     EXPECT_EQ(Get(note, "BackColor").number, kYellow);
     ASSERT_TRUE(form->Save(second, &failure)) << failure.Message();
-    EXPECT_EQ(ReadFile(second), ReadFile(first));
-    EXPECT_NE(ReadFile(first).find("Remember the milk"), std::string::npos);
+    EXPECT_EQ(Read(second), Read(first));
+    EXPECT_NE(Read(first).find("Remember the milk"), std::string::npos);
 }
 
 } // namespace

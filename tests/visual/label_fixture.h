@@ -2,7 +2,8 @@
 // labels' client coordinates. Message boxes are recorded.
 #pragma once
 
-#include "tests/visual/host_fixture.h"
+#include "tests/support/form_text.h"
+#include "tests/support/host_fixture.h"
 
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,19 +34,12 @@ protected:
     LabelTest() : HostTest("labels") {}
 
     void SetUp() override {
-        desktop::Reset();
         desktop::Shell shell;
         shell.messageBox = [this](const char* caption, const char* text, UINT type) {
             boxes_.push_back({caption, text, type});
             return IDOK;
         };
         desktop::SetShell(std::move(shell));
-    }
-
-    void TearDown() override {
-        HostTest::TearDown();
-        desktop::SetShell({});
-        desktop::Reset();
     }
 
     virtual const char* Library() const = 0;
@@ -56,16 +49,11 @@ protected:
 
     // A 480 by 120 form with these labels on it, shown and painted.
     host::Form* Open(const std::vector<LabelSpec>& labels, host::Mode mode = host::Mode::Run) {
-        std::ostringstream text;
-        text << "Begin Form Board\n   Width = 480\n   Height = 120\n";
+        std::string controls;
         for (const LabelSpec& label : labels) {
-            text << "   Begin " << ClassName() << " " << label.name << "\n      Left = " << label.rect.left
-                 << "\n      Top = " << label.rect.top << "\n      Width = " << Width(label.rect)
-                 << "\n      Height = " << Height(label.rect) << "\n"
-                 << label.lines << "   End\n";
+            controls += form_text::Control(ClassName(), label.name, label.rect, label.lines);
         }
-        text << "End\n";
-        form_ = OpenText(mode, {Library()}, text.str());
+        form_ = OpenText(mode, {Library()}, form_text::Form("Board", 480, 120, controls));
         return form_;
     }
 
@@ -79,11 +67,7 @@ protected:
     // A new label placed on a new form at design time.
     host::Control* Place(RECT rect = RectAt(10, 10, 120, 30)) {
         form_ = NewForm({Library()}, 480, 120);
-        host::Failure failure;
-        host::Control* label = form_->Place(ClassName(), "Label1", rect, &failure);
-        EXPECT_NE(label, nullptr) << failure.Message();
-        desktop::Settle();
-        return label;
+        return HostTest::Place(form_, ClassName(), "Label1", rect);
     }
 
     static void Refresh(host::Control* control) {

@@ -25,9 +25,8 @@ protected:
 };
 
 TEST_F(TabbedLabel, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("MIRABEX", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("MIRABEX");
+    ASSERT_NE(library, nullptr);
     std::vector<std::string> described = library->Describe();
     ASSERT_GT(described.size(), 20u);
     EXPECT_EQ(

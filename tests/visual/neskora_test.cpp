@@ -91,9 +91,8 @@ protected:
 };
 
 TEST_F(Tab, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design, "NESKORA").Load("NESKORA", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("NESKORA");
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> expected = {
         "class QyTab",
         "parent-class \"Button\"",
@@ -159,10 +158,8 @@ TEST_F(Tab, RegistersItsModel) {
 
 TEST_F(Tab, ANewTabIsAnInactiveFrontRowTabInSystemColours) {
     host::Form* form = NewForm({"NESKORA"}, 200, 100);
-    host::Failure failure;
-    host::Control* tab = form->Place("QyTab", "Tab1", {10, 10, 70, 30}, &failure);
-    ASSERT_NE(tab, nullptr) << failure.Message();
-    desktop::Settle();
+    host::Control* tab = HostTest::Place(form, "QyTab", "Tab1", {10, 10, 70, 30});
+    ASSERT_NE(tab, nullptr);
     const struct {
         const char* property;
         host::Value value;

@@ -89,9 +89,8 @@ protected:
 };
 
 TEST_F(Look3D, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design, "PRYDAX").Load("PRYDAX", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("PRYDAX");
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> expected = {
         "class Qy3D",
         "parent-class \"\"",
@@ -123,10 +122,8 @@ TEST_F(Look3D, RegistersItsModel) {
 
 TEST_F(Look3D, ShowsItsIconAtDesignTime) {
     host::Form* form = NewForm({"PRYDAX"}, 120, 80);
-    host::Failure failure;
-    host::Control* look = form->Place("Qy3D", "Look", {20, 10, 100, 70}, &failure);
-    ASSERT_NE(look, nullptr) << failure.Message();
-    desktop::Settle();
+    host::Control* look = Place(form, "Qy3D", "Look", {20, 10, 100, 70});
+    ASSERT_NE(look, nullptr);
     EXPECT_EQ(Get(look, "Mode3D").number, 1);
     EXPECT_EQ(Get(look, "Width").number, 32);
     EXPECT_EQ(Get(look, "Height").number, 32);

@@ -84,9 +84,8 @@ protected:
 };
 
 TEST_F(Spin, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design).Load("TILBARO", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
+    const host::Library* library = LoadForDesign("TILBARO");
+    ASSERT_NE(library, nullptr);
     const std::vector<std::string> expected = {
         "class QySpin",
         "parent-class \"\"",

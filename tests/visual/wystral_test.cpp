@@ -53,13 +53,9 @@ protected:
 };
 
 TEST_F(Animation, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design, "WYSTRAL").Load("WYSTRAL", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
-    std::vector<std::string> lines = library->Describe();
-    for (std::string& line : lines) {
-        line = line.substr(0, line.find(" values="));
-    }
+    const host::Library* library = LoadForDesign("WYSTRAL");
+    ASSERT_NE(library, nullptr);
+    const std::vector<std::string> lines = WithoutValues(library);
     const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
     EXPECT_EQ(head,
               (std::vector<std::string>{"class QyAnim", "parent-class \"\"", "model-flags 0x20",

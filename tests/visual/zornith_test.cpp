@@ -32,13 +32,9 @@ protected:
 };
 
 TEST_F(Bitmap, RegistersItsModel) {
-    host::Failure failure;
-    const host::Library* library = Start(host::Mode::Design, "ZORNITH").Load("ZORNITH", &failure);
-    ASSERT_NE(library, nullptr) << failure.Message();
-    std::vector<std::string> lines = library->Describe();
-    for (std::string& line : lines) {
-        line = line.substr(0, line.find(" values="));
-    }
+    const host::Library* library = LoadForDesign("ZORNITH");
+    ASSERT_NE(library, nullptr);
+    const std::vector<std::string> lines = WithoutValues(library);
     const std::vector<std::string> expected = {
         "class QyBitmap",
         "parent-class \"\"",
@@ -95,9 +91,8 @@ TEST_F(Bitmap, RegistersItsModel) {
 TEST_F(Bitmap, ANewBitmapAdjustsItsWindowToThePicture) {
     host::Form* form = NewForm({"ZORNITH"}, 60, 40);
     host::Failure failure;
-    host::Control* bitmap = form->Place("QyBitmap", "Bitmap1", {10, 10, 30, 30}, &failure);
-    ASSERT_NE(bitmap, nullptr) << failure.Message();
-    desktop::Settle();
+    host::Control* bitmap = Place(form, "QyBitmap", "Bitmap1", {10, 10, 30, 30});
+    ASSERT_NE(bitmap, nullptr);
     const struct {
         const char* property;
         std::int64_t value;
