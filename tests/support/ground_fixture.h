@@ -40,7 +40,7 @@ protected:
 
     // A drive on a folder of the scratch folder named after its letter ("c"), made when it is missing.
     std::filesystem::path Drive(char letter, DriveKind kind = DriveKind::Hard) {
-        const std::filesystem::path folder =
+        std::filesystem::path folder =
             folder_ / std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
         std::filesystem::create_directories(folder);
         std::string error;
@@ -56,14 +56,14 @@ protected:
 
     // A file of the scratch folder, its folders made.
     std::filesystem::path File(const std::string& name) {
-        const std::filesystem::path file = folder_ / name;
+        std::filesystem::path file = folder_ / name;
         std::filesystem::create_directories(file.parent_path());
         return file;
     }
 
     // ...written with these bytes.
     std::filesystem::path File(const std::string& name, const std::string& bytes) {
-        const std::filesystem::path file = File(name);
+        std::filesystem::path file = File(name);
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
