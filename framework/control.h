@@ -101,6 +101,16 @@ inline void DrawDesignIcon(HDC dc, ResourceId icon) {
     DestroyIcon(loaded);
 }
 
+// A property change shows at once on the designer, while the window is visible; a running program
+// calls Refresh. Answers whether it invalidated the window.
+inline bool RepaintAtDesignTime(HWND window, bool erase) {
+    if (!window || !IsDesignTime() || !IsWindowVisible(window)) {
+        return false;
+    }
+    InvalidateRect(window, nullptr, erase);
+    return true;
+}
+
 // Border3D: at run time, the sunken frame on the parent around the window.
 inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {

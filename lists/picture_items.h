@@ -111,13 +111,6 @@ std::string ShownText(const std::string& text, std::size_t limit, BYTE caseType)
 void DrawTabbedTextLine3D(HDC dc, int x, int y, int cx, int cy, int effect, COLORREF colour, int align,
                           const char* text, int nTabs, const int* tabs);
 
-// At design time a visible control shows a new value at once; at run time the program refreshes it.
-inline void RepaintAtDesignTime(HWND window, bool erase) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        InvalidateRect(window, nullptr, erase);
-    }
-}
-
 // ---- Owner drawing ------------------------------------------------------------------------------
 
 // The painters of VBN_DRAWITEM's three actions.

@@ -1,5 +1,4 @@
-// What several controls of this folder share: the flags of their own properties, how a property change
-// shows on the designer, and the hand cursor.
+// What several controls of this folder share: the flags of their own properties and the hand cursor.
 #pragma once
 
 #include "framework/control.h"
@@ -8,16 +7,6 @@
 constexpr DWORD kOwn = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
 // One that the control is not told of: it reads the value when it needs it.
 constexpr DWORD kStoredOnly = PF_fSetData | PF_fGetData | PF_fSaveData;
-
-// A property change shows at once on the designer, while the window is visible; a running program
-// calls Refresh. Answers whether it invalidated the window.
-inline bool RepaintAtDesignTime(HWND window, bool erase) {
-    if (!window || !IsDesignTime() || !IsWindowVisible(window)) {
-        return false;
-    }
-    InvalidateRect(window, nullptr, erase);
-    return true;
-}
 
 // The picture button, the tab and the spin show the hand, cursor 158 of their own module, at run time
 // while HandCursor is set. Answers whether it did, which ends WM_SETCURSOR.
