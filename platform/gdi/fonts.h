@@ -70,4 +70,3 @@ struct TextStyle {
     bool strikeOut = false;
 };
 TextStyle StyleOf(HFONT font);
-
