@@ -41,8 +41,7 @@ void SetShell(Shell shell);
 
 // ---- Set-up --------------------------------------------------------------------------------------
 
-// Starts with a 640 by 480 screen, the clock at 0 and the standard classes registered.
-void SetScreenSize(int width, int height);
+// The desktop starts with a 640 by 480 screen, the clock at 0 and the standard classes registered.
 // Tears down every window and timer that is left; what was alive before is reported by the census.
 void Reset();
 

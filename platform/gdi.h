@@ -65,7 +65,6 @@ constexpr int MM_TEXT = 1;
 int GetMapMode(HDC dc);
 int SetMapMode(HDC dc, int mode);
 bool DPtoLP(HDC dc, POINT* points, int count);
-bool LPtoDP(HDC dc, POINT* points, int count);
 POINT SetViewportOrg(HDC dc, int x, int y);
 POINT GetViewportOrg(HDC dc);
 
@@ -74,7 +73,6 @@ constexpr int OPAQUE = 2;
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF color);
-COLORREF GetBkColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
 
@@ -100,7 +98,6 @@ constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 constexpr int ERROR_REGION = 0;
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
-HRGN CreateRectRgnIndirect(const RECT* rect);
 constexpr int RGN_AND = 1;
 constexpr int RGN_OR = 2;
 constexpr int RGN_XOR = 3;
@@ -140,7 +137,6 @@ POINT SetBrushOrg(HDC dc, int x, int y);
 
 POINT MoveTo(HDC dc, int x, int y); // answers the previous position
 bool LineTo(HDC dc, int x, int y);  // leaves out the end point
-bool Polyline(HDC dc, const POINT* points, int count);
 bool Polygon(HDC dc, const POINT* points, int count);
 // Outlined with the pen, filled with the brush; right and bottom are left out.
 bool Rectangle(HDC dc, int left, int top, int right, int bottom);

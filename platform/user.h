@@ -109,7 +109,6 @@ bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);
 bool IsChild(HWND parent, HWND window);
 HWND GetParent(HWND window);
-HWND SetParent(HWND window, HWND newParent);
 
 constexpr UINT GW_HWNDFIRST = 0;
 constexpr UINT GW_HWNDLAST = 1;
@@ -463,7 +462,6 @@ void DestroyCaret();
 void ShowCaret(HWND window);
 void HideCaret(HWND window);
 void SetCaretPos(int x, int y);
-bool GetCaretPos(POINT* point);
 
 // ---- Timers --------------------------------------------------------------------------------------
 // WM_TIMER is posted when a timer falls due on the desktop's clock; a period below 10 ms counts as 10.
@@ -483,7 +481,6 @@ inline const char* const IDC_NO = reinterpret_cast<const char*>(32648);
 // A module's cursor resource, or one of the system's (instance 0 and an IDC_ name).
 HCURSOR LoadCursor(HINSTANCE instance, const char* name);
 HCURSOR SetCursor(HCURSOR cursor); // answers the previous one
-void GetCursorPos(POINT* screen);
 
 // ---- System colours and metrics ------------------------------------------------------------------
 
@@ -590,13 +587,7 @@ bool IsClipboardFormatAvailable(UINT format);
 
 // ---- Rectangles ----------------------------------------------------------------------------------
 
-void SetRect(RECT* rect, int left, int top, int right, int bottom);
-void SetRectEmpty(RECT* rect);
 void InflateRect(RECT* rect, int dx, int dy);
-void OffsetRect(RECT* rect, int dx, int dy);
-bool IntersectRect(RECT* out, const RECT* a, const RECT* b); // answers whether it is not empty
-bool UnionRect(RECT* out, const RECT* a, const RECT* b);
-bool EqualRect(const RECT* a, const RECT* b);
 
 // ---- The standard classes -------------------------------------------------------------------------
 // Their window procedures keep their own state in the first pointer-wide slot of the window words: a

@@ -206,18 +206,6 @@ bool DPtoLP(HDC dc, POINT* points, int count) {
     return true;
 }
 
-bool LPtoDP(HDC dc, POINT* points, int count) {
-    const Dc* record = FindDc(dc);
-    if (record == nullptr || (points == nullptr && count > 0)) {
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        points[i].x += record->state.viewportOrg.x;
-        points[i].y += record->state.viewportOrg.y;
-    }
-    return true;
-}
-
 POINT SetViewportOrg(HDC dc, int x, int y) {
     return Exchange(dc, &DcState::viewportOrg, POINT{x, y});
 }
@@ -236,10 +224,6 @@ COLORREF GetTextColor(HDC dc) {
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
     return Exchange(dc, &DcState::bkColor, color & 0xFFFFFF);
-}
-
-COLORREF GetBkColor(HDC dc) {
-    return Read(dc, &DcState::bkColor);
 }
 
 int SetBkMode(HDC dc, int mode) {

@@ -30,10 +30,6 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
     return FromObject<HRGN>(AddObject({RegionObject{Region(rect)}}));
 }
 
-HRGN CreateRectRgnIndirect(const RECT* rect) {
-    return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : HRGN{};
-}
-
 int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode) {
     RegionObject* target = FindObject<RegionObject>(destination);
     const RegionObject* first = FindObject<RegionObject>(a);

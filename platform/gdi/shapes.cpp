@@ -191,20 +191,6 @@ bool LineTo(HDC dc, int x, int y) {
     return true;
 }
 
-bool Polyline(HDC dc, const POINT* points, int count) {
-    if (points == nullptr || count < 2 || !FindDc(dc)) {
-        return false;
-    }
-    if (const std::optional<Target> target = TargetOf(dc)) {
-        if (const std::optional<Ink> ink = InkOf(*target)) {
-            for (int i = 1; i < count; ++i) {
-                Stroke(*target, *ink, target->ToCanvas(points[i - 1]), target->ToCanvas(points[i]));
-            }
-        }
-    }
-    return true;
-}
-
 bool Polygon(HDC dc, const POINT* points, int count) {
     if (points == nullptr || count < 2 || !FindDc(dc)) {
         return false;

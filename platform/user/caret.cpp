@@ -88,14 +88,6 @@ void SetCaretPos(int x, int y) {
     TheCaret().position = {x, y};
 }
 
-bool GetCaretPos(POINT* point) {
-    if (point == nullptr || !TheCaret().owner) {
-        return false;
-    }
-    *point = TheCaret().position;
-    return true;
-}
-
 namespace desktop {
 
 bool GetCaret(HWND topLevel, RECT* rect) {

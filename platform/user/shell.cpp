@@ -82,10 +82,6 @@ void SetShell(Shell shell) {
     TheWorld().shell = std::move(shell);
 }
 
-void SetScreenSize(int width, int height) {
-    TheWorld().screen = {std::max(width, 1), std::max(height, 1)};
-}
-
 } // namespace desktop
 
 int MessageBox(HWND, const char* text, const char* caption, UINT type) {
@@ -191,59 +187,8 @@ bool IsClipboardFormatAvailable(UINT format) {
     return TheClipboard().text && !TheClipboard().text->empty();
 }
 
-void SetRect(RECT* rect, int left, int top, int right, int bottom) {
-    if (rect != nullptr) {
-        *rect = {left, top, right, bottom};
-    }
-}
-
-void SetRectEmpty(RECT* rect) {
-    if (rect != nullptr) {
-        *rect = {};
-    }
-}
-
 void InflateRect(RECT* rect, int dx, int dy) {
     if (rect != nullptr) {
         *rect = Inset(*rect, -dx, -dy);
     }
-}
-
-void OffsetRect(RECT* rect, int dx, int dy) {
-    if (rect != nullptr) {
-        *rect = Offset(*rect, dx, dy);
-    }
-}
-
-bool IntersectRect(RECT* out, const RECT* a, const RECT* b) {
-    RECT result = a != nullptr && b != nullptr ? Intersection(*a, *b) : RECT{};
-    if (IsRectEmpty(result)) {
-        result = {};
-    }
-    if (out != nullptr) {
-        *out = result;
-    }
-    return !IsRectEmpty(result);
-}
-
-bool UnionRect(RECT* out, const RECT* a, const RECT* b) {
-    RECT result;
-    if (a == nullptr || b == nullptr) {
-        result = {};
-    } else if (IsRectEmpty(*a)) {
-        result = IsRectEmpty(*b) ? RECT{} : *b;
-    } else if (IsRectEmpty(*b)) {
-        result = *a;
-    } else {
-        result = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
-                  std::max(a->bottom, b->bottom)};
-    }
-    if (out != nullptr) {
-        *out = result;
-    }
-    return !IsRectEmpty(result);
-}
-
-bool EqualRect(const RECT* a, const RECT* b) {
-    return a != nullptr && b != nullptr && *a == *b;
 }

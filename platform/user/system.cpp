@@ -304,9 +304,3 @@ HCURSOR SetCursor(HCURSOR cursor) {
     }
     return old;
 }
-
-void GetCursorPos(POINT* screen) {
-    if (screen != nullptr) {
-        *screen = PointerPosition();
-    }
-}

@@ -279,28 +279,6 @@ HWND GetParent(HWND window) {
     return found != nullptr ? found->parent : HWND{};
 }
 
-HWND SetParent(HWND handle, HWND newParent) {
-    Window* window = Find(handle);
-    Window* parent = Find(newParent);
-    if (window == nullptr || parent == nullptr || handle == newParent || IsChild(handle, newParent) ||
-        IsTopLevel(*window)) {
-        return {};
-    }
-    const HWND old = window->parent;
-    const bool visible = IsWindowVisible(handle);
-    if (visible) {
-        InvalidateUncovered(old, Region(window->rect));
-    }
-    Unlink(*window);
-    window->parent = newParent;
-    parent->children.insert(parent->children.begin(), handle);
-    if (visible) {
-        InvalidateWhole(handle);
-    }
-    RetargetOpenDCs();
-    return old;
-}
-
 HWND GetWindow(HWND handle, UINT relation) {
     if (!handle && relation == GW_CHILD) {
         return TopLevels().empty() ? HWND{} : TopLevels().front(); // the desktop's children
