@@ -4,13 +4,12 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
+#include "visual/picture_control.h"
 #include "visual/picture_painter.h"
 #include "visual/shared.h"
 
 #include <cstddef>
 #include <utility>
-
-QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -125,35 +124,7 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const PEVENTINFO kEvents[] = {
-    &kClickEvent,
-    &kDblClickEvent,
-    PEVENTINFO_STD(STDEVENT_DRAGDROP),
-    PEVENTINFO_STD(STDEVENT_DRAGOVER),
-    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
-    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
-    PEVENTINFO_STD(STDEVENT_MOUSEUP),
-    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
-    nullptr,
-};
-
-const MODEL kModel{
-    .usVersion = VB_VERSION,
-    .fl = MODEL_fLoadMsg,
-    .ctlProc = ANIMCTLPROC,
-    .flWndStyle = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-    .flWndStyleEx = kGraphicWindowStyle,
-    .cbCtlExtra = sizeof(AnimData),
-    .idBmpPalette = kToolboxBitmap,
-    .defaultName = "QyAnim",
-    .className = "QyAnim",
-    .parentClass = nullptr,
-    .properties = kProperties,
-    .events = kEvents,
-    .nDefProp = kPropPicture1,
-    .nDefEvent = kEventClick,
-    .nValueProp = kPropPicture1,
-};
+const MODEL kModel = PictureModel("QyAnim", sizeof(AnimData), kProperties, kPropPicture1);
 
 constexpr UINT kFrameTimer = 1;
 

@@ -3,12 +3,11 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "visual/graphic_control.h"
+#include "visual/picture_control.h"
 #include "visual/picture_painter.h"
 #include "visual/shared.h"
 
 #include <cstddef>
-
-QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -84,35 +83,7 @@ const PPROPINFO kProperties[] = {
     nullptr,
 };
 
-const PEVENTINFO kEvents[] = {
-    &kClickEvent,
-    &kDblClickEvent,
-    PEVENTINFO_STD(STDEVENT_DRAGDROP),
-    PEVENTINFO_STD(STDEVENT_DRAGOVER),
-    PEVENTINFO_STD(STDEVENT_GOTFOCUS),
-    PEVENTINFO_STD(STDEVENT_LOSTFOCUS),
-    PEVENTINFO_STD(STDEVENT_MOUSEUP),
-    PEVENTINFO_STD(STDEVENT_MOUSEDOWN),
-    nullptr,
-};
-
-const MODEL kModel{
-    .usVersion = VB_VERSION,
-    .fl = MODEL_fLoadMsg,
-    .ctlProc = ANIMCTLPROC,
-    .flWndStyle = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-    .flWndStyleEx = kGraphicWindowStyle,
-    .cbCtlExtra = sizeof(BitmapData),
-    .idBmpPalette = kToolboxBitmap,
-    .defaultName = "QyBitmap",
-    .className = "QyBitmap",
-    .parentClass = nullptr,
-    .properties = kProperties,
-    .events = kEvents,
-    .nDefProp = kPropPicture,
-    .nDefEvent = kEventClick,
-    .nValueProp = kPropPicture,
-};
+const MODEL kModel = PictureModel("QyBitmap", sizeof(BitmapData), kProperties, kPropPicture);
 
 } // namespace
 
