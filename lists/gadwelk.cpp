@@ -194,6 +194,8 @@ constexpr UINT kListedDrives = DDL_EXCLUSIVE | DDL_DRIVES;
 
 // An item is painted from this many characters of its text.
 constexpr std::size_t kPaintedText = 29;
+// The picture is chosen from this many characters of an item's text.
+constexpr std::size_t kPictureText = 299;
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
@@ -259,7 +261,7 @@ void DrawFComboIcon(const DRAWITEMSTRUCT& item, const ComboLook& look) {
         DrawLibraryPictureCentred(item.hDC, DriveKindPicture(kind), area.left + 4, area.top, height);
         return;
     }
-    const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), 299);
+    const std::string text = Text(item.hwndItem, static_cast<SHORT>(item.itemID), kPictureText);
     const std::optional<std::string> extension =
         ItemExtension(text, look.mode == kFilesMode ? '.' : ';', kPaintedText);
     DrawLibraryPicture(
@@ -426,14 +428,14 @@ void ListAgain(HCTL control, HWND window) {
 }
 
 // The selected item's text; empty for none.
-std::string SelectedText(HWND window, std::size_t limit) {
+std::string SelectedText(HWND window) {
     const auto index = static_cast<int>(SendMessage(window, CB_GETCURSEL, 0, 0));
-    return index == -1 ? std::string() : Text(window, index, limit);
+    return index == -1 ? std::string() : Text(window, index);
 }
 
 // GotoDrive: the selected drive becomes the current one, at its own current directory.
 void GotoDrive(HWND window) {
-    std::string text = SelectedText(window, 255);
+    std::string text = SelectedText(window);
     if (text.size() <= 2) {
         return;
     }
@@ -489,7 +491,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
         return true;
     }
     case kPropOutValue: {
-        const std::string text = SelectedText(window, 255);
+        const std::string text = SelectedText(window);
         const std::string out = mode == kDrivesMode && text.size() > 3 ? DriveLetter(text) : text;
         *FromLParam<HSZ>(receiver) = NewHsz(control, out);
         return true;
@@ -503,7 +505,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
         return true;
     }
     case kPropDriveValid: {
-        const std::string text = SelectedText(window, 255);
+        const std::string text = SelectedText(window);
         bool valid = false;
         if (mode == kDrivesMode && text.size() > 3) {
             std::string root = DriveLetter(text) + ":\\";
@@ -524,7 +526,7 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     case CBN_SELCHANGE:
         RaiseSelChange(control, window, kEventSelChange, [&](const std::string& text) {
             // A drive is raised as its letter alone.
-            return Deref<Data>(control)->dataType == kDrivesMode ? DriveLetter(text) : text.substr(0, 299);
+            return Deref<Data>(control)->dataType == kDrivesMode ? DriveLetter(text) : text;
         });
         break;
     case CBN_CLOSEUP:

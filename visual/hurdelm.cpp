@@ -160,10 +160,11 @@ void DrawRateText(HDC dc, int x, int y, int cx, int cy, const char* text, bool s
     DrawText(dc, text, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-// Value's place from Minimum to Maximum in percent; 0 where that is no number.
+// Value's place from Minimum to Maximum in percent, held to 0 to 100; 0 where that is no number.
+// Worked in double precision, where no difference or product of singles overflows.
 float Rate(float value, float minimum, float maximum) {
-    const float rate = (value - minimum) * 100.0f / (maximum - minimum);
-    return std::isnan(rate) ? 0.0f : rate;
+    const double rate = (double{value} - minimum) * 100.0 / (double{maximum} - minimum);
+    return std::isnan(rate) ? 0.0f : static_cast<float>(std::clamp(rate, 0.0, 100.0));
 }
 
 // What the painting needs of the record, copied before the first drawing call.
@@ -214,12 +215,7 @@ void PaintGauge(HCTL control, HWND window, HDC dc) {
         fillBackground(0, 0, right, bottom);
         return;
     }
-    float rate = Rate(look.value, look.minimum, look.maximum);
-    if (rate < 0.0f) {
-        rate = 0.0f;
-    } else if (rate > 100.0f) {
-        rate = 100.0f;
-    }
+    const float rate = Rate(look.value, look.minimum, look.maximum);
 
     int barWidth = 0;
     if (rate != 0.0f) {

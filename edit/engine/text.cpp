@@ -39,9 +39,11 @@ RegionalSeparators SeparatorsFromProfile(std::string_view thousand, std::string_
 
 std::string FormatReal(double value, int n) {
     n = std::max(n, 0);
+    // Rounded as RoundReal rounds, halves up, so that a value written reads back as the same value.
+    const double rounded = std::fabs(RoundReal(value, n));
     std::string digits(std::size_t(330) + static_cast<std::size_t>(n), '\0');
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
-                                            std::chars_format::fixed, n);
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), rounded, std::chars_format::fixed, n);
     digits.resize(error == std::errc() ? static_cast<std::size_t>(end - digits.data()) : 0);
     if (n == 0 && std::isfinite(value)) {
         digits.push_back('.');
@@ -50,9 +52,12 @@ std::string FormatReal(double value, int n) {
 }
 
 double RoundReal(double x, int n) {
-    const double p = std::pow(0.1, n);
-    const double rounded = std::floor(x / p + 0.5) * p;
-    // Beyond the double's decimals the division overflows; the value is then as exact as it gets.
+    // x / 0.1^n, worked with the exact power of ten: a decimal half is then a half, and 0.125 with 2
+    // decimals goes up to 0.13 instead of down through the inexact 0.01.
+    const double scale = std::pow(10.0, std::abs(n));
+    const double steps = std::floor((n >= 0 ? x * scale : x / scale) + 0.5);
+    const double rounded = n >= 0 ? steps / scale : steps * scale;
+    // Beyond the double's decimals the scale overflows; the value is then as exact as it gets.
     return std::isfinite(rounded) ? rounded : x;
 }
 

@@ -60,20 +60,21 @@ public:
         size_ = 0;
     }
 
-    // The first place at which key sorts before the element there (after any equal ones).
+    // The first place at which key sorts before the element there (after any equal ones), found as one
+    // binary search over all the elements would find it, also where they are not in order.
     template <class Key, class Less>
     std::size_t UpperBound(const Key& key, Less less) const {
-        // The first block whose first element is after the key; the place lies in the block before it.
-        auto after = std::upper_bound(
-            blocks_.begin(), blocks_.end(), key,
-            [&](const Key& k, const std::vector<T>& block) { return less(k, block.front()); });
-        if (after == blocks_.begin()) {
-            return 0;
+        std::size_t low = 0;
+        std::size_t high = size_;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (less(key, (*this)[middle])) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
         }
-        std::size_t block = static_cast<std::size_t>(after - blocks_.begin()) - 1;
-        const std::vector<T>& within = blocks_[block];
-        auto place = std::upper_bound(within.begin(), within.end(), key, less);
-        return starts_[block] + static_cast<std::size_t>(place - within.begin());
+        return low;
     }
 
 private:

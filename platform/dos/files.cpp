@@ -242,7 +242,11 @@ void SetName(DosFoundFile* file, std::string_view name) {
     file->name[length] = '\0';
 }
 
+// A directory's entry has no size of its own in DOS, whatever the host counts for it.
 LONG Size(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return 0;
+    }
     return static_cast<LONG>(std::min<off_t>(status.st_size, INT32_MAX));
 }
 
@@ -389,7 +393,7 @@ std::vector<DosFoundFile> DosListDirectory(const char* pattern, BYTE attributes)
         SetName(&file, name);
         file.attributes = found;
         file.written = written;
-        file.size = S_ISDIR(status.st_mode) ? 0 : Size(status);
+        file.size = Size(status);
         files.push_back(file);
     };
     if (!resolved.components.empty() && (attributes & DOS_ATTRIBUTE_DIRECTORY) != 0) {

@@ -46,7 +46,8 @@ int TabStops::Next(int x) const {
     if (every <= 0) {
         return x;
     }
-    return origin + (FloorDiv(x - origin, every) + 1) * every;
+    // The first repeated stop lies one step right of the origin, also for a pen left of it.
+    return origin + std::max(FloorDiv(x - origin, every) + 1, 1) * every;
 }
 
 TabStops TabStopsOf(const FontFace& face, int origin, int count, const int* stops) {

@@ -71,6 +71,27 @@ TEST_F(Karvote, RegionalSeparatorsAreTypedAndWritten) {
     EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true));
 }
 
+// What rValue writes is what it reads: both round halves up.
+TEST_F(Karvote, RValueWritesAndReadsOneRounding) {
+    host::Control* field = Field("      DataType = 8\n");
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+        double read;
+    };
+    for (const Case c : {Case{2.5, 0, "3", 3}, Case{0.125, 2, "0.13", 0.13}, Case{-2.5, 0, "-2", -2},
+                         Case{1.25, 1, "1.3", 1.3}}) {
+        Set(field, "DecimalDigits", Value::Number(c.decimals));
+        Set(field, "rValue", Value::Real(c.value));
+        EXPECT_EQ(Text(field), c.text) << c.value;
+        EXPECT_FLOAT_EQ(static_cast<float>(Get(field, "rValue").real), static_cast<float>(c.read)) << c.value;
+        Set(field, "Text", Value::Text(c.text));
+        EXPECT_FLOAT_EQ(static_cast<float>(Get(field, "rValue").real), static_cast<float>(c.read)) << c.value;
+    }
+}
+
 TEST_F(Karvote, TheFieldTypesSeparatorsItself) {
     host::Control* field = Field("      DataType = 12\n      AllowAutoChange = -1\n");
     ASSERT_NE(field, nullptr);

@@ -22,7 +22,9 @@ TEST(EditText, FormatRealAlwaysWritesThePoint) {
     };
     for (const Case& c : {Case{2.5, 2, "2.50"}, Case{-0.5, 2, "-0.50"}, Case{0.05, 2, "0.05"},
                           Case{0, 2, "0.00"}, Case{7, 0, "7."}, Case{0.3, 0, "0."}, Case{-0.004, 2, "-0.00"},
-                          Case{1e20, 1, "100000000000000000000.0"}}) {
+                          Case{1e20, 1, "100000000000000000000.0"},
+                          // Halves go up, as RoundReal takes them.
+                          Case{2.5, 0, "3."}, Case{0.125, 2, "0.13"}, Case{-2.5, 0, "-2."}}) {
         EXPECT_EQ(FormatReal(c.value, c.n), c.text) << c.value << " with " << c.n;
     }
 }
@@ -32,6 +34,8 @@ TEST(EditText, RoundRealTakesHalvesUp) {
     EXPECT_DOUBLE_EQ(RoundReal(-3.5, 0), -3);
     EXPECT_DOUBLE_EQ(RoundReal(-2.5, 0), -2);
     EXPECT_DOUBLE_EQ(RoundReal(3.6, 0), 4);
+    EXPECT_DOUBLE_EQ(RoundReal(0.125, 2), 0.13); // a decimal half, though 0.01 is no exact double
+    EXPECT_DOUBLE_EQ(RoundReal(1250, -2), 1300);
     EXPECT_DOUBLE_EQ(RoundReal(1.5, 400), 1.5); // more decimals than a double has
 }
 

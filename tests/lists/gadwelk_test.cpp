@@ -110,12 +110,21 @@ TEST_F(FileCombo, TheProgramsItemsAreKeptWholeAndShownByTheirFirstField) {
         RunCombo("      DataType = 2\n      FilesDisplay = 2\n      InValue = \"c:\\*.*\"\n");
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(Get(combo, "ListCount").number, 0);
-    const std::string longItem = std::string(280, 'z') + ";XLS";
+    const std::string longItem = std::string(320, 'z') + ";XLS";
     Call(combo, "AddItem", {Value::Text("Monthly;XLS")});
     Call(combo, "AddItem", {Value::Text(longItem)});
     Set(combo, "InValue", Value::Text("c:\\dos\\*.*")); // only stored
     EXPECT_THAT(Items(combo), ElementsAre("Monthly;XLS", longItem));
     EXPECT_EQ(Get(combo, "InValue").text, "c:\\dos\\*.*");
+
+    // The same item is the same text wherever it is answered.
+    Record(combo, "SelChange");
+    Set(combo, "SetSel", Value::Number(1));
+    SendMessage(combo->Parent()->Window(), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo->Window())),
+                MAKELONG(combo->Window().value, CBN_SELCHANGE));
+    EXPECT_EQ(Get(combo, "OutValue").text, longItem);
+    EXPECT_EQ(Get(combo, "ListString", 1).text, longItem);
+    EXPECT_THAT(events_, ElementsAre("SelChange(1, \"" + longItem + "\")"));
 
     Set(combo, "SetSel", Value::Number(0));
     const COLORREF green = RGB(0, 0x80, 0); // the spreadsheet's

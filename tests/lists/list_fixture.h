@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,26 @@ protected:
             items.push_back(Get(control, "ListString", i).text);
         }
         return items;
+    }
+
+    // A sorted list long enough to be kept in several blocks, put out of order by an indexed insert at
+    // the top: a later sorted add goes where one binary search over all the items finds its place.
+    static void ExpectSortedAddAfterAnIndexedInsert(host::Control* control) {
+        constexpr int kCount = 1200;
+        for (int i = 0; i < kCount; ++i) {
+            char item[8];
+            std::snprintf(item, sizeof item, "k%04d", i);
+            Call(control, "AddItem", {host::Value::Text(item)});
+        }
+        Call(control, "AddItem", {host::Value::Text("zz"), host::Value::Number(0)});
+        Call(control, "AddItem", {host::Value::Text("k0100x")});
+        Call(control, "AddItem", {host::Value::Text("m")});
+        const std::vector<std::string> items = Items(control);
+        ASSERT_EQ(items.size(), std::size_t{kCount + 3});
+        EXPECT_EQ(items[0], "zz");
+        EXPECT_EQ(items[101], "k0100");
+        EXPECT_EQ(items[102], "k0100x");
+        EXPECT_EQ(items.back(), "m");
     }
 
     // Where a point of a window's client area lies on its form.

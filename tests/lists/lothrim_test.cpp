@@ -111,6 +111,12 @@ TEST_F(PictureList, AddItemAndRemoveItem) {
     EXPECT_THAT(Items(unsorted), ElementsAre("b", "a", "12"));
 }
 
+TEST_F(PictureList, SortedAddsFindTheirPlaceAfterAnIndexedInsert) {
+    host::Control* list = RunList();
+    ASSERT_NE(list, nullptr);
+    ExpectSortedAddAfterAnIndexedInsert(list);
+}
+
 TEST_F(PictureList, ListIndexAndListString) {
     host::Control* list = RunList("      Caption = \"a\xA4"
                                   "b\xA4"

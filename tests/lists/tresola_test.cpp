@@ -176,6 +176,12 @@ TEST_F(PictureCombo, ItemsSortAndMethodsPlaceThem) {
     EXPECT_TRUE(Items(combo).empty());
 }
 
+TEST_F(PictureCombo, SortedAddsFindTheirPlaceAfterAnIndexedInsert) {
+    host::Control* combo = RunCombo("      InitialValue = -1\n");
+    ASSERT_NE(combo, nullptr);
+    ExpectSortedAddAfterAnIndexedInsert(combo);
+}
+
 TEST_F(PictureCombo, EventsComeInTheirOrder) {
     host::Control* combo = RunCombo("      TestMode = True\n      InitialValue = 3\n");
     ASSERT_NE(combo, nullptr);

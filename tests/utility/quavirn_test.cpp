@@ -44,6 +44,9 @@ TEST_F(FileInformation, ReportsTheFactsOfAFileAndNoneOfAMissingOne) {
     Set(info, "FileName", Value::Text("C:\\DOCS"));
     EXPECT_EQ(Get(info, "Exist"), Value::Boolean(false));
     EXPECT_EQ(Get(info, "DriveValid"), Value::Boolean(true));
+    EXPECT_EQ(Get(info, "Size"), Value::Number(0)); // a directory's entry, whatever the host counts
+    Set(info, "FileName", Value::Text("C:\\"));
+    EXPECT_EQ(Get(info, "Size"), Value::Number(0));
 
     Set(info, "FileName", Value::Text("C:\\DOCS\\MISSING.TXT"));
     for (const char* property : {"Size", "Date", "Time", "DateDay", "DateYear", "TimeSec",

@@ -154,10 +154,18 @@ TEST_F(Gauge, DrawsTheBarAsLongAsTheRate) {
          {"Value = -10", "Gauge3DBorder = True"},
          {"w...................", "w...................", "w...................", "w...................",
           "w...................", "w..................."}},
-        {"a value that makes no number is empty",
+        {"the widest scale, at its middle",
+         {"Minimum = -3E+38", "Maximum = 3E+38", "Value = 0", "Gauge3DBorder = False"},
+         {"BBBBBBBBBB..........", "BBBBBBBBBB..........", "BBBBBBBBBB..........", "BBBBBBBBBB..........",
+          "BBBBBBBBBB..........", "BBBBBBBBBB.........."}},
+        {"the widest scale, at its top",
          {"Minimum = -3E+38", "Maximum = 3E+38", "Value = 3E+38", "Gauge3DBorder = False"},
-         {"....................", "....................", "....................", "....................",
-          "....................", "...................."}},
+         {"BBBBBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB",
+          "BBBBBBBBBBBBBBBBBBBB", "BBBBBBBBBBBBBBBBBBBB"}},
+        {"a value whose hundredfold no single holds",
+         {"Maximum = 1E+37", "Value = 5E+36", "Gauge3DBorder = False"},
+         {"BBBBBBBBBB..........", "BBBBBBBBBB..........", "BBBBBBBBBB..........", "BBBBBBBBBB..........",
+          "BBBBBBBBBB..........", "BBBBBBBBBB.........."}},
         {"an empty scale is all background, edge-less",
          {"Minimum = 40", "Maximum = 40", "Value = 40", "Gauge3DBorder = True"},
          {"....................", "....................", "....................", "....................",
@@ -248,6 +256,8 @@ TEST_F(Gauge, ShowsTheWholeRateGreyWhileDisabled) {
     EXPECT_EQ(text({"Value = 99.9"}), ninetyNine);
     EXPECT_NE(text({"Value = 100"}), ninetyNine);
     EXPECT_NE(text({"Value = 9"}), ninetyNine);
+    EXPECT_EQ(text({"Maximum = 1E+37", "Value = 5E+36"}), text({"Value = 50"}));
+    EXPECT_EQ(text({"Minimum = -3E+38", "Maximum = 3E+38", "Value = 2.95E+38"}), ninetyNine);
     // No rate: no text.
     EXPECT_EQ(Count(text({"Minimum = 100", "Value = 99"}), 'k'), 0);
 

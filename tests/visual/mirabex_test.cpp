@@ -192,6 +192,28 @@ TEST_F(TabbedLabel, LaysItsCaptionOutAtItsTabStops) {
     EXPECT_EQ(Ink(label, kGrey).right, text.right + 1);
 }
 
+// One stop repeats from the tab origin, one pixel right of the pen: the first tab goes a whole step.
+TEST_F(TabbedLabel, OneStopRepeatsFromTheTabOrigin) {
+    struct Case {
+        const char* caption;
+        int left; // of the text's cell
+    };
+    for (const Case c : {Case{"Chr(9) & \"Hum\"", 4 + 57}, Case{"Chr(9) & Chr(9) & \"Hum\"", 4 + 2 * 57}}) {
+        host::Form* form = Open(
+            {{.rect = RectAt(10, 10, 300, 30), .lines = std::string("      Caption = ") + c.caption + "\n"},
+             {.name = "Plain",
+              .rect = RectAt(10, 60, 300, 30),
+              .lines = "      Caption = \"Hum\"\n      HorizAlignment = 2\n"
+                       "      VerticalAlignment = 1\n"}});
+        ASSERT_NE(form, nullptr);
+        host::Control* label = form->Find("Label1");
+        const int bearing = Ink(form->Find("Plain"), kBlack).left - 3; // of "Hum" drawn at (3, 3)
+        SetTab(label, 0, 57);
+        Refresh(label);
+        EXPECT_EQ(Ink(label, kBlack).left, c.left + bearing) << c.caption;
+    }
+}
+
 TEST_F(TabbedLabel, CountsFortyStopsAndIgnoresOtherIndexes) {
     std::string caption = "\"";
     for (int i = 0; i < 40; ++i) {
