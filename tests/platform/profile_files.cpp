@@ -10,7 +10,8 @@
 #include <sys/wait.h>
 
 // The heap in use, where a sanitizer counts it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() // NOLINT(bugprone-reserved-identifier)
+    __attribute__((weak));
 
 namespace {
 
