@@ -1,4 +1,5 @@
-// Reading a key again from an unchanged profile file costs about the same, however large the file.
+// Reading a key again from an unchanged profile file costs about the same, however large the file and
+// however many files lie beside it.
 #include "platform/dos.h"
 #include "platform/kernel.h"
 
@@ -16,7 +17,7 @@ namespace {
 // A drive C: with a profile file of that many keys, written long ago.
 class ProfileDrive {
 public:
-    explicit ProfileDrive(int keys) {
+    explicit ProfileDrive(int keys, int besides = 0) {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillory-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
         std::ofstream file(folder_ / "BENCH.INI", std::ios::binary);
@@ -27,8 +28,12 @@ public:
             }
         }
         file.close();
+        for (int other = 0; other < besides; ++other) {
+            std::ofstream(folder_ / ("other file " + std::to_string(other) + ".dat"));
+        }
         const struct timespec longAgo[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
         utimensat(AT_FDCWD, (folder_ / "BENCH.INI").c_str(), longAgo, 0);
+        utimensat(AT_FDCWD, folder_.c_str(), longAgo, 0);
         std::string error;
         MapDrive('C', folder_, DriveKind::Hard, &error);
     }
@@ -53,5 +58,15 @@ void ReadOneKeyAgain(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadOneKeyAgain)->Arg(10)->Arg(10'000);
+
+void ReadOneKeyBesideOtherFiles(benchmark::State& state) {
+    const ProfileDrive drive(10, static_cast<int>(state.range(0)));
+    char buffer[64];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            GetPrivateProfileString("Section0", "Key9", "", buffer, sizeof buffer, "C:\\BENCH.INI"));
+    }
+}
+BENCHMARK(ReadOneKeyBesideOtherFiles)->Arg(10)->Arg(20'000);
 
 } // namespace

@@ -36,41 +36,10 @@ bool IsForbidden(unsigned char c) {
     return c < 0x20 || std::strchr("*?<>|\":", c) != nullptr;
 }
 
-std::string Utf8FromAnsi(std::string_view ansi) {
-    std::string utf8(ansi.size() * 3, '\0');
-    iconv_t converter = iconv_open("UTF-8", "CP1252");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return std::string(ansi);
-    }
-    char* in = const_cast<char*>(ansi.data());
-    char* out = utf8.data();
-    std::size_t inLeft = ansi.size();
-    std::size_t outLeft = utf8.size();
-    const bool failed = iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    utf8.resize(utf8.size() - outLeft);
-    return failed ? std::string() : utf8;
-}
-
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
            });
-}
-
-// The entry of a directory that a DOS component names: its DOS name first, then its own.
-const NamedEntry* Lookup(const std::vector<NamedEntry>& entries, std::string_view component) {
-    for (const NamedEntry& entry : entries) {
-        if (EqualIgnoringAsciiCase(entry.dosName, component)) {
-            return &entry;
-        }
-    }
-    for (const NamedEntry& entry : entries) {
-        if (IsNamedBy(entry, component)) {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 // Splits the part after the drive into names from the root, with "." and ".." applied. ".." at the
@@ -105,20 +74,23 @@ bool Components(const Drive& drive, std::string_view rest, std::vector<std::stri
     return true;
 }
 
-// Whether a new name would meet a host entry that DOS does not show, such as a dangling link (which
-// would create a file wherever it points) or a pipe.
-bool IsTakenOnHost(const std::filesystem::path& directory, std::string_view name) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
-        if (EqualIgnoringAsciiCase(it->path().filename().string(), name)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
+
+std::string Utf8FromAnsi(std::string_view ansi) {
+    std::string utf8(ansi.size() * 3, '\0');
+    iconv_t converter = iconv_open("UTF-8", "CP1252");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return std::string(ansi);
+    }
+    char* in = const_cast<char*>(ansi.data());
+    char* out = utf8.data();
+    std::size_t inLeft = ansi.size();
+    std::size_t outLeft = utf8.size();
+    const bool failed = iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    utf8.resize(utf8.size() - outLeft);
+    return failed ? std::string() : utf8;
+}
 
 bool IsNamedBy(const NamedEntry& entry, std::string_view component) {
     return EqualIgnoringAsciiCase(entry.dosName, component) ||
@@ -155,8 +127,7 @@ bool ResolveDosPath(const char* dosPath, HostPath* resolved) {
     HostPath found{drive, {}, drive->folder, true};
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const bool last = i + 1 == wanted.size();
-        const std::vector<NamedEntry> entries = ReadDirectory(*drive, found.host);
-        if (const NamedEntry* entry = Lookup(entries, wanted[i])) {
+        if (const std::optional<NamedEntry> entry = FindEntry(*drive, found.host, wanted[i])) {
             found.host /= entry->hostName;
             found.components.push_back(entry->dosName);
             std::error_code error;
@@ -165,7 +136,11 @@ bool ResolveDosPath(const char* dosPath, HostPath* resolved) {
             }
             continue;
         }
-        // Only the last name may be missing, and only a name that DOS could create.
+        // Only the last name may be missing, and only a name that DOS could create. A point at its end
+        // is an empty extension, as on DOS.
+        if (wanted[i].ends_with('.') && wanted[i].find('.') + 1 == wanted[i].size()) {
+            wanted[i].pop_back();
+        }
         if (!last || !IsShortName(wanted[i])) {
             return false;
         }
@@ -183,7 +158,7 @@ bool ResolveDosPath(const char* dosPath, HostPath* resolved) {
         }
     } else {
         const std::filesystem::path parent = std::filesystem::canonical(found.host.parent_path(), error);
-        if (error || !IsInside(*drive, parent) || IsTakenOnHost(parent, found.host.filename().string())) {
+        if (error || !IsInside(*drive, parent) || IsOnHost(*drive, parent, found.host.filename().string())) {
             return false;
         }
     }

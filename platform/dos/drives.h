@@ -4,6 +4,7 @@
 #include "platform/dos.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,22 @@ struct NamedEntry {
 // Every entry that can be reached from the drive: files and directories, no link that leaves it.
 std::vector<NamedEntry> ReadDirectory(const Drive& drive, const std::filesystem::path& directory);
 
+// The entry that a DOS component names: by its DOS name first, then by its own, without regard to case.
+std::optional<NamedEntry> FindEntry(const Drive& drive, const std::filesystem::path& directory,
+                                    std::string_view component);
+
+// Whether a name meets a host entry of the folder, ASCII case aside, whether DOS shows it or not: such
+// as a dangling link, which would create a file wherever it points, or a pipe.
+bool IsOnHost(const Drive& drive, const std::filesystem::path& directory, std::string_view name);
+
+// A Windows-1252 text in UTF-8, as the host names files; empty where it cannot be converted.
+std::string Utf8FromAnsi(std::string_view ansi);
+
 // Whether a DOS component names an entry: by its DOS name or by its own, without regard to case.
 bool IsNamedBy(const NamedEntry& entry, std::string_view component);
 
-// Whether a name is already 8.3 (ASCII, one point at most, 1 to 8 and 0 to 3 characters of the set DOS
-// allows); case does not matter.
+// Whether a name is already 8.3 (ASCII, one point at most and not at its end, 1 to 8 and 0 to 3
+// characters of the set DOS allows); case does not matter.
 bool IsShortName(std::string_view name);
 
 // Whether a canonical path lies within the drive's folder.

@@ -1,6 +1,8 @@
-// The profile functions. A read parses a file only when it changed since it was last parsed; a write
-// takes a lock, reads the file again, and replaces it in one step, so that two writers of other keys
-// of one file both keep their keys.
+// The profile functions. A read parses a file only when it changed since it was last parsed, and keeps
+// a few parsed files. A write locks the file itself, so that two writers keep their keys by whatever
+// path they reach it, reads it again, and replaces it in one step by a new file put in its place. A
+// file with other hard links, or in a folder that cannot take a new file, is written in place instead,
+// as it always was: room for the new bytes is taken first, so that a full disk leaves it as it was.
 #include "platform/kernel/profile_file.h"
 
 #include "platform/dos/drives.h"
@@ -56,9 +58,32 @@ struct Parsed {
     ProfileFile file;
 };
 
+// What the parsed files kept between calls may hold at most.
+constexpr std::size_t kCachedFiles = 32;
+constexpr std::size_t kCachedBytes = 2 * static_cast<std::size_t>(kLargestFile);
+
 std::unordered_map<std::string, Parsed>& Cache() {
     static std::unordered_map<std::string, Parsed> cache;
     return cache;
+}
+
+// Makes room for a file of that size, letting go of others.
+void MakeRoom(const std::string& key, std::size_t size) {
+    std::size_t held = size;
+    const std::size_t files = Cache().size() + (Cache().contains(key) ? 0 : 1);
+    std::size_t removed = 0;
+    for (const auto& [name, parsed] : Cache()) {
+        held += name == key ? 0 : parsed.file.Serialize().size();
+    }
+    for (auto it = Cache().begin(); it != Cache().end();) {
+        if (it->first != key && (held > kCachedBytes || files - removed > kCachedFiles)) {
+            held -= it->second.file.Serialize().size();
+            it = Cache().erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::int64_t Now() {
@@ -131,9 +156,17 @@ const ProfileFile* Load(const char* fileName) {
         Cache().erase(key);
         return nullptr;
     }
+    // Shared with other readers; a writer in place holds it alone.
+    flock(descriptor, LOCK_SH);
     std::string bytes;
-    ReadAll(descriptor, status.st_size, &bytes);
+    const bool read = fstat(descriptor, &status) == 0 && status.st_size <= kLargestFile &&
+                      ReadAll(descriptor, status.st_size, &bytes);
     close(descriptor);
+    if (!read) {
+        Cache().erase(key);
+        return nullptr;
+    }
+    MakeRoom(key, bytes.size());
     Parsed& parsed = Cache()[key];
     parsed.signature = Signature::Of(status);
     parsed.trusted = Now() - parsed.signature.written >= kTimeResolution;
@@ -217,24 +250,75 @@ private:
     int descriptor_;
 };
 
+// A held lock on a file itself, which every path to it shares. A file replaced while the lock was
+// awaited is locked again under its name.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            descriptor_ = OpenRegular(file, O_RDONLY, &status_);
+            if (descriptor_ < 0 || flock(descriptor_, LOCK_EX) != 0) {
+                break;
+            }
+            struct stat named {};
+            if (fstat(descriptor_, &status_) == 0 && stat(file.c_str(), &named) == 0 &&
+                named.st_dev == status_.st_dev && named.st_ino == status_.st_ino) {
+                return;
+            }
+            close(std::exchange(descriptor_, -1));
+        }
+        if (descriptor_ >= 0) {
+            close(std::exchange(descriptor_, -1));
+        }
+    }
+    ~FileLock() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool Held() const { return descriptor_ >= 0; }
+    int Descriptor() const { return descriptor_; }
+    const struct stat& Status() const { return status_; }
+
+private:
+    static constexpr int kAttempts = 100;
+    int descriptor_ = -1;
+    struct stat status_ {};
+};
+
+// Writes the new bytes over the old, for a file that cannot be replaced. Room is taken first, so that
+// a full disk refuses the write before any byte has changed.
+bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes) {
+    struct stat status {};
+    const int descriptor = OpenRegular(target, O_WRONLY, &status);
+    if (descriptor < 0) {
+        return false;
+    }
+    const auto size = static_cast<off_t>(bytes.size());
+    bool done = size <= status.st_size || fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
+                errno == EOPNOTSUPP;
+    done =
+        done && WriteAll(descriptor, bytes) && ftruncate(descriptor, size) == 0 && fdatasync(descriptor) == 0;
+    done = close(descriptor) == 0 && done;
+    return done;
+}
+
 // Writes the new bytes beside the file and puts them in its place, keeping its mode, its owner and its
-// extended attributes. A file with other hard links is written in place, which keeps them.
+// extended attributes. A file with other hard links is written in place, which keeps them; so is one
+// whose folder cannot take a new file.
 bool Replace(const std::filesystem::path& target, const struct stat* old, std::string_view bytes) {
     if (old != nullptr && old->st_nlink > 1) {
-        struct stat status {};
-        const int descriptor = OpenRegular(target, O_WRONLY, &status);
-        const bool done = descriptor >= 0 && ftruncate(descriptor, 0) == 0 && WriteAll(descriptor, bytes);
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        return done;
+        return WriteInPlace(target, bytes);
     }
     std::string hidden(1, '.');
     hidden.append(target.filename().string()).append(".XXXXXX");
     std::string temporary = (target.parent_path() / hidden).string();
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        return false;
+        const bool folderLocked = errno == EACCES || errno == EPERM || errno == EROFS;
+        return old != nullptr && folderLocked && WriteInPlace(target, bytes);
     }
     bool done = WriteAll(descriptor, bytes) &&
                 fchmod(descriptor, old != nullptr ? old->st_mode & 07777 : NewFileMode()) == 0;
@@ -287,25 +371,30 @@ bool Write(const char* fileName, Change change) {
             return false;
         }
     }
-    struct stat status {};
     std::string bytes;
-    const bool exists = stat(target.c_str(), &status) == 0;
-    if (exists) {
-        const int descriptor = OpenRegular(target, O_RDONLY, &status);
-        if (descriptor < 0) {
+    std::optional<FileLock> fileLock;
+    struct stat status {};
+    if (resolved.exists) {
+        fileLock.emplace(target);
+        if (!fileLock->Held()) {
             return false;
         }
-        ReadAll(descriptor, status.st_size, &bytes);
-        close(descriptor);
-        if ((status.st_mode & S_IWUSR) == 0 || access(target.c_str(), W_OK) != 0) {
+        status = fileLock->Status();
+        if (!ReadAll(fileLock->Descriptor(), status.st_size, &bytes) || (status.st_mode & S_IWUSR) == 0 ||
+            access(target.c_str(), W_OK) != 0) {
             return false; // read-only stays as it is
         }
     }
     ProfileFile file = ProfileFile::Parse(bytes);
+    bytes = {};
     if (!change(file)) {
         return true;
     }
-    const bool done = Replace(target, exists ? &status : nullptr, file.Serialize());
+    // A file that would not be read again is not written.
+    if (file.Serialize().size() > static_cast<std::size_t>(kLargestFile)) {
+        return false;
+    }
+    const bool done = Replace(target, resolved.exists ? &status : nullptr, file.Serialize());
     Cache().erase(resolved.host.string());
     Cache().erase(target.string());
     return done;

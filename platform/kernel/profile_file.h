@@ -1,12 +1,13 @@
-// A profile file held as its lines, so that a write changes the lines it must and keeps every other
+// A profile file held as its bytes, so that a write changes the lines it must and keeps every other
 // byte: comments, order, unknown lines and line endings. Sections and keys match without case; the
-// first of two equal ones counts.
+// first of two equal ones counts. Only the first section of each name is indexed, and keys are found
+// by reading their section, so that the file costs a small multiple of its size whatever its shape.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace profile {
@@ -14,7 +15,7 @@ namespace profile {
 class ProfileFile {
 public:
     static ProfileFile Parse(std::string_view bytes);
-    std::string Serialize() const;
+    const std::string& Serialize() const { return bytes_; }
 
     // The value of a key, blanks and one pair of quotes taken off.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -29,23 +30,26 @@ public:
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
-        std::string text;   // without its ending
-        std::string ending; // "\r\n", "\n", or "" on a last line without one
+        std::size_t start = 0;
+        std::size_t textEnd = 0; // before its ending
+        std::size_t next = 0;    // the next line's start, or the size of the file
         Kind kind = Kind::Other;
-        std::string name; // the section's or key's name as written, blanks taken off
-    };
-    struct Section {
-        std::size_t header = 0;
-        std::size_t end = 0; // the next section's header, or the end of the file
-        std::unordered_map<std::string, std::size_t> keys; // by upper-case name: the line
+        std::string_view name; // the section's or key's name as written, blanks taken off
     };
 
+    Line LineAt(std::size_t start) const;
     void Index();
-    const Section* FindSection(std::string_view name) const;
-    std::string NewEnding() const;
+    // The start of the first header of that name.
+    std::optional<std::size_t> FindSection(std::string_view name) const;
+    // The next header's start, or the size of the file.
+    std::size_t SectionEnd(std::size_t header) const;
+    std::optional<Line> FindKey(std::size_t header, std::string_view key) const;
+    std::string_view NewEnding() const;
+    void Splice(std::size_t from, std::size_t to, std::string_view with);
 
-    std::vector<Line> lines_;
-    std::unordered_map<std::string, Section> sections_; // by upper-case name
+    std::string bytes_;
+    // An open table of the first header of each section name: its start plus one, 0 where empty.
+    std::vector<std::uint32_t> sections_;
 };
 
 // Whether a write of these texts would keep to the one line it means: no line breaks anywhere, no "]"

@@ -92,6 +92,23 @@ TEST_F(Drives, GiveLongNamesStableAliasesAndOpenEitherName) {
     EXPECT_THAT(Names("C:\\LONGNA~1.*", 0), ElementsAre("LONGNA~1.TXT"));
 }
 
+TEST_F(Drives, GiveANameEndingInItsOnlyPointAnAlias) {
+    Make("c/trail");
+    Make("c/trail.", "dotted");
+    Make("c/sub./");
+    EXPECT_THAT(Names("C:\\*.*", DOS_ATTRIBUTE_DIRECTORY), UnorderedElementsAre("TRAIL", "TRAIL~1", "SUB~1"));
+    EXPECT_THAT(Names("C:\\TRAIL", 0), ElementsAre("TRAIL"));
+    DosFileStatus status;
+    ASSERT_TRUE(DosGetFileStatus("C:\\TRAIL~1", &status));
+    EXPECT_EQ(status.size, 6);
+    ASSERT_TRUE(DosGetFileStatus("C:\\trail.", &status)); // its own name
+    EXPECT_EQ(status.size, 6);
+    // A new name ending in a point is the name without it, as on DOS.
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "v", "C:\\NEW."));
+    EXPECT_TRUE(std::filesystem::exists(Host("c/NEW")));
+    EXPECT_FALSE(std::filesystem::exists(Host("c/NEW.")));
+}
+
 TEST_F(Drives, RefuseEveryWayOutOfTheFolder) {
     Make("secret.txt", "outside");
     Make("c/inner/file.txt");

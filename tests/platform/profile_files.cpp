@@ -4,8 +4,14 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+// The heap in use, where a sanitizer counts it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() // NOLINT(bugprone-reserved-identifier)
+    __attribute__((weak));
 
 namespace {
 
@@ -236,6 +242,112 @@ TEST_F(Profiles, AnswerHostileFilesWithDefaults) {
     EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", "C:\\FIFO.INI"));
     EXPECT_EQ(Read(nullptr, "k"), "(default)");
     EXPECT_EQ(GetPrivateProfileString("A", "k", nullptr, nullptr, 0, nullptr), 0);
+}
+
+TEST_F(Profiles, HoldAFileOfAnyShapeInASmallMultipleOfItsSizeAndKeepFewFiles) {
+    if (__sanitizer_get_current_allocated_bytes == nullptr) {
+        GTEST_SKIP() << "no heap count in this build";
+    }
+    constexpr std::size_t kSize = 4 << 20;
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    Make("c/breaks.ini", "[A]\nk=v\n" + std::string(kSize, '\n'));
+    EXPECT_EQ(Read("A", "k", "C:\\BREAKS.INI"), "v");
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, 3 * kSize);
+    Make("c/sections.ini", [] {
+        std::string many;
+        for (int i = 0; many.size() < kSize; ++i) {
+            many += "[" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+        }
+        return many;
+    }());
+    EXPECT_EQ(Read("77777", "k", "C:\\SECTIONS.INI"), "77777");
+    EXPECT_TRUE(WritePrivateProfileString("77777", "k", "changed", "C:\\SECTIONS.INI"));
+    EXPECT_EQ(Read("77777", "k", "C:\\SECTIONS.INI"), "changed");
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, 2 * 3 * kSize);
+    // Parsed files kept between calls: a bounded number of bytes, however many files are read.
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "c/f" + std::to_string(i) + ".ini";
+        Make(name, "[A]\nk=" + std::to_string(i) + "\n" + std::string(kSize, '\n'));
+        EXPECT_EQ(Read("A", "k", ("C:\\F" + std::to_string(i) + ".INI").c_str()), std::to_string(i));
+    }
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, 12 * kSize);
+}
+
+TEST_F(Profiles, RefuseAWriteThatWouldTakeTheFilePastWhatIsRead) {
+    const std::string head = "[A]\nk=v\n";
+    const std::string full = head + std::string((16 << 20) - head.size() - 4, ';');
+    Make("c/big.ini", full);
+    EXPECT_FALSE(WritePrivateProfileString("A", "new", "a value too long to fit", "C:\\BIG.INI"));
+    EXPECT_EQ(Read("A", "k", "C:\\BIG.INI"), "v");
+    EXPECT_EQ(std::filesystem::file_size(Host("c/big.ini")), full.size());
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "w", "C:\\BIG.INI")); // as long as it was
+    EXPECT_EQ(Read("A", "k", "C:\\BIG.INI"), "w");
+}
+
+TEST_F(Profiles, KeepEveryKeyOfTwoProcessesWritingOneFileThroughTwoHardLinks) {
+    constexpr int kWrites = 300;
+    Make("c/shared.ini", "[Keep]\nold=1\n");
+    Make("d/");
+    std::filesystem::create_hard_link(Host("c/shared.ini"), Host("d/shared.ini"));
+    std::string error;
+    ASSERT_TRUE(MapDrive('D', Host("d"), DriveKind::Hard, &error)) << error;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    const char* prefix = child == 0 ? "d" : "c";
+    const char* path = child == 0 ? "D:\\SHARED.INI" : "C:\\SHARED.INI";
+    for (int i = 0; i < kWrites; ++i) {
+        if (!WritePrivateProfileString("Shared", (prefix + std::to_string(i)).c_str(), "x", path) &&
+            child == 0) {
+            _exit(1);
+        }
+    }
+    if (child == 0) {
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int kept = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        for (const char* writer : {"c", "d"}) {
+            kept += Read("Shared", (writer + std::to_string(i)).c_str(), "D:\\SHARED.INI") == "x" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(kept, 2 * kWrites);
+    EXPECT_EQ(Read("Keep", "old", "C:\\SHARED.INI"), "1");
+    EXPECT_EQ(std::filesystem::hard_link_count(Host("c/shared.ini")), 2u);
+}
+
+// A folder that cannot take a new file; for root, whom modes do not stop, an immutable one.
+bool LockFolder(const std::filesystem::path& folder, bool locked) {
+    chmod(folder.c_str(), locked ? 0555 : 0755);
+    if (geteuid() != 0) {
+        return true;
+    }
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    const bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags = locked ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                       ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    return done;
+}
+
+TEST_F(Profiles, WriteInPlaceWhereTheFolderCannotTakeANewFile) {
+    Make("c/fixed/fixed.ini", "; mine\n[A]\nk=old\n");
+    if (!LockFolder(Host("c/fixed"), true)) {
+        GTEST_SKIP() << "this file system cannot lock a folder";
+    }
+    const bool written = WritePrivateProfileString("A", "k", "new", "C:\\FIXED\\FIXED.INI");
+    const bool created = WritePrivateProfileString("A", "k", "new", "C:\\FIXED\\OTHER.INI");
+    const std::string contents = Contents(Host("c/fixed/fixed.ini"));
+    ASSERT_TRUE(LockFolder(Host("c/fixed"), false));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(contents, "; mine\n[A]\nk=new\n");
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(std::filesystem::exists(Host("c/fixed/OTHER.INI")));
 }
 
 } // namespace
