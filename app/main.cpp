@@ -10,15 +10,20 @@
 #include "platform/dos.h"
 #include "platform/kernel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +56,61 @@ bool ReadScript(const std::string& name, app::Script* script, host::Failure* fai
     return app::ParseScript(name == "-" ? "<stdin>" : name, text, script, failure);
 }
 
+// The regional settings of a new installation, as a new Windows directory had them in its WIN.INI: the
+// masks and the date and time fields read them, and without them would show 1234.50 for 1,234.50.
+constexpr char kNewWindowsProfile[] = "[intl]\r\n"
+                                      "sLanguage=enu\r\n"
+                                      "sCountry=United States\r\n"
+                                      "iCountry=1\r\n"
+                                      "iDate=0\r\n"
+                                      "iTime=0\r\n"
+                                      "iTLZero=0\r\n"
+                                      "iCurrency=0\r\n"
+                                      "iCurrDigits=2\r\n"
+                                      "iNegCurr=0\r\n"
+                                      "iLzero=1\r\n"
+                                      "iDigits=2\r\n"
+                                      "iMeasure=1\r\n"
+                                      "s1159=AM\r\n"
+                                      "s2359=PM\r\n"
+                                      "sCurrency=$\r\n"
+                                      "sThousand=,\r\n"
+                                      "sDecimal=.\r\n"
+                                      "sDate=/\r\n"
+                                      "sTime=:\r\n"
+                                      "sList=,\r\n"
+                                      "sShortDate=M/d/yy\r\n"
+                                      "sLongDate=dddd, MMMM dd, yyyy\r\n";
+
+// Gives a Windows directory without a WIN.INI the new one; one that is there, under any case of its
+// name, is never touched.
+void StartWindowsProfile(const std::filesystem::path& windows) {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(windows, failed)) {
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        if (name == "WIN.INI") {
+            return;
+        }
+    }
+    if (failed) {
+        return;
+    }
+    // Made only when it does not exist, so that two programs starting at once cannot both write it.
+    const std::filesystem::path file = windows / "WIN.INI";
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return;
+    }
+    const std::string_view text = kNewWindowsProfile;
+    const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(descriptor);
+    if (!written) {
+        std::filesystem::remove(file, failed); // half a profile would be worse than none
+    }
+}
+
 // The drives that the options name, and C: under the data folder unless one of them is C.
 bool MapDrives(const app::Options& options, std::string* error) {
     bool haveC = false;
@@ -67,6 +127,9 @@ bool MapDrives(const app::Options& options, std::string* error) {
         std::error_code failed;
         // With its Windows directory, where WIN.INI and the named profile files live.
         std::filesystem::create_directories(folder / "WINDOWS", failed);
+        if (!failed) {
+            StartWindowsProfile(folder / "WINDOWS");
+        }
         std::string why;
         if (failed || !MapDrive('C', folder, DriveKind::Hard, &why)) {
             *error = "cannot make drive C: in " + folder.string() + ": " + (failed ? failed.message() : why);

@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/drop_point.h"
 #include "app/message_box.h"
 #include "app/screen.h"
 #include "host/text.h"
@@ -13,8 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <set>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -186,6 +190,7 @@ public:
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         SDL_StartTextInput();
         SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // where a drag is
         desktop::SetShell(MakeShell());
         return true;
     }
@@ -405,13 +410,10 @@ private:
         down ? desktop::KeyDown(key) : desktop::KeyUp(key);
     }
 
-    // Held modifiers are let go when the window loses the keyboard, so that none sticks.
+    // Held keys are let go when the window loses the keyboard, so that none sticks.
     void LetGo() {
-        const WORD keys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
-        for (int i = 0; i < 3; ++i) {
-            if (held_[i]) {
-                Key(keys[i], false);
-            }
+        for (const WORD key : std::exchange(pressed_, {})) {
+            Key(key, false);
         }
     }
 
@@ -435,8 +437,16 @@ private:
             const SDL_Keycode key = event.key.keysym.sym;
             const bool chord = (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
             const WORD code = VirtualKeyOf(key);
-            if (code != 0 && (chord || !MakesText(key))) {
-                Key(code, event.type == SDL_KEYDOWN);
+            if (code == 0) {
+                break;
+            }
+            // A key goes up as it went down, whatever was let go first: Ctrl+C ends with the C's
+            // release even when Ctrl was released before it.
+            if (event.type == SDL_KEYDOWN && (chord || !MakesText(key))) {
+                pressed_.insert(code);
+                Key(code, true);
+            } else if (event.type == SDL_KEYUP && pressed_.erase(code) != 0) {
+                Key(code, false);
             }
             break;
         }
@@ -488,21 +498,38 @@ private:
         case SDL_DROPCOMPLETE:
             Drop();
             break;
+        case SDL_SYSWMEVENT: {
+            POINT at;
+            if (event.syswm.msg != nullptr && DragPointOf(*event.syswm.msg, &at.x, &at.y)) {
+                dragPoint_ = at;
+            }
+            break;
+        }
         default:
             break;
         }
         return true;
     }
 
+    // The files land where the drag last was: the pointer that SDL saw last is often the last click's.
     void Drop() {
+        const std::optional<POINT> dragged = std::exchange(dragPoint_, std::nullopt);
         if (dropped_.empty()) {
             return;
         }
-        int x = 0, y = 0, left = 0, top = 0;
-        SDL_GetGlobalMouseState(&x, &y);
-        SDL_GetWindowPosition(window_, &left, &top);
+        int x = 0, y = 0;
+        if (dragged) {
+            x = dragged->x;
+            y = dragged->y;
+        } else {
+            int left = 0, top = 0;
+            SDL_GetGlobalMouseState(&x, &y);
+            SDL_GetWindowPosition(window_, &left, &top);
+            x -= left;
+            y -= top;
+        }
         float logicalX = 0, logicalY = 0;
-        SDL_RenderWindowToLogical(renderer_, x - left, y - top, &logicalX, &logicalY);
+        SDL_RenderWindowToLogical(renderer_, x, y, &logicalX, &logicalY);
         POINT client;
         const HWND target =
             TopLevelAt(form_, OnScreen(static_cast<int>(logicalX), static_cast<int>(logicalY)), &client);
@@ -526,7 +553,9 @@ private:
     std::string title_ = "\x01";
     POINT pointer_;
     bool held_[3] = {};
+    std::set<WORD> pressed_; // keys whose press went to the form
     std::vector<std::string> dropped_;
+    std::optional<POINT> dragPoint_; // in the window's pixels
     Bell bell_;
 };
 

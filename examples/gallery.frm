@@ -296,6 +296,8 @@ Begin Form Gallery
          UseSystemColors = True
          PictureUp = "play.bmp"
          PictureDown = "play_down.bmp"
+         PictureDisabled = "play_disabled.bmp"
+         PictureFocus = "play_focus.bmp"
          OnOffMode = True
       End
    End
@@ -304,8 +306,8 @@ Begin Form Gallery
       Top = 279
       Width = 256
       Height = 30
-      Caption = "Drag a file from the File Manager"
-      ResizeMode = 2
+      Caption = "Drag a file from ~/.local/share/quillory/c"
+      ResizeMode = 1
       Frame3D = 1
    End
    Begin QyText DropCaption

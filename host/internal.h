@@ -137,6 +137,7 @@ struct host::Host::State {
     HCTL dragTarget;
     bool swallowTab = false;
     bool swallowMnemonic = false;
+    WPARAM mnemonicKey = 0; // its release is the mnemonic's too
 };
 
 namespace host::detail {

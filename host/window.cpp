@@ -225,6 +225,10 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
         host->swallowMnemonic = false;
         return true;
     }
+    if (message == WM_SYSKEYUP && host->mnemonicKey != 0 && wParam == host->mnemonicKey) {
+        host->mnemonicKey = 0;
+        return true;
+    }
     if (message == WM_KEYUP && wParam == VK_TAB && host->swallowTab) {
         return true;
     }
@@ -272,6 +276,7 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
                 IsWindowEnabled(control->window) && (control->library->model->fl & MODEL_fMnemonic) != 0 &&
                 MnemonicOf(CaptionOf(control.get())) == AnsiUpperChar(static_cast<char>(wParam))) {
                 host->swallowMnemonic = true;
+                host->mnemonicKey = wParam;
                 SendToControl(control.get(), VBM_MNEMONIC, wParam, 0);
                 return true;
             }
@@ -492,10 +497,14 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
             return 0;
         }
         break;
+    // Alt turns a key into a system key; one that is no mnemonic is still the control's.
     case WM_KEYDOWN:
-    case WM_KEYUP: {
-        arguments = {Value::Number(wParam), Value::Number(ShiftState() & 3)};
-        if (!RaiseStandard(control, message == WM_KEYDOWN ? STDEVENT_KEYDOWN : STDEVENT_KEYUP, &arguments)) {
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP: {
+        arguments = {Value::Number(wParam), Value::Number(ShiftState())};
+        const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+        if (!RaiseStandard(control, down ? STDEVENT_KEYDOWN : STDEVENT_KEYUP, &arguments)) {
             return 0;
         }
         std::int64_t key = 0;

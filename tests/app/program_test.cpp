@@ -206,6 +206,68 @@ TEST(Program, MakesDriveCUnderTheDataFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / ".data" / "quillory" / "c" / "WINDOWS"));
 }
 
+// A new C: has the regional settings of a new installation, so that a mask shows as its users expect;
+// a WIN.INI that is there, whatever the case of its name, stays as it is.
+TEST(Program, ANewDriveCStartsWithTheRegionalSettings) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    // The focus is the first control's: a field with the focus shows its value unformatted.
+    const std::string form = "Begin Form Order\n   Width = 200\n   Height = 60\n"
+                             "   Begin QyEdit First\n      Width = 120\n      Height = 22\n   End\n"
+                             "   Begin QyMask Price\n      Top = 30\n      Width = 120\n      Height = 22\n"
+                             "      MaskType = 1\n      PositiveMask = \"###,##0.00\"\n   End\nEnd\n";
+    scratch.Write("price.frm", form);
+    const std::string script = "set Price.rValue = 1234.5\nget Price.Text\n";
+    program::Result result =
+        program::Run({"run", "price.frm", "--headless", "--script", "-"}, scratch, script);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Price.Text = \"1,234.50\"\n"));
+    const std::string made = scratch.Read(".data/quillory/c/WINDOWS/WIN.INI");
+    EXPECT_THAT(made, StartsWith("[intl]\r\n"));
+    for (const char* key :
+         {"sThousand=,", "sDecimal=.", "sDate=/", "sTime=:", "iDate=0", "sShortDate=M/d/yy"}) {
+        EXPECT_THAT(made, HasSubstr(std::string("\r\n") + key + "\r\n"));
+    }
+
+    for (const char* name : {"WINDOWS/WIN.INI", "WINDOWS/win.ini"}) {
+        Scratch other;
+        other.Write("price.frm", form);
+        std::filesystem::create_directories(other.Path() / ".data/quillory/c/WINDOWS");
+        const std::string own = "[intl]\r\nsThousand=.\r\nsDecimal=,\r\n";
+        other.Write(std::string(".data/quillory/c/") + name, own);
+        result = program::Run({"run", "price.frm", "--headless", "--script", "-"}, other, script);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_THAT(result.out, HasSubstr("Price.Text = \"1.234,50\"\n")) << name;
+        EXPECT_EQ(other.Read(std::string(".data/quillory/c/") + name), own) << name;
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(other.Path() / ".data/quillory/c/WINDOWS"),
+                          std::filesystem::directory_iterator{}),
+            1)
+            << name;
+    }
+}
+
+// Alt with a letter that is no mnemonic is still the focus's key, with the Alt bit; a mnemonic's letter
+// goes neither down nor up.
+TEST(Program, AltKeysWithoutAMnemonicReachTheFocus) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("keys.frm", "Begin Form Order\n   Width = 200\n   Height = 80\n"
+                              "   Begin QyEdit Memo\n      Width = 120\n      Height = 22\n   End\n"
+                              "   Begin QyTab Page\n      Top = 40\n      Width = 80\n      Height = 20\n"
+                              "      Caption = \"&Page\"\n   End\nEnd\n");
+    program::Result result = program::Run({"run", "keys.frm", "--headless", "--script", "-"}, scratch,
+                                          "focus Memo\nkey Alt+Q\nkey Alt+F2\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("event Memo.KeyDown(18, 4)\nevent Memo.KeyDown(81, 4)\n"
+                                      "event Memo.KeyUp(81, 4)\nevent Memo.KeyUp(18, 0)\n"));
+    EXPECT_THAT(result.out, HasSubstr("event Memo.KeyDown(113, 4)\nevent Memo.KeyUp(113, 4)\n"));
+    result =
+        program::Run({"run", "keys.frm", "--headless", "--script", "-"}, scratch, "focus Memo\nkey Alt+P\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, testing::Not(HasSubstr("(80, ")));
+}
+
 TEST(Program, WithoutADisplayAWindowCannotOpen) {
     REQUIRE_PROGRAM();
     Scratch scratch;

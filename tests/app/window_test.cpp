@@ -1,6 +1,7 @@
 // The real window, under a virtual X server, driven from outside with xdotool.
 #include "program.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <gmock/gmock.h>
@@ -15,12 +16,14 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 bool Installed(const char* program) {
     return access((std::string("/usr/bin/") + program).c_str(), X_OK) == 0;
@@ -242,6 +245,181 @@ TEST(Window, ShowsTheFormRunsTheScriptSleepsAndEndsWhenClosed) {
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(out.string() + ".err");
     EXPECT_EQ(Slurp(out.string() + ".err"), "");
+}
+
+// The program running a form in a window on its own virtual X server, the window found by its title.
+class LiveWindow {
+public:
+    LiveWindow(const program::Scratch& scratch, const std::string& title, const std::string& script)
+        : scratch_(scratch), server_(scratch) {
+        if (server_.Display().empty()) {
+            return;
+        }
+        scratch.Write("script.txt", script);
+        out_ = scratch.Path() / "out";
+        pid_ = Spawn({program::Path(), "run", "form.frm", "--script", "script.txt"},
+                     Environment(scratch, {"DISPLAY=" + server_.Display(), "SDL_AUDIODRIVER=dummy",
+                                           "SDL_RENDER_DRIVER=software", "LSAN_OPTIONS=detect_leaks=0"}),
+                     scratch.Path(), out_);
+        std::string found;
+        for (int tries = 0; tries < 100 && found.empty() && pid_ > 0; ++tries) {
+            std::this_thread::sleep_for(100ms);
+            found = Xdotool(server_.Display(), scratch, {"search", "--name", "^" + title});
+        }
+        if (!found.empty()) {
+            window_ = std::stoul(found);
+        }
+    }
+    ~LiveWindow() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Live() const { return window_ != 0; }
+    const std::string& Display() const { return server_.Display(); }
+    unsigned long Id() const { return window_; }
+    void Do(std::vector<std::string> arguments) const {
+        Xdotool(server_.Display(), scratch_, std::move(arguments));
+    }
+    // What the program printed once it has printed `last`, or after two seconds.
+    std::string OutputUntil(const std::string& last) const {
+        std::string out;
+        for (int tries = 0; tries < 40 && out.find(last) == std::string::npos; ++tries) {
+            std::this_thread::sleep_for(50ms);
+            out = Slurp(out_);
+        }
+        return out;
+    }
+
+private:
+    const program::Scratch& scratch_;
+    Server server_;
+    std::filesystem::path out_;
+    pid_t pid_ = -1;
+    unsigned long window_ = 0;
+};
+
+#define REQUIRE_X()                                                                                          \
+    do {                                                                                                     \
+        REQUIRE_PROGRAM();                                                                                   \
+        if (!Installed("Xvfb") || !Installed("xdotool")) {                                                   \
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (apt-get install xvfb xdotool)";               \
+        }                                                                                                    \
+    } while (false)
+
+const char* const kKeysForm = "Begin Form Keys\n   Caption = \"Keys\"\n   Width = 200\n   Height = 100\n"
+                              "   Begin QyEdit Memo\n      Left = 8\n      Top = 8\n      Width = 120\n"
+                              "      Height = 22\n   End\nEnd\n";
+
+// A chord's letter goes up as it went down, even when the modifier was let go first; Alt with a letter
+// that is no mnemonic is still the focus's key, with the Alt bit.
+TEST(Window, ChordsReachTheFocusDownAndUp) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", kKeysForm);
+    LiveWindow window(scratch, "Keys", "focus Memo\nget Memo.Text\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Text");
+    const std::string id = std::to_string(window.Id());
+    // xdotool lets the modifier go before the letter, as hands often do.
+    window.Do({"key", "--window", id, "ctrl+c"});
+    window.Do({"key", "--window", id, "alt+q"});
+    const std::string out = window.OutputUntil("KeyUp(18,");
+    EXPECT_THAT(out, HasSubstr("event Memo.KeyDown(67, 2)\n"));
+    EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(67, "));
+    EXPECT_THAT(out, HasSubstr("event Memo.KeyDown(81, 4)\n"));
+    EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(81, "));
+}
+
+// Drags a file onto a window as a desktop's file manager does (XDND, version 5), the pointer over the
+// window's point (x, y) by the drag's own word; the real pointer stays where it was.
+void DragFile(const std::string& display, unsigned long target, int x, int y, const std::string& uri) {
+    Display* xd = XOpenDisplay(display.c_str());
+    ASSERT_NE(xd, nullptr);
+    const Window root = DefaultRootWindow(xd);
+    const Window source = XCreateSimpleWindow(xd, root, 0, 0, 1, 1, 0, 0, 0);
+    const auto atom = [&](const char* name) { return XInternAtom(xd, name, False); };
+    const Atom uriList = atom("text/uri-list");
+    XSetSelectionOwner(xd, atom("XdndSelection"), source, CurrentTime);
+    const auto send = [&](const char* type, long l1, long l2, long l3, long l4) {
+        XEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.xclient.type = ClientMessage;
+        event.xclient.window = target;
+        event.xclient.message_type = atom(type);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(source);
+        event.xclient.data.l[1] = l1;
+        event.xclient.data.l[2] = l2;
+        event.xclient.data.l[3] = l3;
+        event.xclient.data.l[4] = l4;
+        XSendEvent(xd, target, False, NoEventMask, &event);
+        XFlush(xd);
+    };
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(xd, target, root, x, y, &rootX, &rootY, &child);
+    send("XdndEnter", 5L << 24, static_cast<long>(uriList), 0, 0);
+    send("XdndPosition", 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,
+         static_cast<long>(atom("XdndActionCopy")));
+    send("XdndDrop", 0, CurrentTime, 0, 0);
+    // Hands over the names when asked, and waits for the end of the drop.
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    bool finished = false;
+    while (!finished && std::chrono::steady_clock::now() < until) {
+        if (XPending(xd) == 0) {
+            std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(xd, &event);
+        if (event.type == SelectionRequest) {
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XChangeProperty(xd, request.requestor, request.property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(uri.data()), static_cast<int>(uri.size()));
+            XEvent reply;
+            std::memset(&reply, 0, sizeof reply);
+            reply.xselection.type = SelectionNotify;
+            reply.xselection.requestor = request.requestor;
+            reply.xselection.selection = request.selection;
+            reply.xselection.target = request.target;
+            reply.xselection.property = request.property;
+            reply.xselection.time = request.time;
+            XSendEvent(xd, request.requestor, False, NoEventMask, &reply);
+            XFlush(xd);
+        } else if (event.type == ClientMessage && event.xclient.message_type == atom("XdndFinished")) {
+            finished = true;
+        }
+    }
+    XDestroyWindow(xd, source);
+    XCloseDisplay(xd);
+    EXPECT_TRUE(finished) << "the window never finished the drop";
+}
+
+// Two drop targets side by side; the last click was on the left one, the drop is on the right one.
+TEST(Window, AFileLandsWhereItIsDropped) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm",
+                  "Begin Form Drops\n   Caption = \"Drops\"\n   Width = 200\n   Height = 60\n"
+                  "   Begin Frame LeftZone\n      Width = 100\n      Height = 60\n"
+                  "      Begin QyDDrop One\n      End\n   End\n"
+                  "   Begin Frame RightZone\n      Left = 100\n      Width = 100\n      Height = 60\n"
+                  "      Begin QyDDrop Two\n      End\n   End\nEnd\n");
+    const auto drive = scratch.Path() / ".data" / "quillory" / "c";
+    LiveWindow window(scratch, "Drops",
+                      "on One.FileDropped get One.Filename(0)\non Two.FileDropped get Two.Filename(0)\n"
+                      "get One.Left\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("One.Left");
+    std::ofstream(drive / "A.TXT") << "a";
+    const std::string id = std::to_string(window.Id());
+    window.Do({"mousemove", "--window", id, "30", "30", "click", "1"});
+    DragFile(window.Display(), window.Id(), 150, 30, "file://" + (drive / "A.TXT").string() + "\r\n");
+    const std::string out = window.OutputUntil("Filename(0)");
+    EXPECT_THAT(out, HasSubstr("Two.Filename(0) = \"C:\\A.TXT\"\n"));
+    EXPECT_THAT(out, testing::Not(HasSubstr("One.Filename")));
 }
 
 } // namespace
