@@ -1,5 +1,6 @@
 // From the program's start to the first frame of a form with every control on it: reading the form
-// and the script, loading each library, painting, and writing the snapshot.
+// and the script, loading each library, painting, and writing the snapshot. An empty form beside it
+// shows what the program costs before any control.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,10 +17,10 @@ namespace {
 
 // Runs the program headless over the form, at run time or at design time, until it exits; adds the
 // processor time it took, user and system, to `seconds`.
-bool RunOnce(const std::string& script, bool design, double* seconds) {
+bool RunOnce(const std::string& formFile, const std::string& script, bool design, double* seconds) {
     std::string program = QUILLORY_PROGRAM;
     std::string run = "run";
-    std::string form = BENCHMARK_FOLDER "/every_control.frm";
+    std::string form = formFile;
     std::string designFlag = "--design";
     std::string headless = "--headless";
     std::string scriptFlag = "--script";
@@ -48,7 +49,7 @@ bool RunOnce(const std::string& script, bool design, double* seconds) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void StartToFirstFrame(benchmark::State& state) {
+void StartToFirstFrame(benchmark::State& state, const std::string& form) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string snapshot = (folder / ("quillory-start-" + std::to_string(getpid()) + ".png")).string();
     const std::string script = (folder / ("quillory-start-" + std::to_string(getpid()) + ".txt")).string();
@@ -56,7 +57,7 @@ void StartToFirstFrame(benchmark::State& state) {
     // The program's own processor time beside the real time, which a busy machine stretches.
     double seconds = 0;
     for (auto _ : state) {
-        if (!RunOnce(script, state.range(0) != 0, &seconds)) {
+        if (!RunOnce(form, script, state.range(0) != 0, &seconds)) {
             state.SkipWithError("the program failed");
             break;
         }
@@ -66,6 +67,14 @@ void StartToFirstFrame(benchmark::State& state) {
     std::filesystem::remove(snapshot);
 }
 // 0 at run time, 1 at design time, where every control shows.
-BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, every_control, BENCHMARK_FOLDER "/every_control.frm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, empty_form, BENCHMARK_FOLDER "/empty.frm")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

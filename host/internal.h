@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace host::detail {
@@ -25,10 +27,14 @@ struct Entry {
     const EVENTINFO* event = nullptr;
 };
 
-// Positions of entries by name folded to lower case, sorted, so that finding one by name ignoring case
-// takes a search rather than a comparison with each.
+// Positions of entries by name folded to lower case, hashed, so that finding one by name ignoring case
+// takes one comparison rather than one with each; a form's start finds thousands.
 struct NameIndex {
-    std::vector<std::pair<std::string, int>> byName; // by name, then position
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> byName; // the first position of each
 };
 NameIndex IndexNames(const std::vector<Entry>& entries);
 

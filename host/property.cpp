@@ -3,6 +3,7 @@
 #include "host/value.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -452,10 +453,22 @@ std::string PropertyName(const Entry& entry) {
 
 namespace {
 
+// The code page's lower case of every byte, read once: a call a character cost more than the search.
+const std::array<char, 256>& LowerCase() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> lower{};
+        for (std::size_t c = 0; c < lower.size(); ++c) {
+            lower[c] = AnsiLowerChar(static_cast<char>(c));
+        }
+        return lower;
+    }();
+    return table;
+}
+
 std::string Folded(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) {
-        c = AnsiLowerChar(c);
+        c = LowerCase()[static_cast<unsigned char>(c)];
     }
     return folded;
 }
@@ -465,9 +478,8 @@ std::string Folded(std::string_view name) {
 NameIndex IndexNames(const std::vector<Entry>& entries) {
     NameIndex index;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        index.byName.emplace_back(Folded(PropertyName(entries[i])), static_cast<int>(i));
+        index.byName.emplace(Folded(PropertyName(entries[i])), static_cast<int>(i));
     }
-    std::sort(index.byName.begin(), index.byName.end());
     return index;
 }
 
@@ -478,11 +490,21 @@ int FindProperty(const ControlImpl* control, std::string_view name) {
     const NameIndex& index = control->kind == Kind::Form    ? kFormNames
                              : control->kind == Kind::Frame ? kFrameNames
                                                             : control->library->propertyNames;
-    const std::string wanted = Folded(name);
-    const auto found =
-        std::lower_bound(index.byName.begin(), index.byName.end(), wanted,
-                         [](const auto& item, const std::string& key) { return item.first < key; });
-    return found != index.byName.end() && found->first == wanted ? found->second : -1;
+    // Folded on the stack: property names are short, and this runs for every property a form sets.
+    std::array<char, 64> buffer{};
+    std::string longer;
+    std::string_view wanted;
+    if (name.size() <= buffer.size()) {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            buffer[i] = LowerCase()[static_cast<unsigned char>(name[i])];
+        }
+        wanted = std::string_view(buffer.data(), name.size());
+    } else {
+        longer = Folded(name);
+        wanted = longer;
+    }
+    const auto found = index.byName.find(wanted);
+    return found != index.byName.end() ? found->second : -1;
 }
 
 DWORD TypeOf(const Entry& entry) {

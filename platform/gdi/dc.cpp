@@ -49,11 +49,10 @@ std::optional<Target> TargetOf(HDC dc) {
     target.dc = record;
     if (record->window) {
         Surface* surface = record->target.surface;
-        if (surface == nullptr ||
-            surface->pixels.size() != static_cast<std::size_t>(surface->width) * surface->height) {
+        if (surface == nullptr) {
             return std::nullopt;
         }
-        target.canvas = {surface->pixels.data(), surface->width, surface->height, false};
+        target.canvas = {surface->Pixels(), surface->width, surface->height, false};
         target.origin = record->target.origin;
         target.clip = record->target.visible;
         target.clip.Intersect(target.canvas.Bounds());
@@ -138,15 +137,18 @@ bool RestoreDC(HDC dc, int saved) {
 void Surface::Resize(int newWidth, int newHeight) {
     newWidth = std::max(newWidth, 0);
     newHeight = std::max(newHeight, 0);
-    if (newWidth == width && newHeight == height &&
-        pixels.size() == static_cast<std::size_t>(width) * height) {
+    if (newWidth == width && newHeight == height) {
+        return;
+    }
+    if (pixels.empty()) {
+        width = newWidth;
+        height = newHeight;
         return;
     }
     std::vector<std::uint32_t> resized(
         static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight), kWhite);
     const int keepWidth = std::min(width, newWidth);
-    const int keepHeight =
-        pixels.size() == static_cast<std::size_t>(width) * height ? std::min(height, newHeight) : 0;
+    const int keepHeight = std::min(height, newHeight);
     for (int y = 0; y < keepHeight; ++y) {
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, keepWidth,
                     resized.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);
@@ -154,6 +156,13 @@ void Surface::Resize(int newWidth, int newHeight) {
     pixels = std::move(resized);
     width = newWidth;
     height = newHeight;
+}
+
+std::uint32_t* Surface::Pixels() {
+    if (pixels.empty()) {
+        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhite);
+    }
+    return pixels.data();
 }
 
 HDC OpenWindowDC(HWND window, DcTarget target) {

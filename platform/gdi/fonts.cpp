@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -205,7 +206,7 @@ int ScaleUp(long units, int pixels, int unitsPerEm) {
 } // namespace
 
 FontFace::FontFace(FaceFile* file, const char* name, int pixels, bool bold, bool overstrike, bool italic)
-    : file_(file), name_(name), pixels_(pixels), overstrike_(overstrike), italic_(italic) {
+    : file_(file), name_(name), overstrike_(overstrike), italic_(italic) {
     metrics_.tmWeight = bold ? FW_BOLD : FW_NORMAL;
     metrics_.tmItalic = italic;
     const FT_Face face = file_->face;
@@ -216,6 +217,10 @@ FontFace::FontFace(FaceFile* file, const char* name, int pixels, bool bold, bool
         metrics_.tmAveCharWidth = metrics_.tmMaxCharWidth = std::max(1, pixels / 2);
         underlineRow_ = strikeRow_ = metrics_.tmAscent;
         return;
+    }
+    if (FT_New_Size(face, &size_) == 0) {
+        FT_Activate_Size(size_);
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
     }
     const int em = face->units_per_EM;
     metrics_.tmAscent = ScaleUp(face->ascender, pixels, em);
@@ -240,7 +245,11 @@ FontFace::FontFace(FaceFile* file, const char* name, int pixels, bool bold, bool
     strikeRow_ = std::clamp(metrics_.tmAscent - Scale(strike, pixels, em), 0, metrics_.tmHeight - 1);
 }
 
-FontFace::~FontFace() = default;
+FontFace::~FontFace() {
+    if (size_ != nullptr) {
+        FT_Done_Size(size_);
+    }
+}
 
 const Glyph& FontFace::GlyphOf(BYTE character) const {
     std::unique_ptr<Glyph>& slot = glyphs_[character];
@@ -253,7 +262,9 @@ const Glyph& FontFace::GlyphOf(BYTE character) const {
         slot->advance = metrics_.tmAveCharWidth;
         return *slot;
     }
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels_));
+    if (size_ == nullptr || FT_Activate_Size(size_) != 0) {
+        return *slot;
+    }
     FT_Matrix shear{0x10000, italic_ ? kItalicShear : 0, 0, 0x10000};
     FT_Set_Transform(face, &shear, nullptr);
     if (FT_Load_Char(face, UnicodeOfAnsi(character),

@@ -27,6 +27,7 @@ struct Glyph {
 };
 
 struct FaceFile; // a FreeType face, shared by all sizes
+struct FT_SizeRec_;
 
 // One face at one size and look.
 class FontFace {
@@ -49,8 +50,10 @@ public:
 
 private:
     FaceFile* file_;
+    // Its own size of the shared face: setting a size runs the face's hinting program again, which
+    // cost more than all the glyphs of a form's start.
+    FT_SizeRec_* size_ = nullptr;
     const char* name_;
-    int pixels_;
     bool overstrike_;
     bool italic_;
     TEXTMETRIC metrics_;

@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <vector>
 
-// A top-level window's pixels, 0x00RRGGBB, rows top down.
+// A top-level window's pixels, 0x00RRGGBB, rows top down. They are made white when first drawn on or
+// read: most top-level windows (a form built only to learn a new control's values, a list that never
+// drops) are never drawn on, and filling theirs cost more than the rest of the start.
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> pixels; // empty until Pixels(), then width * height
 
     void Resize(int newWidth, int newHeight);
+    std::uint32_t* Pixels();
 };
 
 // What a window DC may reach: the surface, where its logical (0, 0) lies on it, and the pixels it may

@@ -124,9 +124,17 @@ int Collate(const char* a, const char* b, bool ignoringCase) {
     if (a == nullptr || b == nullptr) {
         return a == b ? 0 : (a == nullptr ? -1 : 1);
     }
+    // Equal bytes weigh alike at every level: each level starts where the bytes first differ.
+    std::size_t start = 0;
+    while (a[start] == b[start]) {
+        if (a[start] == '\0') {
+            return 0;
+        }
+        ++start;
+    }
     const std::array<Weights, 256>& w = Collation();
     const auto compareLevel = [&](auto weight) {
-        for (std::size_t i = 0;; ++i) {
+        for (std::size_t i = start;; ++i) {
             const int x = weight(w[Byte(a[i])]);
             const int y = weight(w[Byte(b[i])]);
             if (x != y) {
@@ -144,7 +152,7 @@ int Collate(const char* a, const char* b, bool ignoringCase) {
         return r;
     }
     const Table& fold = Cases().lower;
-    for (std::size_t i = 0;; ++i) {
+    for (std::size_t i = start;; ++i) {
         const BYTE x = ignoringCase ? fold[Byte(a[i])] : Byte(a[i]);
         const BYTE y = ignoringCase ? fold[Byte(b[i])] : Byte(b[i]);
         if (!ignoringCase && x != y) {

@@ -296,7 +296,8 @@ Framebuffer GetFramebuffer(HWND topLevel) {
     if (window == nullptr || !window->surface) {
         return {};
     }
-    return {window->surface->width, window->surface->height, window->surface->pixels};
+    Surface& surface = *window->surface;
+    return {surface.width, surface.height, {surface.Pixels(), surface.pixels.size()}};
 }
 
 } // namespace desktop

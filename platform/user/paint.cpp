@@ -464,7 +464,7 @@ void ScrollWindow(HWND handle, int dx, int dy, const RECT* scroll, const RECT* c
     // Moved in place against the direction of travel, so that no pixel is read after it was written;
     // a diagonal move, whose bands could cross, reads from a copy.
     std::vector<std::uint32_t> copy;
-    const std::uint32_t* from = surface->pixels.data();
+    const std::uint32_t* from = surface->Pixels();
     if (dx != 0 && dy != 0) {
         copy = surface->pixels;
         from = copy.data();

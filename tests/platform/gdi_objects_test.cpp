@@ -143,7 +143,8 @@ TEST_F(GdiObjects, WindowDcsDrawOnTheirSurfaceAtTheirOriginWithinWhatIsVisible) 
 TEST_F(GdiObjects, SurfacesKeepTheirPixelsWhenResized) {
     Surface surface;
     surface.Resize(3, 2);
-    surface.pixels[1] = 0x123456;
+    EXPECT_TRUE(surface.pixels.empty()); // made when first drawn on
+    surface.Pixels()[1] = 0x123456;
     surface.Resize(5, 4);
     EXPECT_EQ(surface.pixels.size(), 20u);
     EXPECT_EQ(surface.pixels[1], 0x123456u);
