@@ -47,7 +47,7 @@ private:
     bool Evaluate(const Expression& expression, int line, host::Value* value);
     bool Integer(const Expression& expression, int line, const char* what, int* number);
     bool Text(const Expression& expression, int line, std::string* text);
-    bool Index(const Reference& reference, int line, int* index);
+    bool Index(const Reference& reference, int line, std::optional<int>* index);
 
     void Press(WORD key, bool shift, bool control, bool alt);
     bool Pointer(const Command& command, int line);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ struct Value {
 };
 
 enum class Mode { Design, Run };
+
+// What a property that is not an array takes for its index.
+inline constexpr std::nullopt_t NoIndex = std::nullopt;
 
 class Control;
 class Form;
@@ -148,14 +152,15 @@ public:
     Form* Parent() const;
     const Library* Lib() const; // null for Frame and the form
 
-    // A property by name, without regard to case; index for array properties, else -1.
-    bool Get(std::string_view property, int index, Value* value, Failure* failure);
+    // A property by name, without regard to case. An array property takes its element's index, any
+    // Integer (-32768 to 32767, for the control to judge); every other property takes NoIndex.
+    bool Get(std::string_view property, std::optional<int> index, Value* value, Failure* failure);
     bool Get(std::string_view property, Value* value, Failure* failure) {
-        return Get(property, -1, value, failure);
+        return Get(property, NoIndex, value, failure);
     }
-    bool Set(std::string_view property, int index, const Value& value, Failure* failure);
+    bool Set(std::string_view property, std::optional<int> index, const Value& value, Failure* failure);
     bool Set(std::string_view property, const Value& value, Failure* failure) {
-        return Set(property, -1, value, failure);
+        return Set(property, NoIndex, value, failure);
     }
     // AddItem, RemoveItem, Refresh, with their arguments.
     bool Call(std::string_view method, std::span<const Value> arguments, Failure* failure);

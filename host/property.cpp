@@ -540,7 +540,7 @@ const Entry* EntryAt(const ControlImpl* control, int position, Failure* failure)
 
 } // namespace
 
-bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure) {
+bool SetRaw(ControlImpl* control, int position, std::optional<int> index, LPARAM raw, Failure* failure) {
     const Entry* found = EntryAt(control, position, failure);
     if (found == nullptr) {
         return false;
@@ -553,7 +553,10 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
     const DWORD type = info.fl & DT_TYPE_MASK;
     const auto refused = [&]() { return Fail(failure, control, entry, "the control refused the value"); };
     if ((info.fl & PF_fPropArray) != 0) {
-        DATASTRUCT data{raw, static_cast<WORD>(index)};
+        if (!index) {
+            return Fail(failure, control, entry, "needs an index");
+        }
+        DATASTRUCT data{raw, ElementIndex(*index)};
         return SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) == 0 ||
                refused();
     }
@@ -613,7 +616,7 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
     return true;
 }
 
-bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failure* failure) {
+bool GetRaw(ControlImpl* control, int position, std::optional<int> index, void* receiver, Failure* failure) {
     const Entry* found = EntryAt(control, position, failure);
     if (found == nullptr) {
         return false;
@@ -625,10 +628,13 @@ bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failu
     }
     const PROPINFO& info = *entry.property;
     if ((info.fl & PF_fPropArray) != 0) {
-        DATASTRUCT data{0, static_cast<WORD>(index)};
+        if (!index) {
+            return Fail(failure, control, entry, "needs an index");
+        }
+        DATASTRUCT data{0, ElementIndex(*index)};
         if ((info.fl & PF_fGetMsg) == 0 ||
             SendToControl(control, VBM_GETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) != 0) {
-            return Fail(failure, control, entry, "cannot be read at " + std::to_string(index));
+            return Fail(failure, control, entry, "cannot be read at " + std::to_string(*index));
         }
         std::memcpy(receiver, &data.data, 4);
         return true;
@@ -668,7 +674,8 @@ bool Refuse(Failure* failure, const ControlImpl* control, std::string_view prope
 }
 
 // The property's position after the checks that every access makes.
-int Resolve(ControlImpl* control, std::string_view property, int index, bool writing, Failure* failure) {
+int Resolve(ControlImpl* control, std::string_view property, std::optional<int> index, bool writing,
+            Failure* failure) {
     // A control on its way out has given back what it held: a new value would outlive it.
     if (writing && !control->alive) {
         Refuse(failure, control, property, "belongs to a control being unloaded");
@@ -682,15 +689,15 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
     const Entry& entry = detail::PropertiesOf(control)[static_cast<std::size_t>(position)];
     const bool running = detail::Current()->options.mode == Mode::Run;
     const bool array = entry.property != nullptr && (entry.property->fl & PF_fPropArray) != 0;
-    if (array != (index >= 0)) {
+    if (array != index.has_value()) {
         Refuse(failure, control, property, array ? "needs an index" : "is not an array");
         return -1;
     }
-    // The control is given the index as a WORD: a larger one would name another item.
-    constexpr int kLastIndex = 32767;
-    if (index > kLastIndex) {
+    // The control reads the index as an Integer: one outside would name another item.
+    if (index && (*index < detail::kFirstIndex || *index > detail::kLastIndex)) {
         Refuse(failure, control, property,
-               "index " + std::to_string(index) + " is outside 0 to " + std::to_string(kLastIndex));
+               "index " + std::to_string(*index) + " is outside " + std::to_string(detail::kFirstIndex) +
+                   " to " + std::to_string(detail::kLastIndex));
         return -1;
     }
     if (entry.property != nullptr) {
@@ -714,7 +721,7 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
 
 } // namespace
 
-bool Control::Get(std::string_view property, int index, Value* value, Failure* failure) {
+bool Control::Get(std::string_view property, std::optional<int> index, Value* value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, false, failure);
@@ -762,7 +769,7 @@ bool Control::Get(std::string_view property, int index, Value* value, Failure* f
     }
 }
 
-bool Control::Set(std::string_view property, int index, const Value& value, Failure* failure) {
+bool Control::Set(std::string_view property, std::optional<int> index, const Value& value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, true, failure);

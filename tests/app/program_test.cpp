@@ -90,6 +90,60 @@ TEST(Program, PrintsEventsAndRunsHandlersInsideThem) {
     EXPECT_THAT(result.out, HasSubstr("Due.Text = \"a\"\nevent Due.Change()\nevent Due.KeyUp(8, 0)\n"));
 }
 
+TEST(Program, ArrayPropertiesTakeEveryIndexTheControlTakes) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("lists.frm", "Begin Form Order\n   Width = 300\n   Height = 200\n"
+                               "   Begin QyCombo Combo\n      Width = 120\n      InitialValue = -1\n   End\n"
+                               "   Begin QyFCombo Files\n      Top = 30\n      Width = 120\n"
+                               "      DataType = 2\n   End\n"
+                               "   Begin QyList Pictures\n      Top = 60\n      Width = 120\n"
+                               "      Height = 40\n   End\n"
+                               "   Begin QyTabList Tabs\n      Top = 100\n      Width = 120\n"
+                               "      Height = 40\n   End\n"
+                               "   Begin QyFlxTxt Label\n      Top = 150\n      Width = 120\n"
+                               "      Height = 20\n   End\n"
+                               "   Begin QyDDrop Target\n      Left = 200\n   End\nEnd\n");
+    program::Result result = program::Run({"run", "lists.frm", "--headless", "--script", "-"}, scratch,
+                                          "get Combo.ListIndex(-1)\n"
+                                          "get Combo.ListString(-1)\n"
+                                          "get Files.ListIndex(-1)\n"
+                                          "get Pictures.ListString(-2)\n"
+                                          "set Tabs.TabList(-1) = 5\n"
+                                          "set Label.TabList(-1) = 5\n"
+                                          "get Target.Filename(-1)\n"
+                                          "call Files.AddItem \"Budget;XLS\"\n"
+                                          "set Files.SetSel = 0\n"
+                                          "get Files.ListIndex(-1)\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    // ListIndex(-1) is True exactly while nothing is selected.
+    EXPECT_EQ(result.out, "event Combo.GotFocus()\n"
+                          "Combo.ListIndex(-1) = -1\n"
+                          "Combo.ListString(-1) = \"\"\n"
+                          "Files.ListIndex(-1) = -1\n"
+                          "Pictures.ListString(-2) = \"\"\n"
+                          "Target.Filename(-1) = \"\"\n"
+                          "Files.ListIndex(-1) = 0\n");
+
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"get Combo.ListString\n", "<stdin>:1: Combo.ListString: needs an index\n"},
+        {"get Combo.ListString(32768)\n",
+         "<stdin>:1: Combo.ListString: index 32768 is outside -32768 to 32767\n"},
+        {"set Tabs.TabList(-40000) = 5\n",
+         "<stdin>:1: Tabs.TabList: index -40000 is outside -32768 to 32767\n"},
+        {"get Combo.ListCount(0)\n", "<stdin>:1: Combo.ListCount: is not an array\n"},
+    };
+    for (const Case& c : cases) {
+        program::Result failed =
+            program::Run({"run", "lists.frm", "--headless", "--script", "-"}, scratch, c.script);
+        EXPECT_EQ(failed.status, 1) << c.script;
+        EXPECT_EQ(failed.err, c.error);
+    }
+}
+
 TEST(Program, PrintsBeepsAndMessageBoxesHeadless) {
     REQUIRE_PROGRAM();
     Scratch scratch;

@@ -110,7 +110,8 @@ protected:
             host::Value value;
             host::Failure failure;
             // An action property may refuse to be read at any time; one hidden at run time always does.
-            const bool read = control->Get(property.name, property.Array() ? 0 : -1, &value, &failure);
+            const bool read = control->Get(
+                property.name, property.Array() ? std::optional<int>(0) : host::NoIndex, &value, &failure);
             if (Mode() == host::Mode::Run && property.WriteOnlyAtRunTime()) {
                 EXPECT_FALSE(read) << property.name << " after " << after;
             }
@@ -190,7 +191,7 @@ TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
     host::Failure failure;
     host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
     ASSERT_NE(control, nullptr) << failure.Message();
-    ASSERT_TRUE(control->Set("Visible", -1, host::Value::Boolean(false), &failure)) << failure.Message();
+    ASSERT_TRUE(control->Set("Visible", host::Value::Boolean(false), &failure)) << failure.Message();
     const std::filesystem::path file = folder_ / "hidden.frm";
     ASSERT_TRUE(form_->Save(file, &failure)) << failure.Message();
     ASSERT_NE(Open(file, Mode()), nullptr);

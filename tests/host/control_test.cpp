@@ -142,20 +142,20 @@ TEST_F(HostTest, RefusesBadValuesAndAccesses) {
     host::Form* form = Open(kTwoSamples);
     ASSERT_NE(form, nullptr);
     host::Control* control = form->Find("First");
-    const std::tuple<const char*, int, Value, const char*> cases[] = {
-        {"Mode", -1, Value::Number(3), "First.Mode: 3 is outside 0 to 2"},
-        {"Count", -1, Value::Number(40000), "First.Count: 40000 is outside -32768 to 32767"},
-        {"Count", -1, Value::Number(-1), "First.Count: the control refused the value"},
-        {"Shown", -1, Value::Text("yes"), "First.Shown: wants True or False, not \"yes\""},
-        {"Total", -1, Value::Text("1"), "First.Total: wants a number, not \"1\""},
-        {"Tint", -1, Value::Number(-1), "First.Tint: -1 is outside 0 to 4294967295"},
-        {"Nothing", -1, Value::Number(1), "First.Nothing: no such property"},
-        {"CtlName", -1, Value::Text("Other"), "First.CtlName: cannot be set at run time"},
-        {"Secret", -1, Value::Number(1), "First.Secret: cannot be set at run time"},
-        {"Items", -1, Value::Number(1), "First.Items: needs an index"},
+    const std::tuple<const char*, std::optional<int>, Value, const char*> cases[] = {
+        {"Mode", host::NoIndex, Value::Number(3), "First.Mode: 3 is outside 0 to 2"},
+        {"Count", host::NoIndex, Value::Number(40000), "First.Count: 40000 is outside -32768 to 32767"},
+        {"Count", host::NoIndex, Value::Number(-1), "First.Count: the control refused the value"},
+        {"Shown", host::NoIndex, Value::Text("yes"), "First.Shown: wants True or False, not \"yes\""},
+        {"Total", host::NoIndex, Value::Text("1"), "First.Total: wants a number, not \"1\""},
+        {"Tint", host::NoIndex, Value::Number(-1), "First.Tint: -1 is outside 0 to 4294967295"},
+        {"Nothing", host::NoIndex, Value::Number(1), "First.Nothing: no such property"},
+        {"CtlName", host::NoIndex, Value::Text("Other"), "First.CtlName: cannot be set at run time"},
+        {"Secret", host::NoIndex, Value::Number(1), "First.Secret: cannot be set at run time"},
+        {"Items", host::NoIndex, Value::Number(1), "First.Items: needs an index"},
         {"Count", 0, Value::Number(1), "First.Count: is not an array"},
         {"Items", 9, Value::Number(1), "First.Items: the control refused the value"},
-        {"Image", -1, Value::Text("absent.bmp"), "no such picture"},
+        {"Image", host::NoIndex, Value::Text("absent.bmp"), "no such picture"},
     };
     for (const auto& [property, index, value, message] : cases) {
         host::Failure failure;
@@ -185,11 +185,22 @@ TEST_F(HostTest, ArrayPropertiesTravelAsDataStructs) {
     host::Value value;
     host::Failure failure;
     EXPECT_FALSE(control->Get("Items", 4, &value, &failure));
+    // Every Integer reaches the control, signed; the control judges it.
+    EXPECT_EQ(Get(control, "Items", -1), Value::Number(-1));
+    EXPECT_EQ(Get(control, "Items", -32768), Value::Number(-32768));
     // An index past an Integer's range is refused, not wrapped round to another item.
-    EXPECT_FALSE(control->Get("Items", 65538, &value, &failure));
-    EXPECT_EQ(failure.Message(), "First.Items: index 65538 is outside 0 to 32767");
+    for (const int index : {65538, 32768, -32769}) {
+        EXPECT_FALSE(control->Get("Items", index, &value, &failure));
+        EXPECT_EQ(failure.Message(),
+                  "First.Items: index " + std::to_string(index) + " is outside -32768 to 32767");
+    }
     EXPECT_FALSE(control->Set("Items", 65539, Value::Number(1), &failure));
     EXPECT_EQ(Get(control, "Items", 3), Value::Number(-9));
+    // No index and a wrong one are told apart.
+    EXPECT_FALSE(control->Get("Items", &value, &failure));
+    EXPECT_EQ(failure.Message(), "First.Items: needs an index");
+    EXPECT_FALSE(control->Set("Items", -1, Value::Number(1), &failure));
+    EXPECT_EQ(failure.Message(), "First.Items: the control refused the value");
     host_->CloseForm(form);
     TakeLog();
 }
