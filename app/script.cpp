@@ -188,6 +188,18 @@ private:
         return Next();
     }
 
+    // A property's name may go on with dots, as a form file writes it: vbxAbout...
+    bool MemberName(std::string* name) {
+        if (token_.kind != Token::Kind::Word) {
+            return Fail("expected a property after \".\", found " + Found());
+        }
+        while (at_ < line_.size() && (IsWordPart(line_[at_]) || line_[at_] == '.')) {
+            ++at_;
+        }
+        *name = std::string(line_.substr(token_.at, at_ - token_.at));
+        return Next();
+    }
+
     bool AtEnd() {
         if (token_.kind != Token::Kind::End) {
             return Fail("unexpected " + Found() + " at the end of the command");
@@ -298,8 +310,7 @@ private:
 
     // ".Member" and an optional "(index)", after the control's name.
     bool Member(Reference* reference) {
-        if (!Expect('.', "\".\" after the control's name") ||
-            !Word(&reference->member, "a property after \".\"")) {
+        if (!Expect('.', "\".\" after the control's name") || !MemberName(&reference->member)) {
             return false;
         }
         if (IsSymbol('(')) {

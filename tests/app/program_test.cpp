@@ -61,13 +61,16 @@ TEST(Program, GetsSetsAndSnapshotsHeadless) {
                      "get Memo.Width\n"
                      "set Order.Caption = Memo.Left  ' a number where a text is wanted\n"
                      "get Order.Caption\n"
+                     "set Memo.vbxAbout... = 5  ' a name as a form file writes it\n"
+                     "get Memo.vbxAbout...\n"
                      "wait 250\n"
                      "snapshot \"order.png\"\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Memo.Caption = \"Ship by Friday\"\n"
                           "Memo.Caption = \"Say \"\"¤\"\"\" & Chr(9) & \"12\"\n"
                           "Memo.Width = 120\n"
-                          "Order.Caption = \"8\"\n");
+                          "Order.Caption = \"8\"\n"
+                          "Memo.vbxAbout... = &H00000005\n");
     EXPECT_EQ(result.err, "");
     EXPECT_THAT(scratch.Read("order.png"), StartsWith("\x89PNG"));
 }
