@@ -81,7 +81,7 @@ struct Options {
     bool moveRecords = false;
     // Folders to look for libraries in, before the build tree and the installation.
     std::vector<std::filesystem::path> libraryPath;
-    // Raised after each event, with its arguments as the control's handlers left them.
+    // Raised as each event is, before its handlers run, with its arguments as the control gave them.
     std::function<void(const Event&)> onEvent;
 };
 

@@ -222,7 +222,8 @@ TEST_F(HostTest, EventsReachHandlersWhichMayChangeArguments) {
     host::Failure failure;
     ASSERT_TRUE(control->Call("AddItem", std::span(&text, 1), &failure)) << failure.Message();
     EXPECT_THAT(seen, ElementsAre("event First.Changed(3, \"abc\")", "event First.Changed(42, \"abc\")"));
-    EXPECT_THAT(events_, ElementsAre("event First.Changed(42, \"abc\")"));
+    // Told as it is raised, before the handlers change anything.
+    EXPECT_THAT(events_, ElementsAre("event First.Changed(3, \"abc\")"));
     EXPECT_EQ(Get(control, "Count"), Value::Number(42));
     // The record moved while the event ran.
     EXPECT_THAT(TakeLog(), ElementsAre("moved=yes"));
