@@ -263,10 +263,22 @@ bool Runner::Run(const Command& command, int line) {
             return Fail(line, host::Windows1252ToUtf8(command.target.control + "." + command.target.member) +
                                   ": no such event");
         }
-        control->On(command.target.member, [this, handler = command.handler, line](host::Event&) {
-            if (!failed_) {
-                Run(*handler, line);
+        const std::string event =
+            host::Windows1252ToUtf8(command.target.control + "." + command.target.member);
+        control->On(command.target.member, [this, handler = command.handler, event, line](host::Event&) {
+            if (failed_) {
+                return;
             }
+            // A handler that raises its own event again would nest until the stack ran out. The
+            // handler at fault is the one whose command raised this event.
+            if (handling_.size() == kDeepest) {
+                Fail(handling_.back(), event + ": events nested more than " + std::to_string(kDeepest) +
+                                           " deep inside their handlers");
+                return;
+            }
+            handling_.push_back(line);
+            Run(*handler, line);
+            handling_.pop_back();
         });
         return true;
     }

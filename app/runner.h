@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -59,6 +60,7 @@ private:
     std::size_t next_ = 0;
     DWORD waiting_ = 0;
     bool failed_ = false;
+    std::vector<int> handling_; // the lines of the handlers running, one inside another
     host::Failure failure_;
 };
 

@@ -86,11 +86,11 @@ TEST(Program, PrintsEventsAndRunsHandlersInsideThem) {
                                           "type \"ab\"\n"
                                           "key Backspace\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    // Each key is pressed and let go; the handler's line comes from inside the event.
+    // Each key is pressed and let go; the event's line comes as it is raised, the handler's after it.
     EXPECT_THAT(result.out, HasSubstr("event Due.KeyPress(98)\n"));
-    EXPECT_THAT(result.out, HasSubstr("Due.Text = \"ab\"\nevent Due.Change()\n"));
+    EXPECT_THAT(result.out, HasSubstr("event Due.Change()\nDue.Text = \"ab\"\n"));
     EXPECT_THAT(result.out, HasSubstr("event Due.KeyPress(8)\n"));
-    EXPECT_THAT(result.out, HasSubstr("Due.Text = \"a\"\nevent Due.Change()\nevent Due.KeyUp(8, 0)\n"));
+    EXPECT_THAT(result.out, HasSubstr("event Due.Change()\nDue.Text = \"a\"\nevent Due.KeyUp(8, 0)\n"));
 }
 
 TEST(Program, ArrayPropertiesTakeEveryIndexTheControlTakes) {
@@ -145,6 +145,46 @@ TEST(Program, ArrayPropertiesTakeEveryIndexTheControlTakes) {
         EXPECT_EQ(failed.status, 1) << c.script;
         EXPECT_EQ(failed.err, c.error);
     }
+}
+
+TEST(Program, BoundsHowDeepHandlersAndValuesNest) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("edit.frm", "Begin Form Order\n   Width = 200\n   Height = 60\n"
+                              "   Begin QyEdit Due\n      Width = 120\n      Height = 22\n   End\nEnd\n");
+    // A handler that raises its own event again is stopped, and named, before the stack runs out.
+    program::Result looping = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                           "on Due.Change get Due.Text\n"
+                                           "on Due.Change set Due.Text = \"y\"\n"
+                                           "set Due.Text = \"x\"\n");
+    EXPECT_EQ(looping.status, 1);
+    EXPECT_EQ(looping.err, "<stdin>:2: Due.Change: events nested more than 100 deep inside their handlers\n");
+
+    const auto nested = [](int depth, const std::string& open, const std::string& inner,
+                           const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += inner;
+        for (int i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text + "\n";
+    };
+    const std::string deepValues = nested(30000, "Due.Border3D(", "0", ")");
+    const std::string deepHandlers = nested(30000, "on Due.Change ", "get Due.Text", "");
+    for (const std::string& script : {"get " + deepValues, deepHandlers}) {
+        program::Result deep =
+            program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch, script);
+        EXPECT_EQ(deep.status, 1);
+        EXPECT_EQ(deep.err, "<stdin>:1: values and handlers nested more than 100 deep\n");
+    }
+    // As deep as that is read, and judged by the properties.
+    program::Result within = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                          "get " + nested(100, "Due.Border3D(", "0", ")"));
+    EXPECT_EQ(within.status, 1);
+    EXPECT_EQ(within.err, "<stdin>:1: Due.Border3D: is not an array\n");
 }
 
 TEST(Program, PrintsBeepsAndMessageBoxesHeadless) {
