@@ -917,17 +917,31 @@ bool Control::Raises(std::string_view event) const {
 bool Control::Call(std::string_view method, std::span<const Value> arguments, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
-    WPARAM code = 0;
+    // The standard methods and how many arguments each takes: AddItem item [, index], RemoveItem
+    // index, Refresh.
+    struct Method {
+        const char* name;
+        WPARAM code;
+        std::size_t fewest;
+        std::size_t most;
+        const char* takes;
+    };
+    static constexpr Method kMethods[] = {
+        {"AddItem", METH_ADDITEM, 1, 2, "1 or 2 arguments"},
+        {"RemoveItem", METH_REMOVEITEM, 1, 1, "1 argument"},
+        {"Refresh", METH_REFRESH, 0, 0, "no arguments"},
+    };
     const std::string name(method);
-    if (lstrcmpi(name.c_str(), "AddItem") == 0) {
-        code = METH_ADDITEM;
-    } else if (lstrcmpi(name.c_str(), "RemoveItem") == 0) {
-        code = METH_REMOVEITEM;
-    } else if (lstrcmpi(name.c_str(), "Refresh") == 0) {
-        code = METH_REFRESH;
-    } else {
+    const auto found = std::find_if(std::begin(kMethods), std::end(kMethods),
+                                    [&](const Method& m) { return lstrcmpi(name.c_str(), m.name) == 0; });
+    if (found == std::end(kMethods)) {
         return Refuse(failure, control, method, "no such method");
     }
+    if (arguments.size() < found->fewest || arguments.size() > found->most) {
+        return Refuse(failure, control, method,
+                      std::string("takes ") + found->takes + ", not " + std::to_string(arguments.size()));
+    }
+    const WPARAM code = found->code;
     if (control->kind != detail::Kind::Custom) {
         if (code == METH_REFRESH) {
             RedrawWindow(control->window, nullptr,

@@ -229,6 +229,21 @@ TEST_F(HostTest, EventsReachHandlersWhichMayChangeArguments) {
     EXPECT_THAT(TakeLog(), ElementsAre("moved=yes"));
     EXPECT_FALSE(control->Call("Refresh", {}, &failure));
     EXPECT_EQ(failure.Message(), "First.Refresh: not offered by QySample");
+    // Too few or too many arguments are told as such, and the control is not asked.
+    const Value three[] = {text, Value::Number(0), Value::Number(1)};
+    const std::tuple<const char*, std::size_t, const char*> counts[] = {
+        {"AddItem", 0, "First.AddItem: takes 1 or 2 arguments, not 0"},
+        {"AddItem", 3, "First.AddItem: takes 1 or 2 arguments, not 3"},
+        {"RemoveItem", 0, "First.RemoveItem: takes 1 argument, not 0"},
+        {"RemoveItem", 2, "First.RemoveItem: takes 1 argument, not 2"},
+        {"refresh", 1, "First.refresh: takes no arguments, not 1"},
+    };
+    TakeLog();
+    for (const auto& [method, count, message] : counts) {
+        EXPECT_FALSE(control->Call(method, std::span(three, count), &failure)) << method;
+        EXPECT_EQ(failure.Message(), message);
+    }
+    EXPECT_THAT(TakeLog(), ElementsAre());
     host_->CloseForm(form);
     TakeLog();
 }
@@ -283,7 +298,8 @@ TEST_F(HostTest, RecreationKeepsPlaceIdentifierAndFocus) {
     ASSERT_EQ(GetFocus(), old);
     TakeLog();
     host::Failure failure;
-    ASSERT_TRUE(control->Call("RemoveItem", {}, &failure)) << failure.Message();
+    const Value first = Value::Number(0);
+    ASSERT_TRUE(control->Call("RemoveItem", std::span(&first, 1), &failure)) << failure.Message();
     EXPECT_THAT(TakeLog(),
                 ElementsAre("WM_NCDESTROY", "WM_NCCREATE style=99 count=3", "VBN_COMMAND 1", "WM_SETFONT",
                             "VBM_CREATED count=3 visible=0 siblings=2", "recreated 0"));
