@@ -201,6 +201,7 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     if (control->tabStop) {
         style |= WS_TABSTOP;
     }
+    style = detail::BorderedStyle(control, style);
     const HWND window = detail::CreateControlWindow(control, style, rect);
     control->afterNcCreate = nullptr;
     if (lateAt != nullptr) {

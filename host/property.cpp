@@ -288,6 +288,15 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
     case STDPROP_BORDERSTYLEOFF:
     case STDPROP_BORDERSTYLEON:
         control->borderStyle = static_cast<int>(raw);
+        if (control->window) {
+            // The frame changes, the window stays: its client area grows or shrinks by the line.
+            const auto style = static_cast<DWORD>(GetWindowLong(control->window, GWL_STYLE));
+            if (const DWORD bordered = BorderedStyle(control, style); bordered != style) {
+                SetWindowLong(control->window, GWL_STYLE, static_cast<LONG>(bordered));
+                SetWindowPos(control->window, HWND{}, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            }
+        }
         Tell(control, position, raw);
         return true;
     case STDPROP_TAG:
@@ -433,6 +442,18 @@ bool ReadField(ControlImpl* control, const PROPINFO& info, void* receiver) {
 }
 
 } // namespace
+
+DWORD BorderedStyle(const ControlImpl* control, DWORD style) {
+    const std::vector<Entry>& entries = PropertiesOf(control);
+    const bool standard = std::any_of(entries.begin(), entries.end(), [](const Entry& entry) {
+        return entry.property == nullptr &&
+               (entry.standardCode == STDPROP_BORDERSTYLEOFF || entry.standardCode == STDPROP_BORDERSTYLEON);
+    });
+    if (!standard) {
+        return style;
+    }
+    return control->borderStyle != 0 ? style | WS_BORDER : style & ~WS_BORDER;
+}
 
 const std::vector<Entry>& PropertiesOf(const ControlImpl* control) {
     switch (control->kind) {
