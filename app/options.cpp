@@ -72,7 +72,7 @@ std::filesystem::path DefaultDriveC() {
 int ParseOptions(int argc, const char* const* argv, Options* options) {
     CLI::App program("Puts custom controls on a form and drives them.", "quillory");
     program.set_version_flag("--version", "quillory " QUILLORY_VERSION);
-    program.require_subcommand(1);
+    program.require_subcommand(0, 1);
 
     CLI::App* run = program.add_subcommand("run", "Opens a form in a window, or headless");
     run->add_option("FORM", options->form, "The form file")->required();
@@ -91,11 +91,20 @@ int ParseOptions(int argc, const char* const* argv, Options* options) {
 
     CLI::App* describe = program.add_subcommand("describe", "Prints a library's model, one fact a line");
     describe->add_option("LIBRARY", options->library, "A library's name or path")->required();
+    // Kept, so that what is wrong is named: an unknown option or command before any command.
+    program.allow_extras();
+    run->allow_extras(false);
+    describe->allow_extras(false);
 
     try {
         program.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
-        return program.exit(help);
+        if (run->parsed() || describe->parsed()) {
+            return program.exit(help);
+        }
+        // The program's own help shows every command's options too.
+        std::cout << program.help("", CLI::AppFormatMode::All);
+        return 0;
     } catch (const CLI::CallForAllHelp& help) {
         return program.exit(help);
     } catch (const CLI::CallForVersion& help) {
@@ -105,6 +114,14 @@ int ParseOptions(int argc, const char* const* argv, Options* options) {
         return kUsageError;
     }
 
+    if (!program.remaining().empty()) {
+        program.exit(CLI::ExtrasError(program.remaining()));
+        return kUsageError;
+    }
+    if (!run->parsed() && !describe->parsed()) {
+        program.exit(CLI::RequiredError("A subcommand"));
+        return kUsageError;
+    }
     if (describe->parsed()) {
         options->action = Options::Action::Describe;
         return -1;

@@ -73,9 +73,17 @@ bool Runner::Resolve(const Reference& reference, int line, host::Control** contr
            Fail(line, "no control \"" + host::Windows1252ToUtf8(reference.control) + "\" on the form");
 }
 
-bool Runner::Index(const Reference& reference, int line, int* index) {
-    *index = -1;
-    return !reference.index || Integer(*reference.index, line, "an index", index);
+bool Runner::Index(const Reference& reference, int line, std::optional<int>* index) {
+    *index = host::NoIndex;
+    if (!reference.index) {
+        return true;
+    }
+    int number = 0;
+    if (!Integer(*reference.index, line, "an index", &number)) {
+        return false;
+    }
+    *index = number;
+    return true;
 }
 
 bool Runner::Evaluate(const Expression& expression, int line, host::Value* value) {
@@ -87,7 +95,7 @@ bool Runner::Evaluate(const Expression& expression, int line, host::Value* value
         } else {
             const Reference& reference = std::get<Reference>(term);
             host::Control* control = nullptr;
-            int index = -1;
+            std::optional<int> index;
             host::Failure failure;
             if (!Resolve(reference, line, &control) || !Index(reference, line, &index)) {
                 return false;
@@ -214,7 +222,7 @@ bool Runner::Pointer(const Command& command, int line) {
 bool Runner::Run(const Command& command, int line) {
     host::Failure failure;
     host::Control* control = nullptr;
-    int index = -1;
+    std::optional<int> index;
     switch (command.verb) {
     case Verb::Set: {
         host::Value value;
@@ -231,8 +239,8 @@ bool Runner::Run(const Command& command, int line) {
             return Fail(line, failure);
         }
         std::string name = host::Windows1252ToUtf8(command.target.control + "." + command.target.member);
-        if (index >= 0 || command.target.index) {
-            name.append(1, '(').append(std::to_string(index)).append(1, ')');
+        if (index) {
+            name.append(1, '(').append(std::to_string(*index)).append(1, ')');
         }
         print_(name + " = " + value.Print());
         return true;
@@ -255,10 +263,22 @@ bool Runner::Run(const Command& command, int line) {
             return Fail(line, host::Windows1252ToUtf8(command.target.control + "." + command.target.member) +
                                   ": no such event");
         }
-        control->On(command.target.member, [this, handler = command.handler, line](host::Event&) {
-            if (!failed_) {
-                Run(*handler, line);
+        const std::string event =
+            host::Windows1252ToUtf8(command.target.control + "." + command.target.member);
+        control->On(command.target.member, [this, handler = command.handler, event, line](host::Event&) {
+            if (failed_) {
+                return;
             }
+            // A handler that raises its own event again would nest until the stack ran out. The
+            // handler at fault is the one whose command raised this event.
+            if (handling_.size() == kDeepest) {
+                Fail(handling_.back(), event + ": events nested more than " + std::to_string(kDeepest) +
+                                           " deep inside their handlers");
+                return;
+            }
+            handling_.push_back(line);
+            Run(*handler, line);
+            handling_.pop_back();
         });
         return true;
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -47,7 +48,7 @@ private:
     bool Evaluate(const Expression& expression, int line, host::Value* value);
     bool Integer(const Expression& expression, int line, const char* what, int* number);
     bool Text(const Expression& expression, int line, std::string* text);
-    bool Index(const Reference& reference, int line, int* index);
+    bool Index(const Reference& reference, int line, std::optional<int>* index);
 
     void Press(WORD key, bool shift, bool control, bool alt);
     bool Pointer(const Command& command, int line);
@@ -59,6 +60,7 @@ private:
     std::size_t next_ = 0;
     DWORD waiting_ = 0;
     bool failed_ = false;
+    std::vector<int> handling_; // the lines of the handlers running, one inside another
     host::Failure failure_;
 };
 

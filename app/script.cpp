@@ -60,7 +60,8 @@ std::string_view Trim(std::string_view text) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view line) : line_(line) {}
+    // depth: how deep this line lies inside the `on` commands around it.
+    explicit Parser(std::string_view line, int depth = 0) : line_(line), depth_(depth) {}
 
     bool Read(app::Command* command, std::string* error) {
         if (!Next() || !Parse(command)) {
@@ -158,6 +159,14 @@ private:
         return Fail("unexpected \"" + std::string(1, c) + "\"");
     }
 
+    // One level further into an index or a handler; too deep would run the reader out of stack.
+    bool Deeper() {
+        if (++depth_ > kDeepest) {
+            return Fail("values and handlers nested more than " + std::to_string(kDeepest) + " deep");
+        }
+        return true;
+    }
+
     bool IsSymbol(char symbol) const {
         return token_.kind == Token::Kind::Symbol && token_.text[0] == symbol;
     }
@@ -185,6 +194,18 @@ private:
             return Fail(std::string("expected ") + what + ", found " + Found());
         }
         *word = token_.text;
+        return Next();
+    }
+
+    // A property's name may go on with dots, as a form file writes it: vbxAbout...
+    bool MemberName(std::string* name) {
+        if (token_.kind != Token::Kind::Word) {
+            return Fail("expected a property after \".\", found " + Found());
+        }
+        while (at_ < line_.size() && (IsWordPart(line_[at_]) || line_[at_] == '.')) {
+            ++at_;
+        }
+        *name = std::string(line_.substr(token_.at, at_ - token_.at));
         return Next();
     }
 
@@ -298,15 +319,16 @@ private:
 
     // ".Member" and an optional "(index)", after the control's name.
     bool Member(Reference* reference) {
-        if (!Expect('.', "\".\" after the control's name") ||
-            !Word(&reference->member, "a property after \".\"")) {
+        if (!Expect('.', "\".\" after the control's name") || !MemberName(&reference->member)) {
             return false;
         }
         if (IsSymbol('(')) {
             auto index = std::make_shared<app::Expression>();
-            if (!Next() || !ReadExpression(index.get()) || !Expect(')', "\")\" after the index")) {
+            if (!Deeper() || !Next() || !ReadExpression(index.get()) ||
+                !Expect(')', "\")\" after the index")) {
                 return false;
             }
+            --depth_;
             reference->index = std::move(index);
         }
         return true;
@@ -382,7 +404,7 @@ private:
             }
             auto handler = std::make_shared<app::Command>();
             std::string why;
-            if (!ParseCommand(line_.substr(token_.at), handler.get(), &why)) {
+            if (!Deeper() || !Parser(line_.substr(token_.at), depth_).Read(handler.get(), &why)) {
                 return Fail(why);
             }
             // The clock moves between commands, never inside an event.
@@ -487,6 +509,7 @@ private:
     }
 
     std::string_view line_;
+    int depth_ = 0;
     std::size_t at_ = 0;
     Token token_;
     std::string error_;

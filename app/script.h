@@ -20,6 +20,10 @@ namespace app {
 
 struct Expression;
 
+// How deep indexes inside indexes, `on` inside `on` and events raised inside handlers may nest: far
+// more than a script needs, and far less than would exhaust the stack.
+constexpr int kDeepest = 100;
+
 // Control.Property or Control.Property(index); the form is named like a control.
 struct Reference {
     std::string control;

@@ -99,7 +99,7 @@ LONG OpFireEvent(HCTL handle, WORD position, void* params) {
 
 LONG OpSetControlProperty(HCTL handle, WORD position, LPARAM value) {
     ControlImpl* control = ControlOf(current, handle);
-    return control != nullptr && SetRaw(control, position, -1, value, nullptr) ? 0 : 1;
+    return control != nullptr && SetRaw(control, position, NoIndex, value, nullptr) ? 0 : 1;
 }
 
 LONG OpGetControlProperty(HCTL handle, WORD position, void* receiver) {
@@ -109,7 +109,7 @@ LONG OpGetControlProperty(HCTL handle, WORD position, void* receiver) {
     }
     std::memset(receiver, 0, 4);
     alignas(8) BYTE value[8] = {};
-    if (!GetRaw(control, position, -1, value, nullptr)) {
+    if (!GetRaw(control, position, NoIndex, value, nullptr)) {
         return 1;
     }
     std::memcpy(receiver, value, 4);

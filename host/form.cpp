@@ -201,6 +201,7 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     if (control->tabStop) {
         style |= WS_TABSTOP;
     }
+    style = detail::BorderedStyle(control, style);
     const HWND window = detail::CreateControlWindow(control, style, rect);
     control->afterNcCreate = nullptr;
     if (lateAt != nullptr) {
@@ -308,7 +309,7 @@ std::vector<Assignment> WithNewValues(Host::State* host, Library* library, const
                 return lstrcmpi(assignment.property.c_str(), name.c_str()) == 0;
             });
         if (!given) {
-            values.push_back({name, -1, value, node.line});
+            values.push_back({name, NoIndex, value, node.line});
         }
     }
     values.insert(values.end(), node.values.begin(), node.values.end());

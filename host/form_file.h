@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace host::detail {
 
 struct Assignment {
     std::string property;
-    int index = -1;
+    std::optional<int> index;
     Value value;
     int line = 0;
 };

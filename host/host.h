@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ struct Value {
 
 enum class Mode { Design, Run };
 
+// What a property that is not an array takes for its index.
+inline constexpr std::nullopt_t NoIndex = std::nullopt;
+
 class Control;
 class Form;
 class Library;
@@ -77,7 +81,7 @@ struct Options {
     bool moveRecords = false;
     // Folders to look for libraries in, before the build tree and the installation.
     std::vector<std::filesystem::path> libraryPath;
-    // Raised after each event, with its arguments as the control's handlers left them.
+    // Raised as each event is, before its handlers run, with its arguments as the control gave them.
     std::function<void(const Event&)> onEvent;
 };
 
@@ -148,14 +152,15 @@ public:
     Form* Parent() const;
     const Library* Lib() const; // null for Frame and the form
 
-    // A property by name, without regard to case; index for array properties, else -1.
-    bool Get(std::string_view property, int index, Value* value, Failure* failure);
+    // A property by name, without regard to case. An array property takes its element's index, any
+    // Integer (-32768 to 32767, for the control to judge); every other property takes NoIndex.
+    bool Get(std::string_view property, std::optional<int> index, Value* value, Failure* failure);
     bool Get(std::string_view property, Value* value, Failure* failure) {
-        return Get(property, -1, value, failure);
+        return Get(property, NoIndex, value, failure);
     }
-    bool Set(std::string_view property, int index, const Value& value, Failure* failure);
+    bool Set(std::string_view property, std::optional<int> index, const Value& value, Failure* failure);
     bool Set(std::string_view property, const Value& value, Failure* failure) {
-        return Set(property, -1, value, failure);
+        return Set(property, NoIndex, value, failure);
     }
     // AddItem, RemoveItem, Refresh, with their arguments.
     bool Call(std::string_view method, std::span<const Value> arguments, Failure* failure);

@@ -181,10 +181,21 @@ const std::vector<Entry>& PropertiesOf(const ControlImpl* control);
 int FindProperty(const ControlImpl* control, std::string_view name);
 std::string PropertyName(const Entry& entry);
 LRESULT DefaultGetProperty(ControlImpl* control, WPARAM position, LPARAM receiver);
-bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure);
+// An array property's element travels in a DATASTRUCT's index WORD, which the control reads as an
+// Integer.
+constexpr int kFirstIndex = -32768;
+constexpr int kLastIndex = 32767;
+inline WORD ElementIndex(int index) {
+    return static_cast<WORD>(static_cast<SHORT>(index));
+}
+// index: the element of an array property, NoIndex for any other.
+bool SetRaw(ControlImpl* control, int position, std::optional<int> index, LPARAM raw, Failure* failure);
 // receiver: 8 zeroed bytes; a text property answers an HSZ that the caller owns.
-bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failure* failure);
+bool GetRaw(ControlImpl* control, int position, std::optional<int> index, void* receiver, Failure* failure);
 DWORD TypeOf(const Entry& entry);
+// A control with the standard BorderStyle has WS_BORDER exactly while BorderStyle is 1 (Fixed
+// Single); any other keeps its model's style.
+DWORD BorderedStyle(const ControlImpl* control, DWORD style);
 bool IsSaved(const Entry& entry);
 void ApplyFont(ControlImpl* control);
 COLORREF ResolveColour(COLORREF colour);

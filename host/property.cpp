@@ -289,6 +289,15 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
     case STDPROP_BORDERSTYLEOFF:
     case STDPROP_BORDERSTYLEON:
         control->borderStyle = static_cast<int>(raw);
+        if (control->window) {
+            // The frame changes, the window stays: its client area grows or shrinks by the line.
+            const auto style = static_cast<DWORD>(GetWindowLong(control->window, GWL_STYLE));
+            if (const DWORD bordered = BorderedStyle(control, style); bordered != style) {
+                SetWindowLong(control->window, GWL_STYLE, static_cast<LONG>(bordered));
+                SetWindowPos(control->window, HWND{}, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            }
+        }
         Tell(control, position, raw);
         return true;
     case STDPROP_TAG:
@@ -435,6 +444,18 @@ bool ReadField(ControlImpl* control, const PROPINFO& info, void* receiver) {
 
 } // namespace
 
+DWORD BorderedStyle(const ControlImpl* control, DWORD style) {
+    const std::vector<Entry>& entries = PropertiesOf(control);
+    const bool standard = std::any_of(entries.begin(), entries.end(), [](const Entry& entry) {
+        return entry.property == nullptr &&
+               (entry.standardCode == STDPROP_BORDERSTYLEOFF || entry.standardCode == STDPROP_BORDERSTYLEON);
+    });
+    if (!standard) {
+        return style;
+    }
+    return control->borderStyle != 0 ? style | WS_BORDER : style & ~WS_BORDER;
+}
+
 const std::vector<Entry>& PropertiesOf(const ControlImpl* control) {
     switch (control->kind) {
     case Kind::Form:
@@ -562,7 +583,7 @@ const Entry* EntryAt(const ControlImpl* control, int position, Failure* failure)
 
 } // namespace
 
-bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* failure) {
+bool SetRaw(ControlImpl* control, int position, std::optional<int> index, LPARAM raw, Failure* failure) {
     const Entry* found = EntryAt(control, position, failure);
     if (found == nullptr) {
         return false;
@@ -575,7 +596,10 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
     const DWORD type = info.fl & DT_TYPE_MASK;
     const auto refused = [&]() { return Fail(failure, control, entry, "the control refused the value"); };
     if ((info.fl & PF_fPropArray) != 0) {
-        DATASTRUCT data{raw, static_cast<WORD>(index)};
+        if (!index) {
+            return Fail(failure, control, entry, "needs an index");
+        }
+        DATASTRUCT data{raw, ElementIndex(*index)};
         return SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) == 0 ||
                refused();
     }
@@ -635,7 +659,7 @@ bool SetRaw(ControlImpl* control, int position, int index, LPARAM raw, Failure* 
     return true;
 }
 
-bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failure* failure) {
+bool GetRaw(ControlImpl* control, int position, std::optional<int> index, void* receiver, Failure* failure) {
     const Entry* found = EntryAt(control, position, failure);
     if (found == nullptr) {
         return false;
@@ -647,10 +671,13 @@ bool GetRaw(ControlImpl* control, int position, int index, void* receiver, Failu
     }
     const PROPINFO& info = *entry.property;
     if ((info.fl & PF_fPropArray) != 0) {
-        DATASTRUCT data{0, static_cast<WORD>(index)};
+        if (!index) {
+            return Fail(failure, control, entry, "needs an index");
+        }
+        DATASTRUCT data{0, ElementIndex(*index)};
         if ((info.fl & PF_fGetMsg) == 0 ||
             SendToControl(control, VBM_GETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) != 0) {
-            return Fail(failure, control, entry, "cannot be read at " + std::to_string(index));
+            return Fail(failure, control, entry, "cannot be read at " + std::to_string(*index));
         }
         std::memcpy(receiver, &data.data, 4);
         return true;
@@ -690,7 +717,8 @@ bool Refuse(Failure* failure, const ControlImpl* control, std::string_view prope
 }
 
 // The property's position after the checks that every access makes.
-int Resolve(ControlImpl* control, std::string_view property, int index, bool writing, Failure* failure) {
+int Resolve(ControlImpl* control, std::string_view property, std::optional<int> index, bool writing,
+            Failure* failure) {
     // A control on its way out has given back what it held: a new value would outlive it.
     if (writing && !control->alive) {
         Refuse(failure, control, property, "belongs to a control being unloaded");
@@ -704,15 +732,15 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
     const Entry& entry = detail::PropertiesOf(control)[static_cast<std::size_t>(position)];
     const bool running = detail::Current()->options.mode == Mode::Run;
     const bool array = entry.property != nullptr && (entry.property->fl & PF_fPropArray) != 0;
-    if (array != (index >= 0)) {
+    if (array != index.has_value()) {
         Refuse(failure, control, property, array ? "needs an index" : "is not an array");
         return -1;
     }
-    // The control is given the index as a WORD: a larger one would name another item.
-    constexpr int kLastIndex = 32767;
-    if (index > kLastIndex) {
+    // The control reads the index as an Integer: one outside would name another item.
+    if (index && (*index < detail::kFirstIndex || *index > detail::kLastIndex)) {
         Refuse(failure, control, property,
-               "index " + std::to_string(index) + " is outside 0 to " + std::to_string(kLastIndex));
+               "index " + std::to_string(*index) + " is outside " + std::to_string(detail::kFirstIndex) +
+                   " to " + std::to_string(detail::kLastIndex));
         return -1;
     }
     if (entry.property != nullptr) {
@@ -736,7 +764,7 @@ int Resolve(ControlImpl* control, std::string_view property, int index, bool wri
 
 } // namespace
 
-bool Control::Get(std::string_view property, int index, Value* value, Failure* failure) {
+bool Control::Get(std::string_view property, std::optional<int> index, Value* value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, false, failure);
@@ -784,7 +812,7 @@ bool Control::Get(std::string_view property, int index, Value* value, Failure* f
     }
 }
 
-bool Control::Set(std::string_view property, int index, const Value& value, Failure* failure) {
+bool Control::Set(std::string_view property, std::optional<int> index, const Value& value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, true, failure);
@@ -932,17 +960,31 @@ bool Control::Raises(std::string_view event) const {
 bool Control::Call(std::string_view method, std::span<const Value> arguments, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
     const detail::Busy busy(detail::Current());
-    WPARAM code = 0;
+    // The standard methods and how many arguments each takes: AddItem item [, index], RemoveItem
+    // index, Refresh.
+    struct Method {
+        const char* name;
+        WPARAM code;
+        std::size_t fewest;
+        std::size_t most;
+        const char* takes;
+    };
+    static constexpr Method kMethods[] = {
+        {"AddItem", METH_ADDITEM, 1, 2, "1 or 2 arguments"},
+        {"RemoveItem", METH_REMOVEITEM, 1, 1, "1 argument"},
+        {"Refresh", METH_REFRESH, 0, 0, "no arguments"},
+    };
     const std::string name(method);
-    if (lstrcmpi(name.c_str(), "AddItem") == 0) {
-        code = METH_ADDITEM;
-    } else if (lstrcmpi(name.c_str(), "RemoveItem") == 0) {
-        code = METH_REMOVEITEM;
-    } else if (lstrcmpi(name.c_str(), "Refresh") == 0) {
-        code = METH_REFRESH;
-    } else {
+    const auto found = std::find_if(std::begin(kMethods), std::end(kMethods),
+                                    [&](const Method& m) { return lstrcmpi(name.c_str(), m.name) == 0; });
+    if (found == std::end(kMethods)) {
         return Refuse(failure, control, method, "no such method");
     }
+    if (arguments.size() < found->fewest || arguments.size() > found->most) {
+        return Refuse(failure, control, method,
+                      std::string("takes ") + found->takes + ", not " + std::to_string(arguments.size()));
+    }
+    const WPARAM code = found->code;
     if (control->kind != detail::Kind::Custom) {
         if (code == METH_REFRESH) {
             RedrawWindow(control->window, nullptr,

@@ -341,6 +341,13 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
     const HCTL handle = control->handle;
     const auto alive = [&] { return ControlOf(host, handle) == control && control->alive; };
     Event event{control, name, *arguments};
+    // Told first, so that what the handlers do follows the event that made them run.
+    if (host->options.onEvent) {
+        host->options.onEvent(event);
+        if (!alive()) {
+            return false;
+        }
+    }
     // Copied: a handler may add handlers.
     const auto handlers = control->handlers;
     for (const auto& [eventName, handler] : handlers) {
@@ -349,12 +356,6 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
             if (!alive()) {
                 return false;
             }
-        }
-    }
-    if (host->options.onEvent) {
-        host->options.onEvent(event);
-        if (!alive()) {
-            return false;
         }
     }
     *arguments = std::move(event.arguments);

@@ -481,7 +481,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     case kPropListIndex: {
         auto* access = FromLParam<DATASTRUCT>(receiver);
         const LRESULT selected = VBSuperControlProc(control, CB_GETCURSEL, 0, 0);
-        access->data = static_cast<LONG>(access->index) == selected ? -1 : 0;
+        access->data = static_cast<LONG>(static_cast<SHORT>(access->index)) == selected ? -1 : 0;
         return true;
     }
     case kPropListString: {

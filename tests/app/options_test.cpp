@@ -51,12 +51,23 @@ TEST(Options, HelpAndVersionEndWell) {
                   std::string::npos)
             << out;
     }
+    // The program's help shows the options of each command as well.
+    app::Options options;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse({"--help"}, &options), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* option :
+         {"--design", "--headless", "--script", "--drive", "--windows-version", "LIBRARY"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
 }
 
 TEST(Options, BadUsageIsStatusTwo) {
     const std::vector<std::vector<const char*>> cases = {
         {},
         {"open", "x.frm"},
+        {"--bogus"},
+        {"--bogus", "run", "x.frm"},
         {"run"},
         {"run", "x.frm", "--windows-version", "3.11"},
         {"run", "x.frm", "--drive", "C:/tmp"},
@@ -72,7 +83,14 @@ TEST(Options, BadUsageIsStatusTwo) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Parse(arguments, &options), app::kUsageError)
             << (arguments.empty() ? "" : arguments.back());
-        EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_NE(error, "");
+        // What is not known is named.
+        for (const char* argument : arguments) {
+            if (std::string(argument) == "--bogus" || std::string(argument) == "open") {
+                EXPECT_NE(error.find(argument), std::string::npos) << error;
+            }
+        }
     }
 }
 

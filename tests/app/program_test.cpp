@@ -61,13 +61,16 @@ TEST(Program, GetsSetsAndSnapshotsHeadless) {
                      "get Memo.Width\n"
                      "set Order.Caption = Memo.Left  ' a number where a text is wanted\n"
                      "get Order.Caption\n"
+                     "set Memo.vbxAbout... = 5  ' a name as a form file writes it\n"
+                     "get Memo.vbxAbout...\n"
                      "wait 250\n"
                      "snapshot \"order.png\"\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Memo.Caption = \"Ship by Friday\"\n"
                           "Memo.Caption = \"Say \"\"¤\"\"\" & Chr(9) & \"12\"\n"
                           "Memo.Width = 120\n"
-                          "Order.Caption = \"8\"\n");
+                          "Order.Caption = \"8\"\n"
+                          "Memo.vbxAbout... = &H00000005\n");
     EXPECT_EQ(result.err, "");
     EXPECT_THAT(scratch.Read("order.png"), StartsWith("\x89PNG"));
 }
@@ -83,11 +86,105 @@ TEST(Program, PrintsEventsAndRunsHandlersInsideThem) {
                                           "type \"ab\"\n"
                                           "key Backspace\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    // Each key is pressed and let go; the handler's line comes from inside the event.
+    // Each key is pressed and let go; the event's line comes as it is raised, the handler's after it.
     EXPECT_THAT(result.out, HasSubstr("event Due.KeyPress(98)\n"));
-    EXPECT_THAT(result.out, HasSubstr("Due.Text = \"ab\"\nevent Due.Change()\n"));
+    EXPECT_THAT(result.out, HasSubstr("event Due.Change()\nDue.Text = \"ab\"\n"));
     EXPECT_THAT(result.out, HasSubstr("event Due.KeyPress(8)\n"));
-    EXPECT_THAT(result.out, HasSubstr("Due.Text = \"a\"\nevent Due.Change()\nevent Due.KeyUp(8, 0)\n"));
+    EXPECT_THAT(result.out, HasSubstr("event Due.Change()\nDue.Text = \"a\"\nevent Due.KeyUp(8, 0)\n"));
+}
+
+TEST(Program, ArrayPropertiesTakeEveryIndexTheControlTakes) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("lists.frm", "Begin Form Order\n   Width = 300\n   Height = 200\n"
+                               "   Begin QyCombo Combo\n      Width = 120\n      InitialValue = -1\n   End\n"
+                               "   Begin QyFCombo Files\n      Top = 30\n      Width = 120\n"
+                               "      DataType = 2\n   End\n"
+                               "   Begin QyList Pictures\n      Top = 60\n      Width = 120\n"
+                               "      Height = 40\n   End\n"
+                               "   Begin QyTabList Tabs\n      Top = 100\n      Width = 120\n"
+                               "      Height = 40\n   End\n"
+                               "   Begin QyFlxTxt Label\n      Top = 150\n      Width = 120\n"
+                               "      Height = 20\n   End\n"
+                               "   Begin QyDDrop Target\n      Left = 200\n   End\nEnd\n");
+    program::Result result = program::Run({"run", "lists.frm", "--headless", "--script", "-"}, scratch,
+                                          "get Combo.ListIndex(-1)\n"
+                                          "get Combo.ListString(-1)\n"
+                                          "get Files.ListIndex(-1)\n"
+                                          "get Pictures.ListString(-2)\n"
+                                          "set Tabs.TabList(-1) = 5\n"
+                                          "set Label.TabList(-1) = 5\n"
+                                          "get Target.Filename(-1)\n"
+                                          "call Files.AddItem \"Budget;XLS\"\n"
+                                          "set Files.SetSel = 0\n"
+                                          "get Files.ListIndex(-1)\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    // ListIndex(-1) is True exactly while nothing is selected.
+    EXPECT_EQ(result.out, "event Combo.GotFocus()\n"
+                          "Combo.ListIndex(-1) = -1\n"
+                          "Combo.ListString(-1) = \"\"\n"
+                          "Files.ListIndex(-1) = -1\n"
+                          "Pictures.ListString(-2) = \"\"\n"
+                          "Target.Filename(-1) = \"\"\n"
+                          "Files.ListIndex(-1) = 0\n");
+
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"get Combo.ListString\n", "<stdin>:1: Combo.ListString: needs an index\n"},
+        {"get Combo.ListString(32768)\n",
+         "<stdin>:1: Combo.ListString: index 32768 is outside -32768 to 32767\n"},
+        {"set Tabs.TabList(-40000) = 5\n",
+         "<stdin>:1: Tabs.TabList: index -40000 is outside -32768 to 32767\n"},
+        {"get Combo.ListCount(0)\n", "<stdin>:1: Combo.ListCount: is not an array\n"},
+    };
+    for (const Case& c : cases) {
+        program::Result failed =
+            program::Run({"run", "lists.frm", "--headless", "--script", "-"}, scratch, c.script);
+        EXPECT_EQ(failed.status, 1) << c.script;
+        EXPECT_EQ(failed.err, c.error);
+    }
+}
+
+TEST(Program, BoundsHowDeepHandlersAndValuesNest) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("edit.frm", "Begin Form Order\n   Width = 200\n   Height = 60\n"
+                              "   Begin QyEdit Due\n      Width = 120\n      Height = 22\n   End\nEnd\n");
+    // A handler that raises its own event again is stopped, and named, before the stack runs out.
+    program::Result looping = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                           "on Due.Change get Due.Text\n"
+                                           "on Due.Change set Due.Text = \"y\"\n"
+                                           "set Due.Text = \"x\"\n");
+    EXPECT_EQ(looping.status, 1);
+    EXPECT_EQ(looping.err, "<stdin>:2: Due.Change: events nested more than 100 deep inside their handlers\n");
+
+    const auto nested = [](int depth, const std::string& open, const std::string& inner,
+                           const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += inner;
+        for (int i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text + "\n";
+    };
+    const std::string deepValues = nested(30000, "Due.Border3D(", "0", ")");
+    const std::string deepHandlers = nested(30000, "on Due.Change ", "get Due.Text", "");
+    for (const std::string& script : {"get " + deepValues, deepHandlers}) {
+        program::Result deep =
+            program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch, script);
+        EXPECT_EQ(deep.status, 1);
+        EXPECT_EQ(deep.err, "<stdin>:1: values and handlers nested more than 100 deep\n");
+    }
+    // As deep as that is read, and judged by the properties.
+    program::Result within = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                          "get " + nested(100, "Due.Border3D(", "0", ")"));
+    EXPECT_EQ(within.status, 1);
+    EXPECT_EQ(within.err, "<stdin>:1: Due.Border3D: is not an array\n");
 }
 
 TEST(Program, PrintsBeepsAndMessageBoxesHeadless) {

@@ -41,6 +41,11 @@ TEST(Script, ReadsEachCommand) {
     ASSERT_EQ(call.arguments.size(), 2u);
     EXPECT_EQ(Constant(call.arguments[0]), Value::Text("Red;3"));
     EXPECT_EQ(Parsed("call Gauge.Refresh").arguments.size(), 0u);
+    // A property's name goes on with dots, as a form file writes it.
+    Command about = Parsed("set Memo.vbxAbout... = Memo.vbxAbout... & List.ListString(0)");
+    EXPECT_EQ(about.target.member, "vbxAbout...");
+    ASSERT_EQ(about.arguments.at(0).terms.size(), 2u);
+    EXPECT_EQ(std::get<app::Reference>(about.arguments[0].terms[0]).member, "vbxAbout...");
     EXPECT_EQ(Constant(Parsed("call List.RemoveItem -1").arguments.at(0)), Value::Number(-1));
 
     Command mouse = Parsed("mouse double Spin 4, 3");

@@ -86,12 +86,15 @@ protected:
             const std::vector<host::Value> values = suite::Boundaries(property, Bitmap(), Icon());
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const bool pastTheEnd = property.type == DT_ENUM && i + 1 == values.size();
-                for (int index : property.Array() ? std::vector<int>{0, 1, 32767} : std::vector<int>{-1}) {
+                const std::vector<std::optional<int>> indexes =
+                    property.Array() ? std::vector<std::optional<int>>{0, 1, 32767, -1, -32768}
+                                     : std::vector<std::optional<int>>{host::NoIndex};
+                for (const std::optional<int> index : indexes) {
                     host::Failure failure;
                     const bool taken = control->Set(property.name, index, values[i], &failure);
                     desktop::Settle();
                     const std::string what = property.name + " = " + values[i].Print().substr(0, 40) +
-                                             " at " + std::to_string(index);
+                                             (index ? " at " + std::to_string(*index) : "");
                     if (pastTheEnd) {
                         EXPECT_FALSE(taken) << what;
                     }
@@ -110,7 +113,8 @@ protected:
             host::Value value;
             host::Failure failure;
             // An action property may refuse to be read at any time; one hidden at run time always does.
-            const bool read = control->Get(property.name, property.Array() ? 0 : -1, &value, &failure);
+            const bool read = control->Get(
+                property.name, property.Array() ? std::optional<int>(0) : host::NoIndex, &value, &failure);
             if (Mode() == host::Mode::Run && property.WriteOnlyAtRunTime()) {
                 EXPECT_FALSE(read) << property.name << " after " << after;
             }
@@ -190,7 +194,7 @@ TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
     host::Failure failure;
     host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
     ASSERT_NE(control, nullptr) << failure.Message();
-    ASSERT_TRUE(control->Set("Visible", -1, host::Value::Boolean(false), &failure)) << failure.Message();
+    ASSERT_TRUE(control->Set("Visible", host::Value::Boolean(false), &failure)) << failure.Message();
     const std::filesystem::path file = folder_ / "hidden.frm";
     ASSERT_TRUE(form_->Save(file, &failure)) << failure.Message();
     ASSERT_NE(Open(file, Mode()), nullptr);
@@ -200,6 +204,54 @@ TEST_P(Conformance, SavedInvisibleStaysHiddenAtRunTime) {
     EXPECT_EQ(IsWindowVisible(control->Window()) != 0, !running);
     if (running) {
         EXPECT_NE(GetFocus(), control->Window());
+    }
+}
+
+// The standard BorderStyle gives and takes the window's single line: as placed new, when set, and as
+// loaded from a file. The client area is what the line leaves.
+TEST_P(Conformance, BorderStyleGivesAndTakesTheLine) {
+    Start(host::Mode::Design);
+    if (std::none_of(properties_.begin(), properties_.end(), [](const suite::Property& p) {
+            return p.standard && (p.code == STDPROP_BORDERSTYLEOFF || p.code == STDPROP_BORDERSTYLEON);
+        })) {
+        return;
+    }
+    const auto bordered = [](host::Control* control) {
+        return (static_cast<DWORD>(GetWindowLong(control->Window(), GWL_STYLE)) & WS_BORDER) != 0;
+    };
+    const auto expectLine = [&](host::Control* control, bool line, const char* when) {
+        host::Value value;
+        host::Failure failure;
+        ASSERT_TRUE(control->Get("BorderStyle", &value, &failure)) << failure.Message();
+        EXPECT_EQ(value.number != 0, line) << when;
+        EXPECT_EQ(bordered(control), line) << when;
+        RECT client{};
+        GetClientRect(control->Window(), &client);
+        EXPECT_EQ(Width(client), 160 - (line ? 2 : 0)) << when;
+    };
+    for (const bool line : {false, true}) {
+        Start(host::Mode::Design);
+        NewSheet();
+        host::Failure failure;
+        host::Control* control = form_->Place(className_, "Thing", {10, 10, 170, 90}, &failure);
+        ASSERT_NE(control, nullptr) << failure.Message();
+        host::Value placed;
+        ASSERT_TRUE(control->Get("BorderStyle", &placed, &failure)) << failure.Message();
+        expectLine(control, placed.number != 0, "placed new");
+        ASSERT_TRUE(control->Set("BorderStyle", host::Value::Number(line ? 1 : 0), &failure))
+            << failure.Message();
+        desktop::Settle();
+        expectLine(control, line, "set at design time");
+        const std::filesystem::path file = folder_ / "border.frm";
+        ASSERT_TRUE(form_->Save(file, &failure)) << failure.Message();
+        ASSERT_NE(Open(file, Mode()), nullptr);
+        control = form_->Find("Thing");
+        ASSERT_NE(control, nullptr);
+        expectLine(control, line, "loaded");
+        ASSERT_TRUE(control->Set("BorderStyle", host::Value::Number(line ? 0 : 1), &failure))
+            << failure.Message();
+        desktop::Settle();
+        expectLine(control, !line, "set once loaded");
     }
 }
 

@@ -160,7 +160,8 @@ protected:
             return;
         }
         host::Failure ignored;
-        control->Set(property.name, property.Array() ? Below(4) : -1, AnyValue(property), &ignored);
+        control->Set(property.name, property.Array() ? std::optional<int>(Below(6) - 2) : host::NoIndex,
+                     AnyValue(property), &ignored);
     }
 
     void CallMethod() {

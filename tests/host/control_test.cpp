@@ -142,20 +142,20 @@ TEST_F(HostTest, RefusesBadValuesAndAccesses) {
     host::Form* form = Open(kTwoSamples);
     ASSERT_NE(form, nullptr);
     host::Control* control = form->Find("First");
-    const std::tuple<const char*, int, Value, const char*> cases[] = {
-        {"Mode", -1, Value::Number(3), "First.Mode: 3 is outside 0 to 2"},
-        {"Count", -1, Value::Number(40000), "First.Count: 40000 is outside -32768 to 32767"},
-        {"Count", -1, Value::Number(-1), "First.Count: the control refused the value"},
-        {"Shown", -1, Value::Text("yes"), "First.Shown: wants True or False, not \"yes\""},
-        {"Total", -1, Value::Text("1"), "First.Total: wants a number, not \"1\""},
-        {"Tint", -1, Value::Number(-1), "First.Tint: -1 is outside 0 to 4294967295"},
-        {"Nothing", -1, Value::Number(1), "First.Nothing: no such property"},
-        {"CtlName", -1, Value::Text("Other"), "First.CtlName: cannot be set at run time"},
-        {"Secret", -1, Value::Number(1), "First.Secret: cannot be set at run time"},
-        {"Items", -1, Value::Number(1), "First.Items: needs an index"},
+    const std::tuple<const char*, std::optional<int>, Value, const char*> cases[] = {
+        {"Mode", host::NoIndex, Value::Number(3), "First.Mode: 3 is outside 0 to 2"},
+        {"Count", host::NoIndex, Value::Number(40000), "First.Count: 40000 is outside -32768 to 32767"},
+        {"Count", host::NoIndex, Value::Number(-1), "First.Count: the control refused the value"},
+        {"Shown", host::NoIndex, Value::Text("yes"), "First.Shown: wants True or False, not \"yes\""},
+        {"Total", host::NoIndex, Value::Text("1"), "First.Total: wants a number, not \"1\""},
+        {"Tint", host::NoIndex, Value::Number(-1), "First.Tint: -1 is outside 0 to 4294967295"},
+        {"Nothing", host::NoIndex, Value::Number(1), "First.Nothing: no such property"},
+        {"CtlName", host::NoIndex, Value::Text("Other"), "First.CtlName: cannot be set at run time"},
+        {"Secret", host::NoIndex, Value::Number(1), "First.Secret: cannot be set at run time"},
+        {"Items", host::NoIndex, Value::Number(1), "First.Items: needs an index"},
         {"Count", 0, Value::Number(1), "First.Count: is not an array"},
         {"Items", 9, Value::Number(1), "First.Items: the control refused the value"},
-        {"Image", -1, Value::Text("absent.bmp"), "no such picture"},
+        {"Image", host::NoIndex, Value::Text("absent.bmp"), "no such picture"},
     };
     for (const auto& [property, index, value, message] : cases) {
         host::Failure failure;
@@ -185,11 +185,22 @@ TEST_F(HostTest, ArrayPropertiesTravelAsDataStructs) {
     host::Value value;
     host::Failure failure;
     EXPECT_FALSE(control->Get("Items", 4, &value, &failure));
+    // Every Integer reaches the control, signed; the control judges it.
+    EXPECT_EQ(Get(control, "Items", -1), Value::Number(-1));
+    EXPECT_EQ(Get(control, "Items", -32768), Value::Number(-32768));
     // An index past an Integer's range is refused, not wrapped round to another item.
-    EXPECT_FALSE(control->Get("Items", 65538, &value, &failure));
-    EXPECT_EQ(failure.Message(), "First.Items: index 65538 is outside 0 to 32767");
+    for (const int index : {65538, 32768, -32769}) {
+        EXPECT_FALSE(control->Get("Items", index, &value, &failure));
+        EXPECT_EQ(failure.Message(),
+                  "First.Items: index " + std::to_string(index) + " is outside -32768 to 32767");
+    }
     EXPECT_FALSE(control->Set("Items", 65539, Value::Number(1), &failure));
     EXPECT_EQ(Get(control, "Items", 3), Value::Number(-9));
+    // No index and a wrong one are told apart.
+    EXPECT_FALSE(control->Get("Items", &value, &failure));
+    EXPECT_EQ(failure.Message(), "First.Items: needs an index");
+    EXPECT_FALSE(control->Set("Items", -1, Value::Number(1), &failure));
+    EXPECT_EQ(failure.Message(), "First.Items: the control refused the value");
     host_->CloseForm(form);
     TakeLog();
 }
@@ -211,12 +222,28 @@ TEST_F(HostTest, EventsReachHandlersWhichMayChangeArguments) {
     host::Failure failure;
     ASSERT_TRUE(control->Call("AddItem", std::span(&text, 1), &failure)) << failure.Message();
     EXPECT_THAT(seen, ElementsAre("event First.Changed(3, \"abc\")", "event First.Changed(42, \"abc\")"));
-    EXPECT_THAT(events_, ElementsAre("event First.Changed(42, \"abc\")"));
+    // Told as it is raised, before the handlers change anything.
+    EXPECT_THAT(events_, ElementsAre("event First.Changed(3, \"abc\")"));
     EXPECT_EQ(Get(control, "Count"), Value::Number(42));
     // The record moved while the event ran.
     EXPECT_THAT(TakeLog(), ElementsAre("moved=yes"));
     EXPECT_FALSE(control->Call("Refresh", {}, &failure));
     EXPECT_EQ(failure.Message(), "First.Refresh: not offered by QySample");
+    // Too few or too many arguments are told as such, and the control is not asked.
+    const Value three[] = {text, Value::Number(0), Value::Number(1)};
+    const std::tuple<const char*, std::size_t, const char*> counts[] = {
+        {"AddItem", 0, "First.AddItem: takes 1 or 2 arguments, not 0"},
+        {"AddItem", 3, "First.AddItem: takes 1 or 2 arguments, not 3"},
+        {"RemoveItem", 0, "First.RemoveItem: takes 1 argument, not 0"},
+        {"RemoveItem", 2, "First.RemoveItem: takes 1 argument, not 2"},
+        {"refresh", 1, "First.refresh: takes no arguments, not 1"},
+    };
+    TakeLog();
+    for (const auto& [method, count, message] : counts) {
+        EXPECT_FALSE(control->Call(method, std::span(three, count), &failure)) << method;
+        EXPECT_EQ(failure.Message(), message);
+    }
+    EXPECT_THAT(TakeLog(), ElementsAre());
     host_->CloseForm(form);
     TakeLog();
 }
@@ -271,7 +298,8 @@ TEST_F(HostTest, RecreationKeepsPlaceIdentifierAndFocus) {
     ASSERT_EQ(GetFocus(), old);
     TakeLog();
     host::Failure failure;
-    ASSERT_TRUE(control->Call("RemoveItem", {}, &failure)) << failure.Message();
+    const Value first = Value::Number(0);
+    ASSERT_TRUE(control->Call("RemoveItem", std::span(&first, 1), &failure)) << failure.Message();
     EXPECT_THAT(TakeLog(),
                 ElementsAre("WM_NCDESTROY", "WM_NCCREATE style=99 count=3", "VBN_COMMAND 1", "WM_SETFONT",
                             "VBM_CREATED count=3 visible=0 siblings=2", "recreated 0"));

@@ -82,14 +82,15 @@ protected:
         return form;
     }
 
-    host::Value Get(host::Control* control, const char* property, int index = -1) {
+    host::Value Get(host::Control* control, const char* property, std::optional<int> index = host::NoIndex) {
         host::Value value;
         host::Failure failure;
         EXPECT_TRUE(control->Get(property, index, &value, &failure)) << failure.Message();
         return value;
     }
 
-    void Set(host::Control* control, const char* property, const host::Value& value, int index = -1) {
+    void Set(host::Control* control, const char* property, const host::Value& value,
+             std::optional<int> index = host::NoIndex) {
         host::Failure failure;
         EXPECT_TRUE(control->Set(property, index, value, &failure)) << failure.Message();
     }

@@ -129,15 +129,17 @@ protected:
         desktop::Settle();
     }
 
-    // An index of 0 or more names an element of an array property.
-    static host::Value Get(host::Control* control, const char* property, int index = -1) {
+    // An index names an element of an array property.
+    static host::Value Get(host::Control* control, const char* property,
+                           std::optional<int> index = host::NoIndex) {
         host::Value value;
         host::Failure failure;
         EXPECT_TRUE(control->Get(property, index, &value, &failure)) << property << ": " << failure.Message();
         return value;
     }
 
-    static void Set(host::Control* control, const char* property, const host::Value& value, int index = -1) {
+    static void Set(host::Control* control, const char* property, const host::Value& value,
+                    std::optional<int> index = host::NoIndex) {
         host::Failure failure;
         EXPECT_TRUE(control->Set(property, index, value, &failure)) << property << ": " << failure.Message();
         desktop::Settle();

@@ -301,6 +301,10 @@ SAMPLE_EXPORT LRESULT SAMPLECTLPROC(HCTL control, HWND window, UINT message, WPA
     case VBM_GETPROPERTY:
         if (wParam == kItems) {
             auto* item = FromLParam<DATASTRUCT>(lParam);
+            if (const auto index = static_cast<SHORT>(item->index); index < 0) {
+                item->data = index; // an element below 0 reads as the index it was given
+                return 0;
+            }
             if (item->index >= 4) {
                 return 1;
             }
