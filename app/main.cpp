@@ -4,6 +4,7 @@
 #include "app/script.h"
 #include "app/shell.h"
 #include "app/window.h"
+#include "host/file.h"
 #include "host/host.h"
 #include "host/text.h"
 #include "platform/desktop.h"
@@ -12,10 +13,8 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -36,19 +35,18 @@ int Fail(const std::string& message) {
     return kFailed;
 }
 
+// Far past any script that a person or a program writes: standard input cannot run on for ever.
+constexpr std::size_t kMostScriptBytes = std::size_t{64} << 20;
+
 bool ReadScript(const std::string& name, app::Script* script, host::Failure* failure) {
-    std::string text;
-    if (name == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            *failure = {name, "cannot read the script"};
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+    std::string text, error;
+    const bool read = name == "-" ? host::ReadDescriptor(STDIN_FILENO, kMostScriptBytes, &text, &error)
+                                  : host::ReadRegularFile(name, kMostScriptBytes, &text, &error);
+    if (!read) {
+        *failure = {name == "-" ? "<stdin>" : name, "cannot read the script: " + error};
+        return false;
     }
-    return app::ParseScript(name == "-" ? "<stdin>" : name, text, script, failure);
+    return app::ParseScript(name == "-" ? "<stdin>" : name, host::WithoutByteOrderMark(text), script, failure);
 }
 
 // The drives that the options name, and C: under the data folder unless one of them is C.
