@@ -13,11 +13,11 @@
 
 #include <cstdio>
 #include <dlfcn.h>
-#include <unistd.h>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -46,7 +46,8 @@ bool ReadScript(const std::string& name, app::Script* script, host::Failure* fai
         *failure = {name == "-" ? "<stdin>" : name, "cannot read the script: " + error};
         return false;
     }
-    return app::ParseScript(name == "-" ? "<stdin>" : name, host::WithoutByteOrderMark(text), script, failure);
+    return app::ParseScript(name == "-" ? "<stdin>" : name, host::WithoutByteOrderMark(text), script,
+                            failure);
 }
 
 // The drives that the options name, and C: under the data folder unless one of them is C.

@@ -158,7 +158,8 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     // Placed by a script, a control has no line of its own: the caller names the place.
     const auto fail = [&](const Assignment* value, const Failure& why) {
         if (failure != nullptr) {
-            *failure = {where.empty() ? where : where + ":" + std::to_string(value != nullptr ? value->line : line),
+            *failure = {where.empty() ? where
+                                      : where + ":" + std::to_string(value != nullptr ? value->line : line),
                         why.what};
         }
         return nullptr;
@@ -486,8 +487,8 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     }
     if (static_cast<long long>(Width(size)) * Height(size) > kMostFormPixels) {
         return abandon({where + ":" + std::to_string(root.line),
-                        root.name + ": " + std::to_string(Width(size)) + " by " + std::to_string(Height(size)) +
-                            " pixels is too large to draw"});
+                        root.name + ": " + std::to_string(Width(size)) + " by " +
+                            std::to_string(Height(size)) + " pixels is too large to draw"});
     }
     self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
                                 Width(size), Height(size), HWND{}, 0, HINSTANCE{}, nullptr);
@@ -520,8 +521,8 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
                 {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }
         const std::vector<Assignment> values = WithNewValues(state_.get(), library, *node);
-        ControlImpl* control =
-            Build(state_.get(), made, library, node->name, parent, values, kNewControl, where, node->line, &why);
+        ControlImpl* control = Build(state_.get(), made, library, node->name, parent, values, kNewControl,
+                                     where, node->line, &why);
         if (control == nullptr) {
             return abandon(why);
         }
