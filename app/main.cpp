@@ -4,6 +4,7 @@
 #include "app/script.h"
 #include "app/shell.h"
 #include "app/window.h"
+#include "host/file.h"
 #include "host/host.h"
 #include "host/text.h"
 #include "platform/desktop.h"
@@ -16,9 +17,6 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -41,19 +39,19 @@ int Fail(const std::string& message) {
     return kFailed;
 }
 
+// Far past any script that a person or a program writes: standard input cannot run on for ever.
+constexpr std::size_t kMostScriptBytes = std::size_t{64} << 20;
+
 bool ReadScript(const std::string& name, app::Script* script, host::Failure* failure) {
-    std::string text;
-    if (name == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            *failure = {name, "cannot read the script"};
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+    std::string text, error;
+    const bool read = name == "-" ? host::ReadDescriptor(STDIN_FILENO, kMostScriptBytes, &text, &error)
+                                  : host::ReadRegularFile(name, kMostScriptBytes, &text, &error);
+    if (!read) {
+        *failure = {name == "-" ? "<stdin>" : name, "cannot read the script: " + error};
+        return false;
     }
-    return app::ParseScript(name == "-" ? "<stdin>" : name, text, script, failure);
+    return app::ParseScript(name == "-" ? "<stdin>" : name, host::WithoutByteOrderMark(text), script,
+                            failure);
 }
 
 // The regional settings of a new installation, as a new Windows directory had them in its WIN.INI: the

@@ -345,7 +345,7 @@ bool Runner::Run(const Command& command, int line) {
         }
         std::string file;
         return Text(command.arguments[0], line, &file) &&
-               (form_->Save(host::Windows1252ToUtf8(file), &failure) || Fail(line, failure));
+               (form_->Save(host::Windows1252ToUtf8(file), &failure) || Fail(line, failure.Message()));
     }
     case Verb::Snapshot: {
         std::string file, error;

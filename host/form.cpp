@@ -1,9 +1,10 @@
 // Forms: the host, creating and destroying controls in order, and saving them.
+#include "host/file.h"
 #include "host/form_file.h"
 #include "host/internal.h"
 #include "host/value.h"
 
-#include <fstream>
+#include <set>
 
 namespace host {
 
@@ -23,6 +24,10 @@ constexpr COLORREF kSystemColour = 0x80000000;
 constexpr int kNewFormWidth = 400;
 constexpr int kNewFormHeight = 300;
 constexpr RECT kNewControl = {0, 0, 100, 30};
+// Far past any form that a person or a program writes; a bigger file is a mistake, not a form.
+constexpr std::size_t kMostFormBytes = std::size_t{64} << 20;
+// As many pixels as the largest bitmap the platform makes: the form's surface is drawn in one piece.
+constexpr long long kMostFormPixels = 1LL << 24;
 
 bool HasProperty(const ControlImpl* control, int code) {
     for (const Entry& entry : detail::PropertiesOf(control)) {
@@ -65,9 +70,11 @@ bool IsColour(const std::string& property) {
     return lstrcmpi(property.c_str(), "ForeColor") == 0 || lstrcmpi(property.c_str(), "BackColor") == 0;
 }
 
-// Left, Top, Width and Height among the values, over a default.
-RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, std::string* bad) {
+// Left, Top, Width and Height among the values, over a default; the first that is not a place or a size
+// is named in bad.
+RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, const Assignment** bad) {
     int x = rect.left, y = rect.top, cx = Width(rect), cy = Height(rect);
+    *bad = nullptr;
     for (const Assignment& value : values) {
         if (!IsPlace(value.property)) {
             continue;
@@ -77,7 +84,9 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, std::string* ba
             number < -32768 || number > 32767 ||
             (number < 0 && (value.property[0] == 'W' || value.property[0] == 'H' ||
                             value.property[0] == 'w' || value.property[0] == 'h'))) {
-            *bad = value.property + ": " + value.value.Print() + " is not a place or size";
+            if (*bad == nullptr) {
+                *bad = &value;
+            }
             continue;
         }
         const int n = static_cast<int>(number);
@@ -97,6 +106,18 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, std::string* ba
         }
     }
     return RectAt(x, y, cx, cy);
+}
+
+std::string NotAPlace(const std::string& name, const Assignment& value) {
+    return name + "." + value.property + ": " + value.value.Print() + " is not a place or size";
+}
+
+std::string NameKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) {
+        c = AnsiUpperChar(c);
+    }
+    return key;
 }
 
 std::string Indent(int depth) {
@@ -120,7 +141,7 @@ namespace {
 // Builds a control: the record, the values that come before the window, the window with the saved values
 // stored after WM_NCCREATE, the font and text. VBM_CREATED is the caller's, once every window exists.
 ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const std::string& name, HWND parent,
-                   const std::vector<Assignment>& values, RECT rect, const std::string& where,
+                   const std::vector<Assignment>& values, RECT rect, const std::string& where, int line,
                    Failure* failure) {
     auto owned = std::make_unique<ControlImpl>();
     ControlImpl* control = owned.get();
@@ -134,16 +155,19 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     detail::SetUpStandard(control);
     form->controls.push_back(std::move(owned));
 
+    // Placed by a script, a control has no line of its own: the caller names the place.
     const auto fail = [&](const Assignment* value, const Failure& why) {
         if (failure != nullptr) {
-            *failure = {where + ":" + std::to_string(value != nullptr ? value->line : 0), why.what};
+            *failure = {where.empty() ? where
+                                      : where + ":" + std::to_string(value != nullptr ? value->line : line),
+                        why.what};
         }
         return nullptr;
     };
-    std::string badPlace;
+    const Assignment* badPlace = nullptr;
     rect = PlaceFrom(values, rect, &badPlace);
-    if (!badPlace.empty()) {
-        return fail(&values.front(), {"", name + "." + badPlace});
+    if (badPlace != nullptr) {
+        return fail(badPlace, {"", NotAPlace(name, *badPlace)});
     }
     for (const Assignment& value : values) {
         if (detail::FindProperty(control, value.property) < 0) {
@@ -281,7 +305,7 @@ const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* 
     host->windows[self->window.value] = self;
     Failure failure;
     if (ControlImpl* control =
-            Build(host, &scratch, library, key, self->window, {}, kNewControl, "", &failure)) {
+            Build(host, &scratch, library, key, self->window, {}, kNewControl, "", 0, &failure)) {
         Finish(host, &scratch, 0);
         for (const Entry& entry : detail::PropertiesOf(control)) {
             Value value;
@@ -316,7 +340,24 @@ std::vector<Assignment> WithNewValues(Host::State* host, Library* library, const
     return values;
 }
 
-void WriteControl(const ControlImpl* control, const FormImpl* form, int depth, std::string* out, bool* ok,
+// A window that is no control of the host but holds the identifier that the host hands out next (a file
+// list's hidden label) moves past every identifier of the form, so that the new control's is its own.
+void MoveAsideFrom(const FormImpl* form, WORD id) {
+    const HWND parent = form->self->window;
+    const HWND holder = GetDlgItem(parent, id);
+    if (!holder || detail::Current()->windows.contains(holder.value)) {
+        return;
+    }
+    int last = id;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        last = std::max(last, GetDlgCtrlID(child));
+    }
+    SetWindowWord(holder, GWW_ID, static_cast<WORD>(last + 1));
+}
+
+using Children = std::map<WORD, std::vector<const ControlImpl*>>;
+
+void WriteControl(const ControlImpl* control, const Children& children, int depth, std::string* out, bool* ok,
                   Failure* failure) {
     auto* mutableControl = const_cast<ControlImpl*>(control);
     const std::vector<Entry>& entries = detail::PropertiesOf(control);
@@ -332,12 +373,17 @@ void WriteControl(const ControlImpl* control, const FormImpl* form, int depth, s
         }
         *out += Indent(depth) + name + " = " + value.Print() + "\n";
     }
-    for (const auto& child : form->controls) {
-        if (child->parentWindow == control->window && child.get() != control) {
-            *out += Indent(depth) + "Begin " + child->ClassName() + " " + child->name + "\n";
-            WriteControl(child.get(), form, depth + 1, out, ok, failure);
-            *out += Indent(depth) + "End\n";
+    const auto held = children.find(control->window.value);
+    if (held == children.end() || !control->window) {
+        return;
+    }
+    for (const ControlImpl* child : held->second) {
+        *out += Indent(depth) + "Begin " + child->ClassName() + " " + child->name + "\n";
+        WriteControl(child, children, depth + 1, out, ok, failure);
+        if (!*ok) {
+            return;
         }
+        *out += Indent(depth) + "End\n";
     }
 }
 
@@ -394,13 +440,13 @@ Form* Host::NewForm(const std::string& name, int width, int height) {
 }
 
 Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *failure = {file.string(), "cannot open the form"};
+    std::string text, error;
+    if (!ReadRegularFile(file, kMostFormBytes, &text, &error)) {
+        *failure = {file.string(), "cannot open the form: " + error};
         return nullptr;
     }
     Node root;
-    if (!ReadFormFile(in, file.string(), &root, failure)) {
+    if (!ReadFormFile(text, file.string(), &root, failure)) {
         return nullptr;
     }
     // Every library first: a missing one leaves nothing half made.
@@ -419,7 +465,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     }
 
     const std::string where = file.string();
-    std::string badPlace;
+    const Assignment* badPlace = nullptr;
     const RECT size = PlaceFrom(root.values, RectAt(0, 0, kNewFormWidth, kNewFormHeight), &badPlace);
     auto form = std::make_unique<FormImpl>();
     form->name = root.name;
@@ -437,8 +483,13 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         CloseForm(made);
         return nullptr;
     };
-    if (!badPlace.empty()) {
-        return abandon({where + ":" + std::to_string(root.line), root.name + "." + badPlace});
+    if (badPlace != nullptr) {
+        return abandon({where + ":" + std::to_string(badPlace->line), NotAPlace(root.name, *badPlace)});
+    }
+    if (static_cast<long long>(Width(size)) * Height(size) > kMostFormPixels) {
+        return abandon({where + ":" + std::to_string(root.line),
+                        root.name + ": " + std::to_string(Width(size)) + " by " +
+                            std::to_string(Height(size)) + " pixels is too large to draw"});
     }
     self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
                                 Width(size), Height(size), HWND{}, 0, HINSTANCE{}, nullptr);
@@ -460,17 +511,19 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     };
     walk(walk, root);
     std::map<const Node*, ControlImpl*> built;
+    // Names as Find compares them, so that a form of many controls is checked at once.
+    std::set<std::string> names = {NameKey(root.name)};
     for (const auto& [node, holder] : order) {
         Failure why;
         const HWND parent = holder == &root ? self->window : built.at(holder)->window;
         Library* library = node->className == "Frame" ? nullptr : LibraryOfClass(node->className, &why);
-        if (made->Find(node->name) != nullptr) {
+        if (!names.insert(NameKey(node->name)).second) {
             return abandon(
                 {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }
         const std::vector<Assignment> values = WithNewValues(state_.get(), library, *node);
-        ControlImpl* control =
-            Build(state_.get(), made, library, node->name, parent, values, kNewControl, where, &why);
+        ControlImpl* control = Build(state_.get(), made, library, node->name, parent, values, kNewControl,
+                                     where, node->line, &why);
         if (control == nullptr) {
             return abandon(why);
         }
@@ -598,7 +651,8 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         }
     }
     const std::size_t first = form->controls.size();
-    ControlImpl* control = Build(host, form, library, name, form->self->window, {}, rect, "", failure);
+    MoveAsideFrom(form, static_cast<WORD>(first + 1));
+    ControlImpl* control = Build(host, form, library, name, form->self->window, {}, rect, "", 0, failure);
     if (control == nullptr) {
         detail::DestroyControl(form->controls.back().get());
         form->controls.pop_back();
@@ -612,7 +666,11 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
     const auto* form = static_cast<const FormImpl*>(this);
     std::string text = "Begin Form " + form->name + "\n";
     bool ok = true;
-    WriteControl(form->self.get(), form, 1, &text, &ok, failure);
+    Children children;
+    for (const auto& control : form->controls) {
+        children[control->parentWindow.value].push_back(control.get());
+    }
+    WriteControl(form->self.get(), children, 1, &text, &ok, failure);
     if (!ok) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "host/form_file.h"
 
+#include "host/file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 namespace host::detail {
 namespace {
@@ -25,11 +28,14 @@ class FormReader {
 public:
     FormReader(std::string where, Failure* failure) : where_(std::move(where)), failure_(failure) {}
 
-    bool Read(std::istream& in, Node* form) {
+    bool Read(std::string_view file, Node* form) {
         std::vector<Node*> open;
-        std::string line;
         bool done = false;
-        while (std::getline(in, line)) {
+        std::string_view unread = WithoutByteOrderMark(file);
+        while (!unread.empty()) {
+            const auto end = unread.find('\n');
+            const std::string_view line = unread.substr(0, end);
+            unread = end == std::string_view::npos ? std::string_view() : unread.substr(end + 1);
             ++number_;
             std::string text = Trim(line);
             if (text.empty() || text[0] == '\'') {
@@ -58,6 +64,9 @@ public:
                 } else {
                     if (className == "Form") {
                         return Fail("a form inside a form");
+                    }
+                    if (open.size() > kMostNesting) {
+                        return Fail("frames nested more than " + std::to_string(kMostNesting) + " deep");
                     }
                     open.back()->children.push_back({});
                     node = &open.back()->children.back();
@@ -142,9 +151,9 @@ bool IsName(std::string_view text) {
            });
 }
 
-bool ReadFormFile(std::istream& in, const std::string& where, Node* root, Failure* failure) {
+bool ReadFormFile(std::string_view text, const std::string& where, Node* root, Failure* failure) {
     FormReader reader(where, failure);
-    return reader.Read(in, root);
+    return reader.Read(text, root);
 }
 
 bool ReplaceFile(const std::filesystem::path& file, const std::string& text, Failure* failure) {

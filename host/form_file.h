@@ -6,7 +6,6 @@
 #include "host/value.h"
 
 #include <filesystem>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +32,12 @@ struct Node {
 // A letter, then letters, digits, "_" and ".".
 bool IsName(std::string_view text);
 
-// The form under root; false with the line that is wrong.
-bool ReadFormFile(std::istream& in, const std::string& where, Node* root, Failure* failure);
+// Frames inside frames, at most: every walk over the controls, the platform's own among them, goes as
+// deep as they do.
+constexpr std::size_t kMostNesting = 1000;
+
+// The form under root; false with the line that is wrong. A byte order mark first is passed over.
+bool ReadFormFile(std::string_view text, const std::string& where, Node* root, Failure* failure);
 
 // A new file beside the old one, renamed over it: a failure leaves the old file as it was. The new
 // file keeps the old one's permissions, so a private form stays private.

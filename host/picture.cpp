@@ -1,8 +1,8 @@
 // Picture files (.bmp and .ico) as host pictures, held by the properties that name them.
+#include "host/file.h"
 #include "host/internal.h"
 
-#include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace host::detail {
 namespace {
@@ -12,35 +12,70 @@ std::uint32_t ReadLe32(const std::vector<BYTE>& bytes, std::size_t at) {
            static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
+constexpr std::size_t kFileHeader = 14;
+constexpr std::uint32_t kCoreHeader = 12;
+// The platform draws at most 2^22 pixels a picture: at 32 bits, with an icon's mask and the headers.
+constexpr std::size_t kMostPictureBytes = (std::size_t{1} << 22) * 4 + (std::size_t{1} << 22) / 8 + 64 * 1024;
+
+std::uint16_t ReadLe16(const std::vector<BYTE>& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+// The header and colour table that follow the file header, joined to the pixels where the file header
+// says they start; empty when the offset lies inside the table or past the end.
+std::vector<BYTE> PackedDib(const std::vector<BYTE>& bytes) {
+    if (bytes.size() < kFileHeader + kCoreHeader) {
+        return {};
+    }
+    const std::uint32_t offset = ReadLe32(bytes, 10);
+    const std::uint32_t header = ReadLe32(bytes, kFileHeader);
+    std::uint64_t table = 0;
+    if (header == kCoreHeader) {
+        const unsigned bits = ReadLe16(bytes, kFileHeader + 10);
+        table = bits <= 8 ? 3ULL << bits : 0;
+    } else if (header >= 40 && bytes.size() >= kFileHeader + 40) {
+        const unsigned bits = ReadLe16(bytes, kFileHeader + 14);
+        const std::uint32_t used = ReadLe32(bytes, kFileHeader + 32);
+        table = 4ULL * (used != 0 ? used : bits <= 8 ? 1U << bits : 0);
+    } else {
+        return {};
+    }
+    const std::uint64_t start = kFileHeader + header + table;
+    if (offset < start || offset >= bytes.size()) {
+        return {};
+    }
+    std::vector<BYTE> packed(bytes.begin() + kFileHeader, bytes.begin() + static_cast<std::ptrdiff_t>(start));
+    packed.insert(packed.end(), bytes.begin() + offset, bytes.end());
+    return packed;
+}
+
 } // namespace
 
 HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std::string& source,
                  Failure* failure) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        if (failure != nullptr) {
-            *failure = {file.string(), "no such picture"};
-        }
-        return HPIC{};
-    }
-    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto fail = [&](const std::string& what) {
         if (failure != nullptr) {
             *failure = {file.string(), what};
         }
         return HPIC{};
     };
-    if (!in.good() && !in.eof()) {
-        return fail("cannot read the picture");
+    std::string text, error;
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        return fail("no such picture");
     }
+    if (!ReadRegularFile(file, kMostPictureBytes, &text, &error)) {
+        return fail("cannot read the picture: " + error);
+    }
+    const std::vector<BYTE> bytes(text.begin(), text.end());
     if (bytes.empty()) {
         return fail("the picture is empty");
     }
     PIC pic;
-    constexpr std::size_t kFileHeader = 14;
     if (bytes.size() > kFileHeader && bytes[0] == 'B' && bytes[1] == 'M') {
         pic.picType = PICTYPE_BITMAP;
-        pic.bitmap = CreateBitmapFromDib(std::span(bytes).subspan(kFileHeader));
+        const std::vector<BYTE> packed = PackedDib(bytes);
+        pic.bitmap = packed.empty() ? HBITMAP{} : CreateBitmapFromDib(packed);
         if (!pic.bitmap) {
             return fail("a malformed bitmap");
         }

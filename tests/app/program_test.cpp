@@ -1,8 +1,12 @@
 // The program as a process: its lines, its files and its exit status, on small forms.
 #include "program.h"
+#include "tests/support/picture_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -267,7 +271,7 @@ TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
     program::Result missing =
         program::Run({"run", "order.frm", "--headless", "--script", "none.txt"}, scratch);
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "none.txt: cannot read the script\n");
+    EXPECT_EQ(missing.err, "none.txt: cannot read the script: No such file or directory\n");
 }
 
 TEST(Program, ABadFormOrLibraryIsStatusOneWithItsPlace) {
@@ -282,6 +286,100 @@ TEST(Program, ABadFormOrLibraryIsStatusOneWithItsPlace) {
     program::Result missing = program::Run({"describe", "NOSUCH"}, scratch);
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.err, HasSubstr("NOSUCH"));
+}
+
+TEST(Program, FilesThatAreNoRegularFilesAreStatusOne) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    scratch.Write("picture.frm", "Begin Form F\n   Begin QyBitmap Shown\n   End\nEnd\n");
+    std::filesystem::create_directory(scratch.Path() / "folder");
+    ASSERT_EQ(mkfifo((scratch.Path() / "fifo").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {{"folder", "a folder, not a file"},
+                                                         {"fifo", "not a regular file"},
+                                                         {"/dev/zero", "not a regular file"}};
+    for (const auto& [name, why] : cases) {
+        program::Result script = program::Run({"run", "order.frm", "--headless", "--script", name}, scratch);
+        EXPECT_EQ(script.status, 1) << name;
+        EXPECT_EQ(script.err, name + ": cannot read the script: " + why + "\n");
+        program::Result form = program::Run({"run", name, "--headless"}, scratch);
+        EXPECT_EQ(form.status, 1) << name;
+        EXPECT_EQ(form.err, name + ": cannot open the form: " + why + "\n");
+        program::Result picture = program::Run({"run", "picture.frm", "--headless", "--script", "-"}, scratch,
+                                               "\nset Shown.Picture = \"" + name + "\"\n");
+        EXPECT_EQ(picture.status, 1) << name;
+        EXPECT_THAT(picture.err, StartsWith("<stdin>:2: Shown.Picture: ")) << name;
+        EXPECT_THAT(picture.err, HasSubstr(why)) << name;
+    }
+}
+
+TEST(Program, ReadsPastAByteOrderMark) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", std::string("\xEF\xBB\xBF") + kNoteForm);
+    scratch.Write("script.txt", "\xEF\xBB\xBFget Memo.Caption\n");
+    program::Result file =
+        program::Run({"run", "order.frm", "--headless", "--script", "script.txt"}, scratch);
+    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_EQ(file.out, "Memo.Caption = \"Ship by Friday\"\n");
+    program::Result piped = program::Run({"run", "order.frm", "--headless", "--script", "-"}, scratch,
+                                         "\xEF\xBB\xBFget Memo.Caption\n");
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, "Memo.Caption = \"Ship by Friday\"\n");
+}
+
+TEST(Program, AFailedSaveNamesTheLineOfTheScript) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    std::filesystem::create_directory(scratch.Path() / "folder.frm");
+    for (const std::string target : {"no/such/folder.frm", "folder.frm"}) {
+        program::Result saved = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
+                                             scratch, "get Memo.Left\nsave \"" + target + "\"\n");
+        EXPECT_EQ(saved.status, 1) << target;
+        EXPECT_THAT(saved.err, StartsWith("<stdin>:2: " + target + ": cannot ")) << target;
+    }
+}
+
+// The file list's hidden label holds an identifier past the form's: the next control placed keeps its own.
+TEST(Program, AControlPlacedAfterAFileListHasItsOwnIdentifier) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("empty.frm", "Begin Form F\nEnd\n");
+    std::filesystem::create_directory(scratch.Path() / "c");
+    program::Result placed = program::Run(
+        {"run", "empty.frm", "--design", "--headless", "--drive", "C=c", "--script", "-"}, scratch,
+        "place QyFList Files 0, 0, 100, 100\n"
+        "place QyText Where 100, 0, 100, 20\n"
+        "place QyFList More 0, 100, 100, 100\n"
+        "set Files.StaticID = 2\n"
+        "set Files.InValue = \"C:\\*.*\"\n"
+        "get Where.Caption\n"
+        "get More.OutValue\n");
+    EXPECT_EQ(placed.status, 0) << placed.err;
+    EXPECT_EQ(placed.out, "Where.Caption = \"c:\\\"\nMore.OutValue = \"c:\\\"\n");
+}
+
+// The file header says where the pixels start; a gap before them is passed over.
+TEST(Program, DrawsABitmapsPixelsFromWhereItsHeaderSays) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::string plain =
+        pictures::Bitmap(4, 4, [](int x, int y) { return x == y ? 0xFF0000U : 0x0000FFU; });
+    std::string gapped = plain;
+    gapped.insert(54, 10, '\x55');
+    gapped[10] = 54 + 10;
+    scratch.Write("plain.bmp", plain);
+    scratch.Write("gapped.bmp", gapped);
+    scratch.Write("picture.frm", "Begin Form F\n   Width = 40\n   Height = 40\n   Begin QyBitmap Shown\n"
+                                 "      Width = 40\n      Height = 40\n   End\nEnd\n");
+    for (const std::string name : {"plain", "gapped"}) {
+        program::Result shown =
+            program::Run({"run", "picture.frm", "--headless", "--script", "-"}, scratch,
+                         "set Shown.Picture = \"" + name + ".bmp\"\nsnapshot \"" + name + ".png\"\n");
+        ASSERT_EQ(shown.status, 0) << shown.err;
+    }
+    EXPECT_EQ(scratch.Read("gapped.png"), scratch.Read("plain.png"));
 }
 
 TEST(Program, DescribesALibrary) {

@@ -145,6 +145,18 @@ TEST_F(HostTest, LeftOutPropertiesKeepTheNewControlsValues) {
     }
 }
 
+// Frames inside frames, `depth` of them.
+std::string Nested(int depth) {
+    std::string text = "Begin Form F\n";
+    for (int i = 0; i < depth; ++i) {
+        text += "Begin Frame P" + std::to_string(i) + "\n";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "End\n";
+    }
+    return text + "End\n";
+}
+
 TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
     Start(host::Mode::Design);
     const std::pair<std::string, std::string> cases[] = {
@@ -159,7 +171,21 @@ TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
         {"Begin Form F\n   Begin QySample A\n      Label = \"open\n   End\nEnd\n",
          ":3: the text has no closing quote"},
         {"Begin Form F\n   Begin QySample A\n      Width = -4\n   End\nEnd\n",
-         "A.Width: -4 is not a place or size"},
+         ":3: A.Width: -4 is not a place or size"},
+        {"Begin Form F\n   Begin Frame A\n      Left = 1\n      Top = \"x\"\n   End\nEnd\n",
+         ":4: A.Top: \"x\" is not a place or size"},
+        {"Begin Form F\n   Caption = \"F\"\n   Height = 40000\nEnd\n",
+         ":3: F.Height: 40000 is not a place or size"},
+        {"Begin Form F\n   Width = 32767\n   Height = 32767\nEnd\n",
+         ":1: F: 32767 by 32767 pixels is too large to draw"},
+        {Nested(1001), ":1002: frames nested more than 1000 deep"},
+        {"Begin Form F\n   Begin QySample A\n      Image = \"folder\"\n   End\nEnd\n",
+         ":3: A.Image: " + (folder_ / "folder").string() + ": cannot read the picture: a folder, not a file"},
+        {"Begin Form F\n   Begin QySample A\n      Image = \"/dev/zero\"\n   End\nEnd\n",
+         ":3: A.Image: /dev/zero: cannot read the picture: not a regular file"},
+        {"Begin Form F\n   Begin QySample A\n      Image = \"huge.bmp\"\n   End\nEnd\n", "larger than"},
+        {"Begin Form F\n   Begin QySample A\n      Image = \"past.bmp\"\n   End\nEnd\n",
+         "a malformed bitmap"},
         {"Begin Form F\n   Begin QySample A\n   End\n   Begin QySample a\n   End\nEnd\n",
          ":4: another control is named a"},
         {"Begin Form F\n   Begin QySample A\n      Begin QySample B\n      End\n   End\nEnd\n",
@@ -168,6 +194,12 @@ TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
          "not a bitmap or an icon"},
     };
     File("bad.bmp", "BMxxxx");
+    std::filesystem::create_directory(folder_ / "folder");
+    // Sparse: refused by its size, before it is read.
+    std::filesystem::resize_file(File("huge.bmp", Bitmap()), std::uintmax_t{1} << 32);
+    std::string past = Bitmap();
+    past[10] = static_cast<char>(past.size()); // the pixels start at the end of the file
+    File("past.bmp", past);
     for (const auto& [text, message] : cases) {
         const std::filesystem::path file = File("broken.frm", text);
         host::Failure failure;
@@ -230,6 +262,17 @@ TEST_F(HostTest, PicturesAreHeldByTheirProperty) {
     Set(control, "Image", Value::Text(""));
     EXPECT_THAT(LiveObjects(), ::testing::Not(::testing::Contains(HasSubstr("picture"))));
     EXPECT_EQ(Get(control, "Image"), Value::Text(""));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
+TEST_F(HostTest, FramesNestedAsDeepAsAFormHoldsLoadAndSave) {
+    Start(host::Mode::Design);
+    host::Form* form = Open(Nested(1000));
+    ASSERT_NE(form, nullptr);
+    host::Failure failure;
+    ASSERT_TRUE(form->Save(folder_ / "deep.frm", &failure)) << failure.Message();
+    EXPECT_THAT(Read(folder_ / "deep.frm"), HasSubstr("Begin Frame P999\n"));
     host_->CloseForm(form);
     TakeLog();
 }
