@@ -53,11 +53,6 @@ static_assert(sizeof(TypedEditData) == 64);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kStored = PF_fSetData | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStyle = kStored | PF_fSetMsg | PF_fPreHwnd;
-constexpr DWORD kAction = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-
 #define FIELD(name) static_cast<BYTE>(offsetof(TypedEditData, name))
 
 const char kCaseNames[] = "0 - None\0"
@@ -96,21 +91,21 @@ const PROPINFO kMinRange{"MinRange", DT_REAL | kStored, FIELD(minRange), 0, 0, n
 const PROPINFO kBeepIfError{"BeepIfError", DT_BOOL | kStored, FIELD(beepIfError), 0, 0, nullptr, 0};
 const PROPINFO kAllowAutoChange{
     "AllowAutoChange", DT_BOOL | kStored, FIELD(allowAutoChange), 0, 0, nullptr, 0};
-const PROPINFO kSetSel{"SetSel", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kIsValid{"IsValid", DT_BOOL | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kIncrementValue{
     "IncrementValue", DT_ENUM | kStored, FIELD(incrementValue), 0, 0, kLevelNames, 2};
-const PROPINFO kIncrement{"Increment", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
-const PROPINFO kDecrement{"Decrement", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kIncrement{"Increment", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kDecrement{"Decrement", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kUseSystemColors{
     "UseSystemColors", DT_BOOL | kStored | PF_fSetMsg, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kAllowBlankField{
     "AllowBlankField", DT_BOOL | kStored, FIELD(allowBlankField), 0, 0, nullptr, 0};
 const PROPINFO kAlignment{"Alignment", DT_ENUM | kStyle, FIELD(alignment), 0, 0, kAlignmentNames, 2};
-const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kAction, 0, 0, 0, nullptr, 0};
-const PROPINFO kIValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kIValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
 const PROPINFO kUseSystemCfg{"UseSystemCfg", DT_BOOL | kStored, FIELD(useSystemCfg), 0, 0, nullptr, 0};
 const PROPINFO kDecimalDigits{"DecimalDigits", DT_SHORT | kStored, FIELD(decimalDigits), 0, 0, nullptr, 0};
 

@@ -51,12 +51,6 @@ static_assert(sizeof(MaskEditData) == 63);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kStored = PF_fSetData | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStyle = kStored | PF_fSetMsg | PF_fPreHwnd;
-constexpr DWORD kNotified = kStored | PF_fSetMsg;
-constexpr DWORD kAction = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-
 #define FIELD(name) static_cast<BYTE>(offsetof(MaskEditData, name))
 
 const char kCaseNames[] = "0 - None\0"
@@ -85,12 +79,12 @@ const PROPINFO kMaskType{"MaskType", DT_ENUM | kStored, FIELD(maskType), 0, 0, k
 const PROPINFO kMaxRange{"MaxRange", DT_REAL | kStored, FIELD(maxRange), 0, 0, nullptr, 0};
 const PROPINFO kMinRange{"MinRange", DT_REAL | kStored, FIELD(minRange), 0, 0, nullptr, 0};
 const PROPINFO kBeepIfError{"BeepIfError", DT_BOOL | kStored, FIELD(beepIfError), 0, 0, nullptr, 0};
-const PROPINFO kSetSel{"SetSel", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kIsValid{"IsValid", DT_BOOL | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kIncrementValue{
     "IncrementValue", DT_ENUM | kStored, FIELD(incrementValue), 0, 0, kLevelNames, 2};
-const PROPINFO kIncrement{"Increment", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
-const PROPINFO kDecrement{"Decrement", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kIncrement{"Increment", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kDecrement{"Decrement", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kUseSystemColors{
     "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kAllowBlankField{
@@ -99,17 +93,17 @@ const PROPINFO kStringMask{"StringMask", DT_HSZ | kNotified, FIELD(stringMask), 
 const PROPINFO kPositiveMask{"PositiveMask", DT_HSZ | kNotified, FIELD(positiveMask), 0, 0, nullptr, 0};
 const PROPINFO kNegativeMask{"NegativeMask", DT_HSZ | kNotified, FIELD(negativeMask), 0, 0, nullptr, 0};
 const PROPINFO kZeroMask{"ZeroMask", DT_HSZ | kNotified, FIELD(zeroMask), 0, 0, nullptr, 0};
-const PROPINFO kIValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kIValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
 const PROPINFO kNotUsed{"NotUsed", DT_BOOL | kStored | PF_fNoShow, FIELD(notUsed), 0, 0, nullptr, 0};
 const PROPINFO kSelectText{
     "SelectText", DT_BOOL | kStored | PF_fNoRuntimeR, FIELD(selectText), 0, 0, nullptr, 0};
 const PROPINFO kFormattedResult{
     "FormattedResult", DT_HSZ | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg, 0, 0, 0, nullptr, 0};
-const PROPINFO kUnformattedValue{"UnformattedValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kUnformattedValue{"UnformattedValue", DT_HSZ | kRunTimeValue, 0, 0, 0, nullptr, 0};
 const PROPINFO kAlignment{"Alignment", DT_ENUM | kNotified, FIELD(alignment), 0, 0, kAlignmentNames, 2};
-const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kMaxLength{"MaxLength", DT_SHORT | kStored, FIELD(maxLength), 0, 0, nullptr, 0};
 
 #undef FIELD

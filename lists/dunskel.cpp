@@ -38,20 +38,18 @@ using Data = FileListData;
 
 const PROPINFO kItemHeight = StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight));
 const PROPINFO kDataType =
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 1, kFileListModeTexts, 2);
-const PROPINFO kMultipleSel =
-    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags);
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 1, kFileListModeTexts, 2);
+const PROPINFO kMultipleSel = StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyle);
 const PROPINFO kDisableNoScroll =
-    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags);
-const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyle);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                                            kBackColorPatternTexts.data(), kBackColorPatternMax);
 const PROPINFO kText3D =
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2);
 const PROPINFO kUseHorizScrollBar =
-    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags);
+    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyle);
 const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
-const PROPINFO kOutValue =
-    StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kOutValue = StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), kStored);
 const PROPINFO kStaticID = StoredProperty("StaticID", DT_SHORT, offsetof(Data, staticID));
 const PROPINFO kListCount{
     "ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
@@ -59,15 +57,13 @@ const PROPINFO kListIndex{
     "ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
 const PROPINFO kListString{
     "ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
-const PROPINFO kBorder3D =
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
-const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags);
-const PROPINFO kParentNotify =
-    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags);
+const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyle);
+const PROPINFO kParentNotify = StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyle);
 const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
-                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+                                              kNotified, 0, kFilesDisplayTexts, 2);
 const PROPINFO kSetRedraw{"SetRedraw", DT_BOOL | PF_fSetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kSetSel{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kStaticHwnd = StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd));

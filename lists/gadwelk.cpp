@@ -43,44 +43,40 @@ constexpr char kModeTexts[] = "0 - Files\0"
                               "1 - Drives\0"
                               "2 - User files\0";
 
-constexpr DWORD kKept = PF_fSetData | PF_fGetData | PF_fSaveData;
-constexpr DWORD kAnswered = PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW;
-constexpr DWORD kWritten = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
-
-const PROPINFO kListCount{"ListCount", DT_SHORT | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kListIndex{"ListIndex", DT_SHORT | PF_fPropArray | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kListString{"ListString", DT_HSZ | PF_fPropArray | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kKept);
+const PROPINFO kListCount{"ListCount", DT_SHORT | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kListIndex{"ListIndex", DT_SHORT | PF_fPropArray | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kListString{"ListString", DT_HSZ | PF_fPropArray | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
-const PROPINFO kSetSel{"SetSel", DT_LONG | kWritten, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_LONG | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kInitialValue =
-    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStoredFlags | PF_fPreHwnd);
+    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kNotified | PF_fPreHwnd);
 const PROPINFO kItemHeight =
-    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kKept | PF_fPreHwnd);
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kStored | PF_fPreHwnd);
 const PROPINFO kStaticHeight =
-    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStoredFlags | PF_fPreHwnd);
+    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kNotified | PF_fPreHwnd);
 const PROPINFO kListHeight =
-    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kKept | PF_fPreHwnd);
+    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kStored | PF_fPreHwnd);
 const PROPINFO kDataType =
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 0, kModeTexts, 2);
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 0, kModeTexts, 2);
 const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
-                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+                                              kNotified, 0, kFilesDisplayTexts, 2);
 const PROPINFO kAutoSearchInList =
-    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kKept);
-const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kStored);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                                            kBackColorPatternTexts.data(), kBackColorPatternMax);
 const PROPINFO kText3D =
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2);
 const PROPINFO kTextAlignment = StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment),
-                                               kStoredFlags, kAlignLeft, kHAlignTexts, 2);
+                                               kNotified, kAlignLeft, kHAlignTexts, 2);
 const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
-const PROPINFO kOutValue{"OutValue", DT_HSZ | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kGetCurDir{"GetCurDir", DT_HSZ | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kDriveValid{"DriveValid", DT_BOOL | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kAutoSetSel = StoredProperty("AutoSetSel", DT_BOOL, offsetof(Data, autoSetSel), kKept);
-const PROPINFO kGotoDrive{"GotoDrive", DT_BOOL | kWritten, 0, 0, 0, nullptr, 0};
-const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase), kKept);
+const PROPINFO kOutValue{"OutValue", DT_HSZ | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kGetCurDir{"GetCurDir", DT_HSZ | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kDriveValid{"DriveValid", DT_BOOL | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kAutoSetSel = StoredProperty("AutoSetSel", DT_BOOL, offsetof(Data, autoSetSel), kStored);
+const PROPINFO kGotoDrive{"GotoDrive", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase), kStored);
 
 // Positions in the list below.
 enum FileComboProperty : WORD {

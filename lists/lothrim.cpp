@@ -39,39 +39,37 @@ using Data = PictureListData;
 constexpr std::array<PROPINFO, 13> kOwn = {
     StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight)),
     // Needed before the window exists, for the scroll bar of a loaded form.
-    StoredProperty("UseHorzScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags),
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 2, kDataTypeTexts, 2),
-    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kStoredFlags, 0, kDisplayModeTexts,
-                   2),
+    StoredProperty("UseHorzScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyle),
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 2, kDataTypeTexts, 2),
+    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kNotified, 0, kDisplayModeTexts, 2),
     StoredProperty("PictureWidth", DT_SHORT, offsetof(Data, pictureWidth)),
     StoredProperty("PictureHeight", DT_SHORT, offsetof(Data, pictureHeight)),
     StoredProperty("PictureXMargin", DT_SHORT, offsetof(Data, pictureXMargin)),
     StoredProperty("PictureYMargin", DT_SHORT, offsetof(Data, pictureYMargin)),
     StoredProperty("TextXMargin", DT_SHORT, offsetof(Data, textXMargin)),
     StoredProperty("TextYMargin", DT_SHORT, offsetof(Data, textYMargin)),
-    StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags),
-    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags),
-    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags),
+    StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyle),
+    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyle),
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyle),
 };
 constexpr std::array<PROPINFO, 4> kLooks = {
-    StoredProperty("NoRedraw", DT_BOOL, offsetof(Data, noRedraw), kStyleFlags),
-    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("NoRedraw", DT_BOOL, offsetof(Data, noRedraw), kStyle),
+    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                    kBackColorPatternTexts.data(), kBackColorPatternMax),
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2),
-    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kStoredFlags, 2, kHAlignTexts, 2),
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2),
+    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kNotified, 2, kHAlignTexts, 2),
 };
 constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
 constexpr std::array<PROPINFO, 3> kPictureUse = {
     StoredProperty("UseTranspBitmap", DT_BOOL, offsetof(Data, useTranspBitmap)),
     StoredProperty("AlwaysBitmapped", DT_BOOL, offsetof(Data, alwaysBitmapped)),
-    StoredProperty("ModeTest", DT_BOOL, offsetof(Data, modeTest), kStoredFlags | PF_fNoShow),
+    StoredProperty("ModeTest", DT_BOOL, offsetof(Data, modeTest), kNotified | PF_fNoShow),
 };
 constexpr PROPINFO kHelp = HelpProperty(offsetof(Data, help));
-constexpr PROPINFO kBorder3D =
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+constexpr PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 constexpr PROPINFO kAbout = AboutProperty(offsetof(Data, about));
 constexpr std::array<PROPINFO, 6> kAnswered = {
-    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags),
+    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyle),
     PROPINFO{"ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
@@ -79,7 +77,7 @@ constexpr std::array<PROPINFO, 6> kAnswered = {
     PROPINFO{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0},
 };
 constexpr PROPINFO kCaseType =
-    StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kStoredFlags, 0, kCaseTypeTexts, 2);
+    StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kNotified, 0, kCaseTypeTexts, 2);
 
 // Positions in the list below.
 enum ListProperty : WORD {

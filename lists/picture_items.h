@@ -164,9 +164,6 @@ LRESULT CaptionLength(HSZ caption);
 
 // ---- Property tables ----------------------------------------------------------------------------
 
-constexpr DWORD kStoredFlags = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStyleFlags = kStoredFlags | PF_fPreHwnd;
-
 inline constexpr char kDataTypeTexts[] = "0 - Text only\0"
                                          "1 - Bitmap only\0"
                                          "2 - Text and picture\0";
@@ -180,9 +177,8 @@ inline constexpr char kCaseTypeTexts[] = "0 - None\0"
                                          "1 - Uppercase\0"
                                          "2 - Lowercase\0";
 
-constexpr PROPINFO StoredProperty(const char* name, DWORD type, std::size_t offset,
-                                  DWORD flags = kStoredFlags, LONG dataDefault = 0,
-                                  const char* enumList = nullptr, BYTE enumMax = 0) {
+constexpr PROPINFO StoredProperty(const char* name, DWORD type, std::size_t offset, DWORD flags = kNotified,
+                                  LONG dataDefault = 0, const char* enumList = nullptr, BYTE enumMax = 0) {
     return {name, type | flags, static_cast<BYTE>(offset), 0, dataDefault, enumList, enumMax};
 }
 

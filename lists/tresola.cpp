@@ -35,7 +35,6 @@ static_assert(sizeof(PictureComboData) == 113);
 
 using Data = PictureComboData;
 
-constexpr DWORD kKept = PF_fSetData | PF_fGetData | PF_fSaveData; // stored, and not told
 constexpr char kComboDataTypeTexts[] = "0 - Text only\0"
                                        "1 - Bitmap only\0"
                                        "2 - Text and bitmap\0";
@@ -47,16 +46,16 @@ constexpr std::array<PROPINFO, 6> kAnswered = {
     PROPINFO{"ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kKept),
+    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored),
     HelpProperty(offsetof(Data, help)),
     AboutProperty(offsetof(Data, about)),
 };
 constexpr std::array<PROPINFO, 20> kOwn = {
     PROPINFO{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0},
-    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kKept),
-    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kKept | PF_fPreHwnd),
-    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStyleFlags),
-    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStyleFlags),
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kStored),
+    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kStored | PF_fPreHwnd),
+    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStyle),
+    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStyle),
     StoredProperty("BitmapWidth", DT_SHORT, offsetof(Data, bitmapWidth)),
     PROPINFO{"OutValue", DT_HSZ | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
     StoredProperty("BitmapHeight", DT_SHORT, offsetof(Data, bitmapHeight)),
@@ -64,19 +63,19 @@ constexpr std::array<PROPINFO, 20> kOwn = {
     StoredProperty("YMarginBitmap", DT_SHORT, offsetof(Data, yMarginBitmap)),
     StoredProperty("XMarginText", DT_SHORT, offsetof(Data, xMarginText)),
     StoredProperty("YMarginText", DT_SHORT, offsetof(Data, yMarginText)),
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 2, kComboDataTypeTexts, 2),
-    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kStoredFlags, 0,
-                   kComboDisplayModeTexts, 2),
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 2, kComboDataTypeTexts, 2),
+    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kNotified, 0, kComboDisplayModeTexts,
+                   2),
     StoredProperty("UseTranspBitmap", DT_BOOL, offsetof(Data, useTranspBitmap)),
     StoredProperty("AlwaysBitmapped", DT_BOOL, offsetof(Data, alwaysBitmapped)),
     StoredProperty("TestMode", DT_BOOL, offsetof(Data, testMode)),
-    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kKept),
-    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kStored),
+    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                    kBackColorPatternTexts.data(), kBackColorPatternMax),
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2),
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2),
 };
 constexpr PROPINFO kTextAlignment =
-    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kStoredFlags, 2, kHAlignTexts, 2);
+    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kNotified, 2, kHAlignTexts, 2);
 constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
 
 // Positions in the list below.

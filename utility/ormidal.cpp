@@ -39,22 +39,18 @@ enum IniProperty : WORD {
     kPropFileExist = 20,
 };
 
-constexpr DWORD kName = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-constexpr DWORD kQuestion = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
-
 const PROPINFO kHelp = HelpProperty(offsetof(IniData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(IniData, about));
 const PROPINFO kFileName = FileNameProperty(offsetof(IniData, fileName));
-const PROPINFO kSection{"Section", DT_HSZ | kName, offsetof(IniData, section), 0, 0, nullptr, 0};
-const PROPINFO kKey{"Key", DT_HSZ | kName, offsetof(IniData, key), 0, 0, nullptr, 0};
-const PROPINFO kStringValue{"sValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kIntegerValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLongValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRealValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kBooleanValue{"bValue", DT_BOOL | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
-const PROPINFO kFileExist{"FileExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
+const PROPINFO kSection{"Section", DT_HSZ | kNotified, offsetof(IniData, section), 0, 0, nullptr, 0};
+const PROPINFO kKey{"Key", DT_HSZ | kNotified, offsetof(IniData, key), 0, 0, nullptr, 0};
+const PROPINFO kStringValue{"sValue", DT_HSZ | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kIntegerValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLongValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRealValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kBooleanValue{"bValue", DT_BOOL | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kRunTimeReadOnly, 0, 0, 0, nullptr, 0};
+const PROPINFO kFileExist{"FileExist", DT_BOOL | kRunTimeReadOnly, 0, 0, 0, nullptr, 0};
 
 const PPROPINFO kProperties[] = {
     PPROPINFO_STD(STDPROP_CTLNAME), // 0

@@ -59,9 +59,6 @@ enum FileInfoProperty : WORD {
     kPropDriveValid = 44,
 };
 
-constexpr DWORD kReadOnly = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
-constexpr DWORD kWritable = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-
 constexpr PROPINFO Fact(const char* name, DWORD flags) {
     return {name, flags, 0, 0, 0, nullptr, 0};
 }
@@ -70,39 +67,39 @@ const PROPINFO kHelp = HelpProperty(offsetof(FileInfoData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(FileInfoData, about));
 const PROPINFO kFileName = FileNameProperty(offsetof(FileInfoData, fileName));
 const PROPINFO kFacts[] = {
-    Fact("szVersion", DT_HSZ | kReadOnly),
-    Fact("Version", DT_REAL | kReadOnly),
-    Fact("Size", DT_LONG | kReadOnly),
-    Fact("Date", DT_LONG | kWritable),
-    Fact("DateDay", DT_SHORT | kWritable),
-    Fact("DateMonth", DT_SHORT | kWritable),
-    Fact("DateYear", DT_SHORT | kWritable),
-    Fact("TimeHour", DT_SHORT | kWritable),
-    Fact("TimeMin", DT_SHORT | kWritable),
-    Fact("TimeSec", DT_SHORT | kWritable),
-    Fact("Exist", DT_BOOL | kReadOnly),
-    Fact("ReadOnly", DT_BOOL | kWritable),
-    Fact("System", DT_BOOL | kWritable),
-    Fact("Time", DT_LONG | kWritable),
-    Fact("Hidden", DT_BOOL | kWritable),
-    Fact("Archive", DT_BOOL | kWritable),
-    Fact("Normal", DT_BOOL | kWritable),
-    Fact("VersionDebug", DT_BOOL | kReadOnly),
-    Fact("VersionBeta", DT_BOOL | kReadOnly),
-    Fact("VersionPatched", DT_BOOL | kReadOnly),
-    Fact("VersionModuleType", DT_SHORT | kReadOnly),
-    Fact("VersionInternalName", DT_HSZ | kReadOnly),
-    Fact("VersionFileName", DT_HSZ | kReadOnly),
-    Fact("VersionCompany", DT_HSZ | kReadOnly),
-    Fact("VersionComment", DT_HSZ | kReadOnly),
-    Fact("VersionProductName", DT_HSZ | kReadOnly),
-    Fact("VersionFileDescription", DT_HSZ | kReadOnly),
-    Fact("VersionCopyright", DT_HSZ | kReadOnly),
-    Fact("VersionTrademarks", DT_HSZ | kReadOnly),
-    Fact("VersionLanguageCode", DT_LONG | kReadOnly),
-    Fact("VersionLanguageName", DT_HSZ | kReadOnly),
-    Fact("DriveType", DT_SHORT | kReadOnly),
-    Fact("DriveValid", DT_BOOL | kReadOnly),
+    Fact("szVersion", DT_HSZ | kRunTimeReadOnly),
+    Fact("Version", DT_REAL | kRunTimeReadOnly),
+    Fact("Size", DT_LONG | kRunTimeReadOnly),
+    Fact("Date", DT_LONG | kRunTimeValue),
+    Fact("DateDay", DT_SHORT | kRunTimeValue),
+    Fact("DateMonth", DT_SHORT | kRunTimeValue),
+    Fact("DateYear", DT_SHORT | kRunTimeValue),
+    Fact("TimeHour", DT_SHORT | kRunTimeValue),
+    Fact("TimeMin", DT_SHORT | kRunTimeValue),
+    Fact("TimeSec", DT_SHORT | kRunTimeValue),
+    Fact("Exist", DT_BOOL | kRunTimeReadOnly),
+    Fact("ReadOnly", DT_BOOL | kRunTimeValue),
+    Fact("System", DT_BOOL | kRunTimeValue),
+    Fact("Time", DT_LONG | kRunTimeValue),
+    Fact("Hidden", DT_BOOL | kRunTimeValue),
+    Fact("Archive", DT_BOOL | kRunTimeValue),
+    Fact("Normal", DT_BOOL | kRunTimeValue),
+    Fact("VersionDebug", DT_BOOL | kRunTimeReadOnly),
+    Fact("VersionBeta", DT_BOOL | kRunTimeReadOnly),
+    Fact("VersionPatched", DT_BOOL | kRunTimeReadOnly),
+    Fact("VersionModuleType", DT_SHORT | kRunTimeReadOnly),
+    Fact("VersionInternalName", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionFileName", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionCompany", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionComment", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionProductName", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionFileDescription", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionCopyright", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionTrademarks", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionLanguageCode", DT_LONG | kRunTimeReadOnly),
+    Fact("VersionLanguageName", DT_HSZ | kRunTimeReadOnly),
+    Fact("DriveType", DT_SHORT | kRunTimeReadOnly),
+    Fact("DriveValid", DT_BOOL | kRunTimeReadOnly),
 };
 static_assert(std::size(kFacts) == kPropDriveValid - kPropVersionText + 1);
 

@@ -34,13 +34,8 @@ const PROPINFO kHelp = HelpProperty(offsetof(DropTargetData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(DropTargetData, about));
 const PROPINFO kDroppedFiles{"DroppedFiles", DT_SHORT | PF_fNoShow | PF_fGetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kFilename{"Filename", DT_HSZ | PF_fPropArray | PF_fNoShow | PF_fGetMsg, 0, 0, 0, nullptr, 0};
-const PROPINFO kUseSystemColors{"UseSystemColors",
-                                DT_BOOL | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData,
-                                offsetof(DropTargetData, useSystemColors),
-                                0,
-                                0,
-                                nullptr,
-                                0};
+const PROPINFO kUseSystemColors{
+    "UseSystemColors", DT_BOOL | kNotified, offsetof(DropTargetData, useSystemColors), 0, 0, nullptr, 0};
 
 const PPROPINFO kProperties[] = {
     PPROPINFO_STD(STDPROP_CTLNAME),   // 0

@@ -43,8 +43,9 @@ const PROPINFO kVerticalAlignment =
     LabelEnum("VerticalAlignment", offsetof(LabelData, verticalAlignment), 0, kVAlignTexts, 2);
 const PROPINFO kHorizAlignment =
     LabelEnum("HorizAlignment", offsetof(LabelData, horizAlignment), 2, kHAlignTexts, 2);
-const PROPINFO kMultiline{"Multiline", DT_BOOL | kOwn, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
-const PROPINFO kAutosizing{"Autosizing", DT_BOOL | kOwn, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
+const PROPINFO kMultiline{"Multiline", DT_BOOL | kNotified, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
+const PROPINFO kAutosizing{
+    "Autosizing", DT_BOOL | kNotified, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(LabelData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(LabelData, help));
 const PROPINFO kFrame3D = LabelEnum("Frame3D", offsetof(LabelData, frame3D), 1, kFrame3DTexts, 2);

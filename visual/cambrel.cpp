@@ -62,18 +62,16 @@ constexpr char kStyle3DTexts[] = "0 - None\0"
                                  "3 - Raised thin\0"
                                  "4 - Raised thick\0";
 
-const PROPINFO kLineStyle{"LineStyle",     DT_ENUM | kOwn, offsetof(LineData, lineStyle), 0, 0,
+const PROPINFO kLineStyle{"LineStyle",     DT_ENUM | kNotified, offsetof(LineData, lineStyle), 0, 0,
                           kLineStyleTexts, kPanelRight};
-const PROPINFO kStyle3D{"Style3D",     DT_ENUM | kOwn, offsetof(LineData, style3D), 0, 3,
+const PROPINFO kStyle3D{"Style3D",     DT_ENUM | kNotified, offsetof(LineData, style3D), 0, 3,
                         kStyle3DTexts, kRaisedThick};
-const PROPINFO kBackColor{
-    "BackColor",         DT_ENUM | kOwn, offsetof(LineData, backColor), 0, 4, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
-const PROPINFO kLineColor{
-    "LineColor",         DT_ENUM | kOwn, offsetof(LineData, lineColor), 0, 6, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
+const PROPINFO kBackColor{"BackColor", DT_ENUM | kNotified,           offsetof(LineData, backColor), 0,
+                          4,           kBackColorPatternTexts.data(), kBackColorPatternMax};
+const PROPINFO kLineColor{"LineColor", DT_ENUM | kNotified,           offsetof(LineData, lineColor), 0,
+                          6,           kBackColorPatternTexts.data(), kBackColorPatternMax};
 const PROPINFO kLineThickness{
-    "LineThickness", DT_SHORT | kOwn, offsetof(LineData, lineThickness), 0, 0, nullptr, 0};
+    "LineThickness", DT_SHORT | kNotified, offsetof(LineData, lineThickness), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(LineData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(LineData, help));
 

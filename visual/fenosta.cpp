@@ -47,23 +47,24 @@ static_assert(sizeof(PicBtnData) == 53);
 // Offsets of the record's fields, as the property table needs them.
 #define FIELD(name) static_cast<BYTE>(offsetof(PicBtnData, name))
 
-const PROPINFO kCornersColor = {"CornersColor", DT_COLOR | kOwn, FIELD(cornersColor), 0, 0, nullptr, 0};
-const PROPINFO kBackColor = {"BackColor", DT_COLOR | kOwn, FIELD(backColor), 0, 0, nullptr, 0};
-const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kCornersColor = {"CornersColor", DT_COLOR | kNotified, FIELD(cornersColor), 0, 0, nullptr, 0};
+const PROPINFO kBackColor = {"BackColor", DT_COLOR | kNotified, FIELD(backColor), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStored, FIELD(handCursor), 0, 0, nullptr, 0};
 const PROPINFO kShowBorder = {
-    "ShowBorder", DT_BOOL | kOwn | PF_fSetCheck, FIELD(showBorder), 0, 0, nullptr, 0};
-const PROPINFO kShowFocus = {"ShowFocus", DT_BOOL | kOwn, FIELD(showFocus), 0, 0, nullptr, 0};
-const PROPINFO kXMargin = {"XMargin", DT_SHORT | kOwn, FIELD(xMargin), 0, 0, nullptr, 0};
-const PROPINFO kYMargin = {"YMargin", DT_SHORT | kOwn, FIELD(yMargin), 0, 0, nullptr, 0};
-const PROPINFO kBitmapWidth = {"BitmapWidth", DT_SHORT | kOwn, FIELD(bitmapWidth), 0, 0, nullptr, 0};
-const PROPINFO kBitmapHeight = {"BitmapHeight", DT_SHORT | kOwn, FIELD(bitmapHeight), 0, 0, nullptr, 0};
-const PROPINFO kPictureUp = {"PictureUp", DT_PICTURE | kOwn, FIELD(pictureUp), 0, 0, nullptr, 0};
-const PROPINFO kPictureDown = {"PictureDown", DT_PICTURE | kOwn, FIELD(pictureDown), 0, 0, nullptr, 0};
+    "ShowBorder", DT_BOOL | kNotified | PF_fSetCheck, FIELD(showBorder), 0, 0, nullptr, 0};
+const PROPINFO kShowFocus = {"ShowFocus", DT_BOOL | kNotified, FIELD(showFocus), 0, 0, nullptr, 0};
+const PROPINFO kXMargin = {"XMargin", DT_SHORT | kNotified, FIELD(xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin = {"YMargin", DT_SHORT | kNotified, FIELD(yMargin), 0, 0, nullptr, 0};
+const PROPINFO kBitmapWidth = {"BitmapWidth", DT_SHORT | kNotified, FIELD(bitmapWidth), 0, 0, nullptr, 0};
+const PROPINFO kBitmapHeight = {"BitmapHeight", DT_SHORT | kNotified, FIELD(bitmapHeight), 0, 0, nullptr, 0};
+const PROPINFO kPictureUp = {"PictureUp", DT_PICTURE | kNotified, FIELD(pictureUp), 0, 0, nullptr, 0};
+const PROPINFO kPictureDown = {"PictureDown", DT_PICTURE | kNotified, FIELD(pictureDown), 0, 0, nullptr, 0};
 const PROPINFO kPictureDisabled = {
-    "PictureDisabled", DT_PICTURE | kOwn, FIELD(pictureDisabled), 0, 0, nullptr, 0};
-const PROPINFO kPictureFocus = {"PictureFocus", DT_PICTURE | kOwn, FIELD(pictureFocus), 0, 0, nullptr, 0};
+    "PictureDisabled", DT_PICTURE | kNotified, FIELD(pictureDisabled), 0, 0, nullptr, 0};
+const PROPINFO kPictureFocus = {
+    "PictureFocus", DT_PICTURE | kNotified, FIELD(pictureFocus), 0, 0, nullptr, 0};
 const PROPINFO kDisplayMode = {"DisplayMode",
-                               DT_ENUM | kOwn,
+                               DT_ENUM | kNotified,
                                FIELD(displayMode),
                                0,
                                kDisplayCentre,
@@ -73,22 +74,21 @@ const PROPINFO kDisplayMode = {"DisplayMode",
                                "3 - Use bitmap size\0",
                                kDisplayUseBitmapSize};
 const PROPINFO kUseSystemColors = {
-    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
+    "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(FIELD(help));
 const PROPINFO kAbout = AboutProperty(FIELD(about));
 const PROPINFO kUseTranspBitmap = {
-    "UseTranspBitmap", DT_BOOL | kOwn, FIELD(useTranspBitmap), 0, 0, nullptr, 0};
-const PROPINFO kOnOffMode = {"OnOffMode", DT_BOOL | kStoredOnly, FIELD(onOffMode), 0, 0, nullptr, 0};
+    "UseTranspBitmap", DT_BOOL | kNotified, FIELD(useTranspBitmap), 0, 0, nullptr, 0};
+const PROPINFO kOnOffMode = {"OnOffMode", DT_BOOL | kStored, FIELD(onOffMode), 0, 0, nullptr, 0};
 // Latched by clicks and SetState, saved with the form, never written by a running program.
 const PROPINFO kButtonState = {
-    "ButtonState", DT_BOOL | kStoredOnly | PF_fNoShow | PF_fNoRuntimeW, FIELD(buttonState), 0, 0, nullptr, 0};
-const PROPINFO kAlwaysRepaint = {
-    "AlwaysRepaint", DT_BOOL | kStoredOnly, FIELD(alwaysRepaint), 0, 0, nullptr, 0};
+    "ButtonState", DT_BOOL | kStored | PF_fNoShow | PF_fNoRuntimeW, FIELD(buttonState), 0, 0, nullptr, 0};
+const PROPINFO kAlwaysRepaint = {"AlwaysRepaint", DT_BOOL | kStored, FIELD(alwaysRepaint), 0, 0, nullptr, 0};
 // Neither stored nor read by the host: its value arrives with VBM_SETPROPERTY.
 const PROPINFO kSetState = {"SetState", DT_BOOL | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
-const PROPINFO kRadioMode = {"RadioMode", DT_BOOL | kStoredOnly, FIELD(radioMode), 0, 0, nullptr, 0};
+const PROPINFO kRadioMode = {"RadioMode", DT_BOOL | kStored, FIELD(radioMode), 0, 0, nullptr, 0};
 const PROPINFO kUseDblClick = {
-    "UseDblClick", DT_BOOL | kStoredOnly | PF_fPreHwnd, FIELD(useDblClick), 0, 0, nullptr, 0};
+    "UseDblClick", DT_BOOL | kStored | PF_fPreHwnd, FIELD(useDblClick), 0, 0, nullptr, 0};
 
 #undef FIELD
 

@@ -37,25 +37,33 @@ static_assert(sizeof(GaugeData) == 34);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-const PROPINFO kGaugeColor{
-    "GaugeColor",        DT_ENUM | kOwn, offsetof(GaugeData, gaugeColor), 0, 9, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
-const PROPINFO kBackColor{
-    "BackColor",         DT_ENUM | kOwn, offsetof(GaugeData, backColor), 0, 4, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
+const PROPINFO kGaugeColor{"GaugeColor",
+                           DT_ENUM | kNotified,
+                           offsetof(GaugeData, gaugeColor),
+                           0,
+                           9,
+                           kBackColorPatternTexts.data(),
+                           kBackColorPatternMax};
+const PROPINFO kBackColor{"BackColor",
+                          DT_ENUM | kNotified,
+                          offsetof(GaugeData, backColor),
+                          0,
+                          4,
+                          kBackColorPatternTexts.data(),
+                          kBackColorPatternMax};
 const PROPINFO kVariableColors{
-    "VariableColors", DT_BOOL | kOwn, offsetof(GaugeData, variableColors), 0, 0, nullptr, 0};
-const PROPINFO kMinimum{"Minimum", DT_REAL | kOwn, offsetof(GaugeData, minimum), 0, 0, nullptr, 0};
-const PROPINFO kMaximum{"Maximum", DT_REAL | kOwn, offsetof(GaugeData, maximum), 0, 0, nullptr, 0};
-const PROPINFO kValue{"Value", DT_REAL | kOwn, offsetof(GaugeData, value), 0, 0, nullptr, 0};
+    "VariableColors", DT_BOOL | kNotified, offsetof(GaugeData, variableColors), 0, 0, nullptr, 0};
+const PROPINFO kMinimum{"Minimum", DT_REAL | kNotified, offsetof(GaugeData, minimum), 0, 0, nullptr, 0};
+const PROPINFO kMaximum{"Maximum", DT_REAL | kNotified, offsetof(GaugeData, maximum), 0, 0, nullptr, 0};
+const PROPINFO kValue{"Value", DT_REAL | kNotified, offsetof(GaugeData, value), 0, 0, nullptr, 0};
 const PROPINFO kGauge3DBorder{
-    "Gauge3DBorder", DT_BOOL | kOwn, offsetof(GaugeData, gauge3DBorder), 0, 0, nullptr, 0};
+    "Gauge3DBorder", DT_BOOL | kNotified, offsetof(GaugeData, gauge3DBorder), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(GaugeData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(GaugeData, help));
 // Drawn at the next frame paint: the gauge is not told of a change.
-const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(GaugeData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(GaugeData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kShowTheRate{
-    "ShowTheRate", DT_BOOL | kOwn, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
+    "ShowTheRate", DT_BOOL | kNotified, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
 
 // Positions in the list below.
 enum GaugeProperty : WORD {

@@ -47,14 +47,13 @@ static_assert(sizeof(TabData) == 45);
 
 #define FIELD(name) static_cast<BYTE>(offsetof(TabData, name))
 
-const PROPINFO kBackColor = {"BackColor", DT_COLOR | kOwn, FIELD(backColor), 0, 0, nullptr, 0};
-const PROPINFO kFlashColor = {"FlashColor", DT_COLOR | kOwn, FIELD(flashColor), 0, 0, nullptr, 0};
-const PROPINFO kFlashTxtColor = {
-    "FlashTxtColor", DT_COLOR | kStoredOnly, FIELD(flashTxtColor), 0, 0, nullptr, 0};
-const PROPINFO kActive = {"Active", DT_BOOL | kOwn, FIELD(active), 0, 0, nullptr, 0};
-const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kBackColor = {"BackColor", DT_COLOR | kNotified, FIELD(backColor), 0, 0, nullptr, 0};
+const PROPINFO kFlashColor = {"FlashColor", DT_COLOR | kNotified, FIELD(flashColor), 0, 0, nullptr, 0};
+const PROPINFO kFlashTxtColor = {"FlashTxtColor", DT_COLOR | kStored, FIELD(flashTxtColor), 0, 0, nullptr, 0};
+const PROPINFO kActive = {"Active", DT_BOOL | kNotified, FIELD(active), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStored, FIELD(handCursor), 0, 0, nullptr, 0};
 const PROPINFO kText3D = {"Text3D",
-                          DT_ENUM | kOwn,
+                          DT_ENUM | kNotified,
                           FIELD(text3D),
                           0,
                           0,
@@ -65,11 +64,11 @@ const PROPINFO kText3D = {"Text3D",
 const PROPINFO kAbout = AboutProperty(FIELD(about));
 const PROPINFO kHelp = HelpProperty(FIELD(help));
 const PROPINFO kUseSystemColors = {
-    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
-const PROPINFO kFirstLine = {"FirstLine", DT_BOOL | kOwn, FIELD(firstLine), 0, 0, nullptr, 0};
-const PROPINFO kFirstLeft = {"FirstLeft", DT_BOOL | kOwn, FIELD(firstLeft), 0, 0, nullptr, 0};
-const PROPINFO kFirstRight = {"FirstRight", DT_BOOL | kOwn, FIELD(firstRight), 0, 0, nullptr, 0};
-const PROPINFO kTabCorners = {"TabCorners", DT_BOOL | kOwn, FIELD(tabCorners), 0, 0, nullptr, 0};
+    "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
+const PROPINFO kFirstLine = {"FirstLine", DT_BOOL | kNotified, FIELD(firstLine), 0, 0, nullptr, 0};
+const PROPINFO kFirstLeft = {"FirstLeft", DT_BOOL | kNotified, FIELD(firstLeft), 0, 0, nullptr, 0};
+const PROPINFO kFirstRight = {"FirstRight", DT_BOOL | kNotified, FIELD(firstRight), 0, 0, nullptr, 0};
+const PROPINFO kTabCorners = {"TabCorners", DT_BOOL | kNotified, FIELD(tabCorners), 0, 0, nullptr, 0};
 
 #undef FIELD
 

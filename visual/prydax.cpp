@@ -62,9 +62,9 @@ const PROPINFO kHelp = HelpProperty(offsetof(Look3DData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Look3DData, about));
 // Never told of a change: the decorator reads its values at its next paint.
 const PROPINFO kUseSystemColors{
-    "UseSystemColors", DT_BOOL | kStoredOnly, offsetof(Look3DData, useSystemColors), 0, 0, nullptr, 0};
-const PROPINFO kMode3D{
-    "Mode3D", DT_ENUM | kStoredOnly, offsetof(Look3DData, mode3D), 0, kAutomatic, kMode3DTexts, kWindows};
+    "UseSystemColors", DT_BOOL | kStored, offsetof(Look3DData, useSystemColors), 0, 0, nullptr, 0};
+const PROPINFO kMode3D{"Mode3D",     DT_ENUM | kStored, offsetof(Look3DData, mode3D), 0, kAutomatic,
+                       kMode3DTexts, kWindows};
 
 // Positions in the list below.
 enum Look3DProperty : WORD {

@@ -39,22 +39,22 @@ static_assert(sizeof(SpinData) == 74);
 
 #define FIELD(name) static_cast<BYTE>(offsetof(SpinData, name))
 
-const PROPINFO kAssociatedID = {
-    "AssociatedID", DT_SHORT | kStoredOnly, FIELD(associatedID), 0, 0, nullptr, 0};
-const PROPINFO kArrowsColor = {"ArrowsColor", DT_COLOR | kOwn, FIELD(arrowsColor), 0, 0, nullptr, 0};
-const PROPINFO kBorderColor = {"BorderColor", DT_COLOR | kOwn, FIELD(borderColor), 0, 0, nullptr, 0};
-const PROPINFO kMinimum = {"Minimum", DT_REAL | kOwn, FIELD(minimum), 0, 0, nullptr, 0};
-const PROPINFO kMaximum = {"Maximum", DT_REAL | kOwn, FIELD(maximum), 0, 0, nullptr, 0};
-const PROPINFO kValue = {"Value", DT_REAL | kOwn, FIELD(value), 0, 0, nullptr, 0};
-const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
-const PROPINFO kAutoPos = {"AutoPos", DT_BOOL | kOwn, FIELD(autoPos), 0, 0, nullptr, 0};
+const PROPINFO kAssociatedID = {"AssociatedID", DT_SHORT | kStored, FIELD(associatedID), 0, 0, nullptr, 0};
+const PROPINFO kArrowsColor = {"ArrowsColor", DT_COLOR | kNotified, FIELD(arrowsColor), 0, 0, nullptr, 0};
+const PROPINFO kBorderColor = {"BorderColor", DT_COLOR | kNotified, FIELD(borderColor), 0, 0, nullptr, 0};
+const PROPINFO kMinimum = {"Minimum", DT_REAL | kNotified, FIELD(minimum), 0, 0, nullptr, 0};
+const PROPINFO kMaximum = {"Maximum", DT_REAL | kNotified, FIELD(maximum), 0, 0, nullptr, 0};
+const PROPINFO kValue = {"Value", DT_REAL | kNotified, FIELD(value), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStored, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kAutoPos = {"AutoPos", DT_BOOL | kNotified, FIELD(autoPos), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(FIELD(help));
 const PROPINFO kAbout = AboutProperty(FIELD(about));
 const PROPINFO kUseSystemColors = {
-    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
+    "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kAssociatedHwnd = {
-    "AssociatedHwnd", DT_SHORT | kStoredOnly, FIELD(associatedHwnd), 0, 0, nullptr, 0};
-const PROPINFO kHorizontalMode = {"HorizontalMode", DT_BOOL | kOwn, FIELD(horizontalMode), 0, 0, nullptr, 0};
+    "AssociatedHwnd", DT_SHORT | kStored, FIELD(associatedHwnd), 0, 0, nullptr, 0};
+const PROPINFO kHorizontalMode = {
+    "HorizontalMode", DT_BOOL | kNotified, FIELD(horizontalMode), 0, 0, nullptr, 0};
 
 #undef FIELD
 

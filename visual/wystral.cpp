@@ -56,32 +56,32 @@ constexpr BYTE PictureOffset(int n) {
     return static_cast<BYTE>(offsetof(AnimData, pictures) + n * sizeof(HPIC));
 }
 
-const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(AnimData, displayMode), 0, 0,
+const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kNotified, offsetof(AnimData, displayMode), 0, 0,
                             kDisplayModeTexts, kDisplayAdjust};
-const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(AnimData, xMargin), 0, 0, nullptr, 0};
-const PROPINFO kYMargin{"YMargin", DT_SHORT | kOwn, offsetof(AnimData, yMargin), 0, 0, nullptr, 0};
+const PROPINFO kXMargin{"XMargin", DT_SHORT | kNotified, offsetof(AnimData, xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin{"YMargin", DT_SHORT | kNotified, offsetof(AnimData, yMargin), 0, 0, nullptr, 0};
 const PROPINFO kPictureWidth{
-    "PictureWidth", DT_SHORT | kOwn, offsetof(AnimData, pictureWidth), 0, 0, nullptr, 0};
+    "PictureWidth", DT_SHORT | kNotified, offsetof(AnimData, pictureWidth), 0, 0, nullptr, 0};
 const PROPINFO kPictureHeight{
-    "PictureHeight", DT_SHORT | kOwn, offsetof(AnimData, pictureHeight), 0, 0, nullptr, 0};
-const PROPINFO kPicture1{"Picture1", DT_PICTURE | kOwn, PictureOffset(0), 0, 0, nullptr, 0};
-const PROPINFO kPicture2{"Picture2", DT_PICTURE | kOwn, PictureOffset(1), 0, 0, nullptr, 0};
-const PROPINFO kPicture3{"Picture3", DT_PICTURE | kOwn, PictureOffset(2), 0, 0, nullptr, 0};
-const PROPINFO kPicture4{"Picture4", DT_PICTURE | kOwn, PictureOffset(3), 0, 0, nullptr, 0};
-const PROPINFO kPicture5{"Picture5", DT_PICTURE | kOwn, PictureOffset(4), 0, 0, nullptr, 0};
-const PROPINFO kBackColor{"BackColor", DT_ENUM | kOwn,         offsetof(AnimData, backColor), 0,
+    "PictureHeight", DT_SHORT | kNotified, offsetof(AnimData, pictureHeight), 0, 0, nullptr, 0};
+const PROPINFO kPicture1{"Picture1", DT_PICTURE | kNotified, PictureOffset(0), 0, 0, nullptr, 0};
+const PROPINFO kPicture2{"Picture2", DT_PICTURE | kNotified, PictureOffset(1), 0, 0, nullptr, 0};
+const PROPINFO kPicture3{"Picture3", DT_PICTURE | kNotified, PictureOffset(2), 0, 0, nullptr, 0};
+const PROPINFO kPicture4{"Picture4", DT_PICTURE | kNotified, PictureOffset(3), 0, 0, nullptr, 0};
+const PROPINFO kPicture5{"Picture5", DT_PICTURE | kNotified, PictureOffset(4), 0, 0, nullptr, 0};
+const PROPINFO kBackColor{"BackColor", DT_ENUM | kNotified,    offsetof(AnimData, backColor), 0,
                           4,           kBackColorTexts.data(), kBackColorPatternMax};
-const PROPINFO kSpeed{"Speed", DT_SHORT | kOwn, offsetof(AnimData, speed), 0, 0, nullptr, 0};
-const PROPINFO kProcessMode{"ProcessMode",     DT_ENUM | kOwn, offsetof(AnimData, processMode), 0, 0,
-                            kProcessModeTexts, kBlink};
+const PROPINFO kSpeed{"Speed", DT_SHORT | kNotified, offsetof(AnimData, speed), 0, 0, nullptr, 0};
+const PROPINFO kProcessMode{
+    "ProcessMode", DT_ENUM | kNotified, offsetof(AnimData, processMode), 0, 0, kProcessModeTexts, kBlink};
 // These two are read at the next paint or tick: the animation is not told of a change.
-const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(AnimData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(AnimData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(offsetof(AnimData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(AnimData, about));
 const PROPINFO kAlwaysRepaint{
-    "AlwaysRepaint", DT_BOOL | kStoredOnly, offsetof(AnimData, alwaysRepaint), 0, 0, nullptr, 0};
+    "AlwaysRepaint", DT_BOOL | kStored, offsetof(AnimData, alwaysRepaint), 0, 0, nullptr, 0};
 const PROPINFO kUseTransparentBitmap{
-    "UseTransparentBitmap", DT_BOOL | kOwn, offsetof(AnimData, useTransparentBitmap), 0, 0, nullptr, 0};
+    "UseTransparentBitmap", DT_BOOL | kNotified, offsetof(AnimData, useTransparentBitmap), 0, 0, nullptr, 0};
 
 // Positions in the list below.
 enum AnimProperty : WORD {

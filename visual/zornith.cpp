@@ -30,24 +30,33 @@ static_assert(sizeof(BitmapData) == 24);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(BitmapData, displayMode), 0, 0,
+const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kNotified, offsetof(BitmapData, displayMode), 0, 0,
                             kDisplayModeTexts, kDisplayAdjust};
-const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
-const PROPINFO kYMargin{"YMargin", DT_SHORT | kOwn, offsetof(BitmapData, yMargin), 0, 0, nullptr, 0};
+const PROPINFO kXMargin{"XMargin", DT_SHORT | kNotified, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin{"YMargin", DT_SHORT | kNotified, offsetof(BitmapData, yMargin), 0, 0, nullptr, 0};
 const PROPINFO kPictureWidth{
-    "PictureWidth", DT_SHORT | kOwn, offsetof(BitmapData, pictureWidth), 0, 0, nullptr, 0};
+    "PictureWidth", DT_SHORT | kNotified, offsetof(BitmapData, pictureWidth), 0, 0, nullptr, 0};
 const PROPINFO kPictureHeight{
-    "PictureHeight", DT_SHORT | kOwn, offsetof(BitmapData, pictureHeight), 0, 0, nullptr, 0};
-const PROPINFO kPicture{"Picture", DT_PICTURE | kOwn, offsetof(BitmapData, picture), 0, 0, nullptr, 0};
-const PROPINFO kBackColor{
-    "BackColor",         DT_ENUM | kOwn, offsetof(BitmapData, backColor), 0, 4, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
+    "PictureHeight", DT_SHORT | kNotified, offsetof(BitmapData, pictureHeight), 0, 0, nullptr, 0};
+const PROPINFO kPicture{"Picture", DT_PICTURE | kNotified, offsetof(BitmapData, picture), 0, 0, nullptr, 0};
+const PROPINFO kBackColor{"BackColor",
+                          DT_ENUM | kNotified,
+                          offsetof(BitmapData, backColor),
+                          0,
+                          4,
+                          kBackColorPatternTexts.data(),
+                          kBackColorPatternMax};
 // Drawn at the next frame paint: the bitmap is not told of a change.
-const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(BitmapData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(BitmapData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(offsetof(BitmapData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(BitmapData, about));
-const PROPINFO kUseTransparentBitmap{
-    "UseTransparentBitmap", DT_BOOL | kOwn, offsetof(BitmapData, useTransparentBitmap), 0, 0, nullptr, 0};
+const PROPINFO kUseTransparentBitmap{"UseTransparentBitmap",
+                                     DT_BOOL | kNotified,
+                                     offsetof(BitmapData, useTransparentBitmap),
+                                     0,
+                                     0,
+                                     nullptr,
+                                     0};
 
 // Positions in the list below.
 enum BitmapProperty : WORD {
