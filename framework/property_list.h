@@ -34,14 +34,27 @@ consteval PropertySlot Std(StandardProperty code) {
 consteval PropertySlot Own(const PROPINFO& property) {
     return {-1, &property};
 }
-// A run of the control's own entries, in their array's order.
+namespace property_list {
+
 template <std::size_t N>
-consteval std::array<PropertySlot, N> Own(const std::array<PROPINFO, N>& properties) {
+consteval std::array<PropertySlot, N> Run(const PROPINFO* first) {
     std::array<PropertySlot, N> slots{};
     for (std::size_t i = 0; i < N; ++i) {
-        slots[i] = Own(properties[i]);
+        slots[i] = Own(first[i]);
     }
     return slots;
+}
+
+} // namespace property_list
+
+// A run of the control's own entries, in their array's order.
+template <std::size_t N>
+consteval std::array<PropertySlot, N> Own(const PROPINFO (&properties)[N]) {
+    return property_list::Run<N>(properties);
+}
+template <std::size_t N>
+consteval std::array<PropertySlot, N> Own(const std::array<PROPINFO, N>& properties) {
+    return property_list::Run<N>(properties.data());
 }
 
 namespace property_list {

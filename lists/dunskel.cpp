@@ -69,78 +69,40 @@ const PROPINFO kSetSel{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kStaticHwnd = StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd));
 const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase));
 
-// Positions in the list below.
-enum FileListProperty : WORD {
-    kPropForeColor = 14,
-    kPropTabStop = 16,
-    kPropItemHeight = 19,
-    kPropDataType = 20,
-    kPropMultipleSel = 21,
-    kPropDisableNoScroll = 22,
-    kPropUseHorizScrollBar = 25,
-    kPropInValue = 26,
-    kPropOutValue = 27,
-    kPropListCount = 29,
-    kPropListIndex = 30,
-    kPropListString = 31,
-    kPropSort = 35,
-    kPropParentNotify = 36,
-    kPropSetRedraw = 38,
-    kPropSetSel = 39,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT),
+                  Std(STDPROP_DRAGMODE), Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_FONTNAME),
+                  Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX),
+                  Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kItemHeight),
+                  Own(kDataType), Own(kMultipleSel), Own(kDisableNoScroll), Own(kBackColor), Own(kText3D),
+                  Own(kUseHorizScrollBar), Own(kInValue), Own(kOutValue), Own(kStaticID), Own(kListCount),
+                  Own(kListIndex), Own(kListString), Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kSort),
+                  Own(kParentNotify), Own(kFilesDisplay), Own(kSetRedraw), Own(kSetSel), Own(kStaticHwnd),
+                  Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kUpperCase));
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kItemHeight);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kDataType);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kMultipleSel);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kDisableNoScroll);
+constexpr WORD kPropUseHorizScrollBar = PositionOf(kPropertyTable, kUseHorizScrollBar);
+constexpr WORD kPropInValue = PositionOf(kPropertyTable, kInValue);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOutValue);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kListCount);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kListIndex);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kListString);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kSort);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kParentNotify);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kSetRedraw);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
-
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
-    PPROPINFO_STD(STDPROP_PARENT),     // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),   // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),   // 9
-    PPROPINFO_STD(STDPROP_TAG),        // 10
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 11
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 12
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 13
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 14
-    PPROPINFO_STD(STDPROP_TABINDEX),   // 15
-    PPROPINFO_STD(STDPROP_TABSTOP),    // 16
-    PPROPINFO_STD(STDPROP_ENABLED),    // 17
-    PPROPINFO_STD(STDPROP_HWND),       // 18
-    &kItemHeight,                      // 19
-    &kDataType,                        // 20
-    &kMultipleSel,                     // 21
-    &kDisableNoScroll,                 // 22
-    &kBackColor,                       // 23
-    &kText3D,                          // 24
-    &kUseHorizScrollBar,               // 25
-    &kInValue,                         // 26
-    &kOutValue,                        // 27
-    &kStaticID,                        // 28
-    &kListCount,                       // 29
-    &kListIndex,                       // 30
-    &kListString,                      // 31
-    &kBorder3D,                        // 32
-    &kHelp,                            // 33
-    &kAbout,                           // 34
-    &kSort,                            // 35
-    &kParentNotify,                    // 36
-    &kFilesDisplay,                    // 37
-    &kSetRedraw,                       // 38
-    &kSetSel,                          // 39
-    &kStaticHwnd,                      // 40
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 41
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 42
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 43
-    &kUpperCase,                       // 44
-    nullptr,
-};
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,
@@ -169,7 +131,7 @@ const MODEL kModel{
     .defaultName = "QyFList",
     .className = "QyFList",
     .parentClass = "LISTBOX",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropDataType,
     .nDefEvent = kEventDblClick,

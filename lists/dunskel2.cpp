@@ -78,84 +78,44 @@ const PROPINFO kTabList{"TabList", kTabListProperty.fl | PF_fNoRuntimeR, 0, 0, 0
 const PROPINFO kWinfileDDrop = WinfileDDropProperty(offsetof(Data, winfileDDrop));
 const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase));
 
-// Positions in the list below.
-enum TabFileListProperty : WORD {
-    kPropForeColor = 12,
-    kPropTabStop = 14,
-    kPropItemHeight = 17,
-    kPropDataType = 18,
-    kPropMultipleSel = 19,
-    kPropDisableNoScroll = 20,
-    kPropBackColor = 21,
-    kPropUseHorizScrollBar = 23,
-    kPropInValue = 24,
-    kPropOutValue = 25,
-    kPropListCount = 27,
-    kPropListIndex = 28,
-    kPropListString = 29,
-    kPropSort = 33,
-    kPropParentNotify = 34,
-    kPropSetRedraw = 36,
-    kPropSetSel = 37,
-    kPropTabList = 39,
-    kPropSysRefresh = 43,
-    kPropDroppedFilename = 45,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_TAG), Std(STDPROP_FONTNAME),
+    Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX),
+    Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kItemHeight), Own(kDataType),
+    Own(kMultipleSel), Own(kDisableNoScroll), Own(kBackColor), Own(kText3D), Own(kUseHorizScrollBar),
+    Own(kInValue), Own(kOutValue), Own(kStaticID), Own(kListCount), Own(kListIndex), Own(kListString),
+    Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kSort), Own(kParentNotify), Own(kFilesDisplay),
+    Own(kSetRedraw), Own(kSetSel), Own(kStaticHwnd), Own(kTabList), Std(STDPROP_FONTITALIC),
+    Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kSysRefreshProperty), Own(kWinfileDDrop),
+    Own(kDroppedFilenameProperty), Own(kUpperCase));
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kItemHeight);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kDataType);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kMultipleSel);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kDisableNoScroll);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kBackColor);
+constexpr WORD kPropUseHorizScrollBar = PositionOf(kPropertyTable, kUseHorizScrollBar);
+constexpr WORD kPropInValue = PositionOf(kPropertyTable, kInValue);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOutValue);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kListCount);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kListIndex);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kListString);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kSort);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kParentNotify);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kSetRedraw);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+constexpr WORD kPropTabList = PositionOf(kPropertyTable, kTabList);
+constexpr WORD kPropSysRefresh = PositionOf(kPropertyTable, kSysRefreshProperty);
+constexpr WORD kPropDroppedFilename = PositionOf(kPropertyTable, kDroppedFilenameProperty);
+
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
-
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
-    PPROPINFO_STD(STDPROP_PARENT),     // 7
-    PPROPINFO_STD(STDPROP_TAG),        // 8
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 9
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 10
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 11
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 12
-    PPROPINFO_STD(STDPROP_TABINDEX),   // 13
-    PPROPINFO_STD(STDPROP_TABSTOP),    // 14
-    PPROPINFO_STD(STDPROP_ENABLED),    // 15
-    PPROPINFO_STD(STDPROP_HWND),       // 16
-    &kItemHeight,                      // 17
-    &kDataType,                        // 18
-    &kMultipleSel,                     // 19
-    &kDisableNoScroll,                 // 20
-    &kBackColor,                       // 21
-    &kText3D,                          // 22
-    &kUseHorizScrollBar,               // 23
-    &kInValue,                         // 24
-    &kOutValue,                        // 25
-    &kStaticID,                        // 26
-    &kListCount,                       // 27
-    &kListIndex,                       // 28
-    &kListString,                      // 29
-    &kBorder3D,                        // 30
-    &kHelp,                            // 31
-    &kAbout,                           // 32
-    &kSort,                            // 33
-    &kParentNotify,                    // 34
-    &kFilesDisplay,                    // 35
-    &kSetRedraw,                       // 36
-    &kSetSel,                          // 37
-    &kStaticHwnd,                      // 38
-    &kTabList,                         // 39
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 40
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 41
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 42
-    &kSysRefreshProperty,              // 43
-    &kWinfileDDrop,                    // 44
-    &kDroppedFilenameProperty,         // 45
-    &kUpperCase,                       // 46
-    nullptr,
-};
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,
@@ -185,7 +145,7 @@ const MODEL kModel{
     .defaultName = "QyTabFList",
     .className = "QyTabFList",
     .parentClass = "LISTBOX",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropDataType,
     .nDefEvent = kEventDblClick,

@@ -78,70 +78,30 @@ const PROPINFO kAutoSetSel = StoredProperty("AutoSetSel", DT_BOOL, offsetof(Data
 const PROPINFO kGotoDrive{"GotoDrive", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase), kStored);
 
-// Positions in the list below.
-enum FileComboProperty : WORD {
-    kPropForeColor = 14,
-    kPropTabStop = 16,
-    kPropListCount = 19,
-    kPropListIndex = 20,
-    kPropListString = 21,
-    kPropSetSel = 25,
-    kPropInValue = 36,
-    kPropOutValue = 37,
-    kPropGetCurDir = 41,
-    kPropDriveValid = 42,
-    kPropGotoDrive = 44,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD),
+    Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP),
+    Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kListCount), Own(kListIndex), Own(kListString),
+    Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kSetSel), Own(kInitialValue), Own(kItemHeight),
+    Own(kStaticHeight), Own(kListHeight), Own(kDataType), Own(kFilesDisplay), Own(kAutoSearchInList),
+    Own(kBackColor), Own(kText3D), Own(kTextAlignment), Own(kInValue), Own(kOutValue),
+    Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kGetCurDir),
+    Own(kDriveValid), Own(kAutoSetSel), Own(kGotoDrive), Own(kUpperCase));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
-    PPROPINFO_STD(STDPROP_PARENT),     // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),   // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),   // 9
-    PPROPINFO_STD(STDPROP_TAG),        // 10
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 11
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 12
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 13
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 14
-    PPROPINFO_STD(STDPROP_TABINDEX),   // 15
-    PPROPINFO_STD(STDPROP_TABSTOP),    // 16
-    PPROPINFO_STD(STDPROP_ENABLED),    // 17
-    PPROPINFO_STD(STDPROP_HWND),       // 18
-    &kListCount,                       // 19
-    &kListIndex,                       // 20
-    &kListString,                      // 21
-    &kBorder3D,                        // 22
-    &kHelp,                            // 23
-    &kAbout,                           // 24
-    &kSetSel,                          // 25
-    &kInitialValue,                    // 26
-    &kItemHeight,                      // 27
-    &kStaticHeight,                    // 28
-    &kListHeight,                      // 29
-    &kDataType,                        // 30
-    &kFilesDisplay,                    // 31
-    &kAutoSearchInList,                // 32
-    &kBackColor,                       // 33
-    &kText3D,                          // 34
-    &kTextAlignment,                   // 35
-    &kInValue,                         // 36
-    &kOutValue,                        // 37
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 38
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 39
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 40
-    &kGetCurDir,                       // 41
-    &kDriveValid,                      // 42
-    &kAutoSetSel,                      // 43
-    &kGotoDrive,                       // 44
-    &kUpperCase,                       // 45
-    nullptr,
-};
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kListCount);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kListIndex);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kListString);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+constexpr WORD kPropInValue = PositionOf(kPropertyTable, kInValue);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOutValue);
+constexpr WORD kPropGetCurDir = PositionOf(kPropertyTable, kGetCurDir);
+constexpr WORD kPropDriveValid = PositionOf(kPropertyTable, kDriveValid);
+constexpr WORD kPropGotoDrive = PositionOf(kPropertyTable, kGotoDrive);
 
 enum FileComboEvent : WORD { kEventSelChange = 0, kEventCloseUp = 1, kEventDropDown = 2 };
 
@@ -173,7 +133,7 @@ const MODEL kModel{
     .defaultName = "QyFCombo",
     .className = "QyFCombo",
     .parentClass = "ComboBox",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropInValue,
     .nDefEvent = kEventSelChange,

@@ -79,25 +79,34 @@ constexpr std::array<PROPINFO, 6> kAnswered = {
 constexpr PROPINFO kCaseType =
     StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kNotified, 0, kCaseTypeTexts, 2);
 
-// Positions in the list below.
-enum ListProperty : WORD {
-    kPropItemHeight = 11,
-    kPropUseHorzScrollBar = 12,
-    kPropSort = 21,
-    kPropMultipleSel = 22,
-    kPropDisableNoScroll = 23,
-    kPropNoRedraw = 24,
-    kPropCaption = 28,
-    kPropForeColor = 32,
-    kPropTabStop = 34,
-    kPropModeTest = 70,
-    kPropParentNotify = 74,
-    kPropListCount = 75,
-    kPropListIndex = 76,
-    kPropListString = 77,
-    kPropSetRedraw = 78,
-    kPropSetSel = 79,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kOwn), Own(kLooks), Std(STDPROP_CAPTION),
+    Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR),
+    Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_MOUSEPOINTER),
+    Std(STDPROP_HWND), Own(kPictures), Own(kPictureUse), Own(kHelp), Own(kBorder3D), Own(kAbout),
+    Own(kAnswered), Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kCaseType));
+static_assert(kPropertyTable.size() == 84);
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kOwn[0]);
+constexpr WORD kPropUseHorzScrollBar = PositionOf(kPropertyTable, kOwn[1]);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kOwn[10]);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kOwn[11]);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kOwn[12]);
+constexpr WORD kPropNoRedraw = PositionOf(kPropertyTable, kLooks[0]);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropModeTest = PositionOf(kPropertyTable, kPictureUse[2]);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kAnswered[0]);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kAnswered[1]);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kAnswered[2]);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kAnswered[3]);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kAnswered[4]);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kAnswered[5]);
+
 constexpr ListPositions kAt{kPropCaption,
                             kPropTabStop,
                             kPropForeColor,
@@ -105,24 +114,6 @@ constexpr ListPositions kAt{kPropCaption,
                             kPropModeTest,
                             {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
                              kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
-
-const auto kProperties = JoinProperties(
-    std::array<PPROPINFO, 11>{
-        PPROPINFO_STD(STDPROP_CTLNAME), PPROPINFO_STD(STDPROP_INDEX), PPROPINFO_STD(STDPROP_LEFT),
-        PPROPINFO_STD(STDPROP_TOP), PPROPINFO_STD(STDPROP_WIDTH), PPROPINFO_STD(STDPROP_HEIGHT),
-        PPROPINFO_STD(STDPROP_VISIBLE), PPROPINFO_STD(STDPROP_PARENT), PPROPINFO_STD(STDPROP_DRAGMODE),
-        PPROPINFO_STD(STDPROP_DRAGICON), PPROPINFO_STD(STDPROP_TAG)},
-    PointersTo(kOwn), PointersTo(kLooks),
-    std::array<PPROPINFO, 10>{PPROPINFO_STD(STDPROP_CAPTION), PPROPINFO_STD(STDPROP_FONTNAME),
-                              PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
-                              PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX),
-                              PPROPINFO_STD(STDPROP_TABSTOP), PPROPINFO_STD(STDPROP_ENABLED),
-                              PPROPINFO_STD(STDPROP_MOUSEPOINTER), PPROPINFO_STD(STDPROP_HWND)},
-    PointersTo(kPictures), PointersTo(kPictureUse), std::array<PPROPINFO, 3>{&kHelp, &kBorder3D, &kAbout},
-    PointersTo(kAnswered),
-    std::array<PPROPINFO, 4>{PPROPINFO_STD(STDPROP_FONTITALIC), PPROPINFO_STD(STDPROP_FONTUNDER),
-                             PPROPINFO_STD(STDPROP_FONTSTRIKE), &kCaseType});
-static_assert(std::tuple_size_v<decltype(kProperties)> == 84 + 1);
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,

@@ -83,30 +83,40 @@ constexpr PROPINFO kWinfileDDrop = WinfileDDropProperty(offsetof(Data, winfileDD
 constexpr PROPINFO kCaseType =
     StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kNotified, 0, kCaseTypeTexts, 2);
 
-// Positions in the list below.
-enum TabListProperty : WORD {
-    kPropItemHeight = 9,
-    kPropUseHorzScrollBar = 10,
-    kPropDataType = 11,
-    kPropSort = 19,
-    kPropMultipleSel = 20,
-    kPropDisableNoScroll = 21,
-    kPropNoRedraw = 22,
-    kPropBackColor = 23,
-    kPropCaption = 26,
-    kPropForeColor = 30,
-    kPropTabStop = 32,
-    kPropModeTest = 68,
-    kPropParentNotify = 72,
-    kPropListCount = 73,
-    kPropListIndex = 74,
-    kPropListString = 75,
-    kPropSetRedraw = 76,
-    kPropSetSel = 77,
-    kPropTabList = 78,
-    kPropSysRefresh = 82,
-    kPropDroppedFilename = 84,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_TAG), Own(kOwn), Own(kLooks),
+    Std(STDPROP_CAPTION), Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE),
+    Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED),
+    Std(STDPROP_MOUSEPOINTER), Std(STDPROP_HWND), Own(kPictures), Own(kPictureUse), Own(kHelp),
+    Own(kBorder3D), Own(kAbout), Own(kAnswered), Own(kTabListProperty), Std(STDPROP_FONTITALIC),
+    Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kSysRefreshProperty), Own(kWinfileDDrop),
+    Own(kDroppedFilenameProperty), Own(kCaseType));
+static_assert(kPropertyTable.size() == 86);
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kOwn[0]);
+constexpr WORD kPropUseHorzScrollBar = PositionOf(kPropertyTable, kOwn[1]);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kOwn[2]);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kOwn[10]);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kOwn[11]);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kOwn[12]);
+constexpr WORD kPropNoRedraw = PositionOf(kPropertyTable, kOwn[13]);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kLooks[0]);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropModeTest = PositionOf(kPropertyTable, kPictureUse[2]);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kAnswered[0]);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kAnswered[1]);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kAnswered[2]);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kAnswered[3]);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kAnswered[4]);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kAnswered[5]);
+constexpr WORD kPropTabList = PositionOf(kPropertyTable, kTabListProperty);
+constexpr WORD kPropSysRefresh = PositionOf(kPropertyTable, kSysRefreshProperty);
+constexpr WORD kPropDroppedFilename = PositionOf(kPropertyTable, kDroppedFilenameProperty);
+
 constexpr ListPositions kAt{kPropCaption,
                             kPropTabStop,
                             kPropForeColor,
@@ -114,24 +124,6 @@ constexpr ListPositions kAt{kPropCaption,
                             kPropModeTest,
                             {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
                              kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
-
-const auto kProperties = JoinProperties(
-    std::array<PPROPINFO, 9>{
-        PPROPINFO_STD(STDPROP_CTLNAME), PPROPINFO_STD(STDPROP_INDEX), PPROPINFO_STD(STDPROP_LEFT),
-        PPROPINFO_STD(STDPROP_TOP), PPROPINFO_STD(STDPROP_WIDTH), PPROPINFO_STD(STDPROP_HEIGHT),
-        PPROPINFO_STD(STDPROP_VISIBLE), PPROPINFO_STD(STDPROP_PARENT), PPROPINFO_STD(STDPROP_TAG)},
-    PointersTo(kOwn), PointersTo(kLooks),
-    std::array<PPROPINFO, 10>{PPROPINFO_STD(STDPROP_CAPTION), PPROPINFO_STD(STDPROP_FONTNAME),
-                              PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
-                              PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX),
-                              PPROPINFO_STD(STDPROP_TABSTOP), PPROPINFO_STD(STDPROP_ENABLED),
-                              PPROPINFO_STD(STDPROP_MOUSEPOINTER), PPROPINFO_STD(STDPROP_HWND)},
-    PointersTo(kPictures), PointersTo(kPictureUse), std::array<PPROPINFO, 3>{&kHelp, &kBorder3D, &kAbout},
-    PointersTo(kAnswered),
-    std::array<PPROPINFO, 8>{&kTabListProperty, PPROPINFO_STD(STDPROP_FONTITALIC),
-                             PPROPINFO_STD(STDPROP_FONTUNDER), PPROPINFO_STD(STDPROP_FONTSTRIKE),
-                             &kSysRefreshProperty, &kWinfileDDrop, &kDroppedFilenameProperty, &kCaseType});
-static_assert(std::tuple_size_v<decltype(kProperties)> == 86 + 1);
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,

@@ -197,26 +197,6 @@ constexpr std::array<PROPINFO, kPictureCount> PictureProperties(std::size_t firs
     return properties;
 }
 
-// The list of a model needs pointers; these point into a table of the control's.
-template <std::size_t N>
-constexpr std::array<PPROPINFO, N> PointersTo(const std::array<PROPINFO, N>& table) {
-    std::array<PPROPINFO, N> pointers{};
-    for (std::size_t i = 0; i < N; ++i) {
-        pointers[i] = &table[i];
-    }
-    return pointers;
-}
-
-// One model list of several parts, ended by null.
-template <std::size_t... N>
-std::array<PPROPINFO, (N + ...) + 1> JoinProperties(const std::array<PPROPINFO, N>&... parts) {
-    std::array<PPROPINFO, (N + ...) + 1> list{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), list.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    list[at] = nullptr;
-    return list;
-}
-
 // WM_DESTROY's: each picture that a property holds goes back to the host.
 template <class Record>
 void ReleasePictures(HCTL control, HPIC (Record::*pictures)[kPictureCount]) {

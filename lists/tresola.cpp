@@ -78,35 +78,29 @@ constexpr PROPINFO kTextAlignment =
     StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kNotified, 2, kHAlignTexts, 2);
 constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
 
-// Positions in the list below.
-enum ComboProperty : WORD {
-    kPropCaption = 11,
-    kPropForeColor = 15,
-    kPropTabStop = 17,
-    kPropListCount = 20,
-    kPropListIndex = 21,
-    kPropListString = 22,
-    kPropSetSel = 26,
-    kPropOutValue = 32,
-    kPropDataType = 38,
-    kPropTestMode = 42,
-    kPropBitmap01 = 47,
-    kPropBitmap30 = 76,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT),
+                  Std(STDPROP_DRAGMODE), Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_CAPTION),
+                  Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR),
+                  Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_HWND),
+                  Own(kAnswered), Own(kOwn), Own(kTextAlignment), Own(kPictures), Std(STDPROP_FONTITALIC),
+                  Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE));
+static_assert(kPropertyTable.size() == 80);
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const auto kProperties = JoinProperties(
-    std::array<PPROPINFO, 20>{
-        PPROPINFO_STD(STDPROP_CTLNAME),   PPROPINFO_STD(STDPROP_INDEX),    PPROPINFO_STD(STDPROP_LEFT),
-        PPROPINFO_STD(STDPROP_TOP),       PPROPINFO_STD(STDPROP_WIDTH),    PPROPINFO_STD(STDPROP_HEIGHT),
-        PPROPINFO_STD(STDPROP_VISIBLE),   PPROPINFO_STD(STDPROP_PARENT),   PPROPINFO_STD(STDPROP_DRAGMODE),
-        PPROPINFO_STD(STDPROP_DRAGICON),  PPROPINFO_STD(STDPROP_TAG),      PPROPINFO_STD(STDPROP_CAPTION),
-        PPROPINFO_STD(STDPROP_FONTNAME),  PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
-        PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX), PPROPINFO_STD(STDPROP_TABSTOP),
-        PPROPINFO_STD(STDPROP_ENABLED),   PPROPINFO_STD(STDPROP_HWND)},
-    PointersTo(kAnswered), PointersTo(kOwn), std::array<PPROPINFO, 1>{&kTextAlignment}, PointersTo(kPictures),
-    std::array<PPROPINFO, 3>{PPROPINFO_STD(STDPROP_FONTITALIC), PPROPINFO_STD(STDPROP_FONTUNDER),
-                             PPROPINFO_STD(STDPROP_FONTSTRIKE)});
-static_assert(std::tuple_size_v<decltype(kProperties)> == 80 + 1);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kAnswered[0]);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kAnswered[1]);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kAnswered[2]);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kOwn[0]);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOwn[6]);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kOwn[12]);
+constexpr WORD kPropTestMode = PositionOf(kPropertyTable, kOwn[16]);
+constexpr WORD kPropBitmap01 = PositionOf(kPropertyTable, kPictures[0]);
+constexpr WORD kPropBitmap30 = PositionOf(kPropertyTable, kPictures[29]);
 
 constexpr EVENTINFO kClick{"Click", 2, 4, kItemParameters, "ID as integer, Buffer as String", 0};
 constexpr EVENTINFO kSelEndCancel{"SelEndCancel", 0, 0, nullptr, nullptr, 0};

@@ -92,54 +92,19 @@ const PROPINFO kUseDblClick = {
 
 #undef FIELD
 
-// Positions in the list below.
-enum PicBtnProperty : WORD {
-    kPropPictureUp = 24,
-    kPropSetState = 36,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP),
+    Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kCornersColor), Own(kBackColor), Own(kHandCursor),
+    Own(kShowBorder), Own(kShowFocus), Own(kXMargin), Own(kYMargin), Own(kBitmapWidth), Own(kBitmapHeight),
+    Own(kPictureUp), Own(kPictureDown), Own(kPictureDisabled), Own(kPictureFocus), Own(kDisplayMode),
+    Own(kUseSystemColors), Own(kHelp), Own(kAbout), Own(kUseTranspBitmap), Own(kOnOffMode), Own(kButtonState),
+    Own(kAlwaysRepaint), Own(kSetState), Own(kRadioMode), Own(kUseDblClick));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),  // 0
-    PPROPINFO_STD(STDPROP_INDEX),    // 1
-    PPROPINFO_STD(STDPROP_LEFT),     // 2
-    PPROPINFO_STD(STDPROP_TOP),      // 3
-    PPROPINFO_STD(STDPROP_WIDTH),    // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),   // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),  // 6
-    PPROPINFO_STD(STDPROP_PARENT),   // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE), // 8
-    PPROPINFO_STD(STDPROP_DRAGICON), // 9
-    PPROPINFO_STD(STDPROP_TAG),      // 10
-    PPROPINFO_STD(STDPROP_TABINDEX), // 11
-    PPROPINFO_STD(STDPROP_TABSTOP),  // 12
-    PPROPINFO_STD(STDPROP_ENABLED),  // 13
-    PPROPINFO_STD(STDPROP_HWND),     // 14
-    &kCornersColor,                  // 15
-    &kBackColor,                     // 16
-    &kHandCursor,                    // 17
-    &kShowBorder,                    // 18
-    &kShowFocus,                     // 19
-    &kXMargin,                       // 20
-    &kYMargin,                       // 21
-    &kBitmapWidth,                   // 22
-    &kBitmapHeight,                  // 23
-    &kPictureUp,                     // 24
-    &kPictureDown,                   // 25
-    &kPictureDisabled,               // 26
-    &kPictureFocus,                  // 27
-    &kDisplayMode,                   // 28
-    &kUseSystemColors,               // 29
-    &kHelp,                          // 30
-    &kAbout,                         // 31
-    &kUseTranspBitmap,               // 32
-    &kOnOffMode,                     // 33
-    &kButtonState,                   // 34
-    &kAlwaysRepaint,                 // 35
-    &kSetState,                      // 36
-    &kRadioMode,                     // 37
-    &kUseDblClick,                   // 38
-    nullptr,
-};
+constexpr WORD kPropPictureUp = PositionOf(kPropertyTable, kPictureUp);
+constexpr WORD kPropSetState = PositionOf(kPropertyTable, kSetState);
 
 const EVENTINFO kClick = {"Click", 0, 0, nullptr, nullptr, 0};
 
@@ -173,7 +138,7 @@ const MODEL kModel{
     .defaultName = "QyPicBtn",
     .className = "QyPicBtn",
     .parentClass = "Button",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropPictureUp,
     .nDefEvent = kEventClick,

@@ -65,40 +65,16 @@ const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(GaugeData, bord
 const PROPINFO kShowTheRate{
     "ShowTheRate", DT_BOOL | kNotified, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
 
-// Positions in the list below.
-enum GaugeProperty : WORD {
-    kPropGaugeColor = 14,
-    kPropBackColor = 15,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_BORDERSTYLEOFF), Std(STDPROP_ENABLED),
+    Std(STDPROP_HWND), Own(kGaugeColor), Own(kBackColor), Own(kVariableColors), Own(kMinimum), Own(kMaximum),
+    Own(kValue), Own(kGauge3DBorder), Own(kAbout), Own(kHelp), Own(kBorder3D), Own(kShowTheRate));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),        // 0
-    PPROPINFO_STD(STDPROP_INDEX),          // 1
-    PPROPINFO_STD(STDPROP_LEFT),           // 2
-    PPROPINFO_STD(STDPROP_TOP),            // 3
-    PPROPINFO_STD(STDPROP_WIDTH),          // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),         // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),        // 6
-    PPROPINFO_STD(STDPROP_PARENT),         // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),       // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),       // 9
-    PPROPINFO_STD(STDPROP_TAG),            // 10
-    PPROPINFO_STD(STDPROP_BORDERSTYLEOFF), // 11
-    PPROPINFO_STD(STDPROP_ENABLED),        // 12
-    PPROPINFO_STD(STDPROP_HWND),           // 13
-    &kGaugeColor,                          // 14
-    &kBackColor,                           // 15
-    &kVariableColors,                      // 16
-    &kMinimum,                             // 17
-    &kMaximum,                             // 18
-    &kValue,                               // 19
-    &kGauge3DBorder,                       // 20
-    &kAbout,                               // 21
-    &kHelp,                                // 22
-    &kBorder3D,                            // 23
-    &kShowTheRate,                         // 24
-    nullptr,
-};
+constexpr WORD kPropGaugeColor = PositionOf(kPropertyTable, kGaugeColor);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kBackColor);
 
 const PEVENTINFO kEvents[] = {
     &kClickEvent,
@@ -121,7 +97,7 @@ const MODEL kModel{
     .defaultName = "QyGauge",
     .className = "QyGauge",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropGaugeColor,
     .nDefEvent = kEventClick,

@@ -72,54 +72,22 @@ const PROPINFO kTabCorners = {"TabCorners", DT_BOOL | kNotified, FIELD(tabCorner
 
 #undef FIELD
 
-// Positions in the list below.
-enum TabProperty : WORD {
-    kPropActive = 14,
-    kPropCaption = 18,
-    kPropFontBold = 20,
-    kPropForeColor = 24,
-    kPropUseSystemColors = 31,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kBackColor), Own(kFlashColor), Own(kFlashTxtColor),
+    Own(kActive), Own(kHandCursor), Own(kText3D), Own(kAbout), Std(STDPROP_CAPTION), Std(STDPROP_FONTNAME),
+    Std(STDPROP_FONTBOLD), Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSIZE),
+    Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED),
+    Std(STDPROP_MOUSEPOINTER), Std(STDPROP_HWND), Own(kHelp), Own(kUseSystemColors), Own(kFirstLine),
+    Own(kFirstLeft), Own(kFirstRight), Own(kTabCorners));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kBackColor,                         // 11
-    &kFlashColor,                        // 12
-    &kFlashTxtColor,                     // 13
-    &kActive,                            // 14
-    &kHandCursor,                        // 15
-    &kText3D,                            // 16
-    &kAbout,                             // 17
-    PPROPINFO_STD(STDPROP_CAPTION),      // 18
-    PPROPINFO_STD(STDPROP_FONTNAME),     // 19
-    PPROPINFO_STD(STDPROP_FONTBOLD),     // 20
-    PPROPINFO_STD(STDPROP_FONTITALIC),   // 21
-    PPROPINFO_STD(STDPROP_FONTUNDER),    // 22
-    PPROPINFO_STD(STDPROP_FONTSIZE),     // 23
-    PPROPINFO_STD(STDPROP_FORECOLOR),    // 24
-    PPROPINFO_STD(STDPROP_TABINDEX),     // 25
-    PPROPINFO_STD(STDPROP_TABSTOP),      // 26
-    PPROPINFO_STD(STDPROP_ENABLED),      // 27
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 28
-    PPROPINFO_STD(STDPROP_HWND),         // 29
-    &kHelp,                              // 30
-    &kUseSystemColors,                   // 31
-    &kFirstLine,                         // 32
-    &kFirstLeft,                         // 33
-    &kFirstRight,                        // 34
-    &kTabCorners,                        // 35
-    nullptr,
-};
+constexpr WORD kPropActive = PositionOf(kPropertyTable, kActive);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropFontBold = PositionOf(kPropertyTable, STDPROP_FONTBOLD);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropUseSystemColors = PositionOf(kPropertyTable, kUseSystemColors);
 
 const EVENTINFO kClick = {"Click", 0, 0, nullptr, nullptr, 0};
 const EVENTINFO kDblClick = {"DblClick", 0, 0, nullptr, nullptr, 0};
@@ -152,7 +120,7 @@ const MODEL kModel{
     .defaultName = "QyTab",
     .className = "QyTab",
     .parentClass = "Button",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropCaption,
     .nDefEvent = kEventClick,

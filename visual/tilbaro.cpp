@@ -58,50 +58,25 @@ const PROPINFO kHorizontalMode = {
 
 #undef FIELD
 
-// Positions in the list below.
-enum SpinProperty : WORD {
-    kPropAssociatedID = 14,
-    kPropArrowsColor = 15,
-    kPropBorderColor = 16,
-    kPropMinimum = 17,
-    kPropMaximum = 18,
-    kPropValue = 19,
-    kPropAutoPos = 21,
-    kPropUseSystemColors = 24,
-    kPropAssociatedHwnd = 25,
-    kPropHorizontalMode = 26,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_TABINDEX), Std(STDPROP_ENABLED), Std(STDPROP_HWND),
+    Own(kAssociatedID), Own(kArrowsColor), Own(kBorderColor), Own(kMinimum), Own(kMaximum), Own(kValue),
+    Own(kHandCursor), Own(kAutoPos), Own(kHelp), Own(kAbout), Own(kUseSystemColors), Own(kAssociatedHwnd),
+    Own(kHorizontalMode));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),  // 0
-    PPROPINFO_STD(STDPROP_INDEX),    // 1
-    PPROPINFO_STD(STDPROP_LEFT),     // 2
-    PPROPINFO_STD(STDPROP_TOP),      // 3
-    PPROPINFO_STD(STDPROP_WIDTH),    // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),   // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),  // 6
-    PPROPINFO_STD(STDPROP_PARENT),   // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE), // 8
-    PPROPINFO_STD(STDPROP_DRAGICON), // 9
-    PPROPINFO_STD(STDPROP_TAG),      // 10
-    PPROPINFO_STD(STDPROP_TABINDEX), // 11
-    PPROPINFO_STD(STDPROP_ENABLED),  // 12
-    PPROPINFO_STD(STDPROP_HWND),     // 13
-    &kAssociatedID,                  // 14
-    &kArrowsColor,                   // 15
-    &kBorderColor,                   // 16
-    &kMinimum,                       // 17
-    &kMaximum,                       // 18
-    &kValue,                         // 19
-    &kHandCursor,                    // 20
-    &kAutoPos,                       // 21
-    &kHelp,                          // 22
-    &kAbout,                         // 23
-    &kUseSystemColors,               // 24
-    &kAssociatedHwnd,                // 25
-    &kHorizontalMode,                // 26
-    nullptr,
-};
+constexpr WORD kPropAssociatedID = PositionOf(kPropertyTable, kAssociatedID);
+constexpr WORD kPropArrowsColor = PositionOf(kPropertyTable, kArrowsColor);
+constexpr WORD kPropBorderColor = PositionOf(kPropertyTable, kBorderColor);
+constexpr WORD kPropMinimum = PositionOf(kPropertyTable, kMinimum);
+constexpr WORD kPropMaximum = PositionOf(kPropertyTable, kMaximum);
+constexpr WORD kPropValue = PositionOf(kPropertyTable, kValue);
+constexpr WORD kPropAutoPos = PositionOf(kPropertyTable, kAutoPos);
+constexpr WORD kPropUseSystemColors = PositionOf(kPropertyTable, kUseSystemColors);
+constexpr WORD kPropAssociatedHwnd = PositionOf(kPropertyTable, kAssociatedHwnd);
+constexpr WORD kPropHorizontalMode = PositionOf(kPropertyTable, kHorizontalMode);
 
 const EVENTINFO kScrollUp = {"ScrollUp", 0, 0, nullptr, nullptr, 0};
 const EVENTINFO kScrollDn = {"ScrollDn", 0, 0, nullptr, nullptr, 0};
@@ -134,7 +109,7 @@ const MODEL kModel{
     .defaultName = "QySpin",
     .className = "QySpin",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropValue,
     .nDefEvent = kEventScrollUp,
