@@ -47,8 +47,6 @@ constexpr auto kPropertyTable = PropertyTable(
 const auto kProperties = ModelProperties(kPropertyTable);
 
 constexpr WORD kPropFileName = PositionOf(kPropertyTable, kFileName);
-constexpr WORD kPropSection = PositionOf(kPropertyTable, kSection);
-constexpr WORD kPropKey = PositionOf(kPropertyTable, kKey);
 constexpr WORD kPropStringValue = PositionOf(kPropertyTable, kStringValue);
 constexpr WORD kPropIntegerValue = PositionOf(kPropertyTable, kIntegerValue);
 constexpr WORD kPropLongValue = PositionOf(kPropertyTable, kLongValue);
