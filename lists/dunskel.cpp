@@ -2,6 +2,7 @@
 // that a double click walks, or of the program's own items. The directory it listed goes out through
 // OutValue and into labels of the form.
 #include "lists/file_list.h"
+#include "lists/list_messages.h"
 
 #include "framework/owners.h"
 
@@ -274,34 +275,23 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-constexpr ItemPainters kPainters{DrawFileItem, DrawFileItemSelected, DrawItemFocus<Data>};
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawFileItem, DrawFileItemSelected, DrawItemFocus<Data>},
+                             .release = OnDestroy};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_DESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case WM_CHAR:
         if (WalkOnKey<Data>(control, window, wParam)) {
             return 0;
@@ -313,12 +303,6 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
     case VBM_CREATED:
         OnCreated(control, window);
         break;
-    case VBM_GETPROPERTY:
-        if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
-                            kPropListIndex, kPropListString)) {
-            return 0;
-        }
-        break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
@@ -326,15 +310,6 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 0;
     case VBN_COMMAND:
         OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;

@@ -1,7 +1,7 @@
 // The tabbed file list: the file list with tab stops in its item texts, its brushes and colours made
 // once and kept, and files dropped from the File Manager onto its items.
 #include "lists/file_list.h"
-#include "lists/tabbed_list.h"
+#include "lists/list_messages.h"
 
 #include "framework/owners.h"
 
@@ -288,71 +288,40 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     return false;
 }
 
-bool AcceptsDrops(HCTL control) {
-    return !IsDesignTime() && Deref<Data>(control)->winfileDDrop;
-}
-
-// One painter for a whole item and a change of its selection.
-constexpr ItemPainters kPainters{DrawTabFileItem, DrawTabFileItem, DrawItemFocus<Data>};
+// One painter for a whole item and a change of its selection. The record is released at
+// WM_NCDESTROY, WM_CTLCOLOR goes on, and VBN_MEASUREITEM answers 1.
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawTabFileItem, DrawTabFileItem, DrawItemFocus<Data>},
+                             .release = OnDestroy,
+                             .releasedOn = WM_NCDESTROY,
+                             .answersWmCtlColor = false,
+                             .measured = 1};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            DropMessage<Data>(control, window, message, wParam, lParam, kPropDroppedFilename)) {
+        return *answer;
+    }
+    if (const std::optional<LRESULT> answer =
+            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_NCDESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case WM_CHAR:
         WalkOnKey<Data>(control, window, wParam);
         return 0; // no character reaches the list box
     case WM_LBUTTONDBLCLK:
         OnFileListDblClick<Data>(control, window, kAt);
         break;
-    case WM_QUERYDROPOBJECT:
-        if (AcceptsDrops(control)) {
-            return 1;
-        }
-        break;
-    case WM_DROPFILES:
-        if (TakeDrop<Data>(control, HDROP{wParam})) {
-            return 1;
-        }
-        break;
     case VBM_CREATED:
         OnCreated(control, window);
-        break;
-    case VBM_LOADED:
-        if (AcceptsDrops(control)) {
-            AcceptDrops(window);
-        }
-        break;
-    case VBM_GETPROPERTY:
-        if (wParam == kPropDroppedFilename) {
-            AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, lParam);
-            return 0;
-        }
-        if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
-                            kPropListIndex, kPropListString)) {
-            return 0;
-        }
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
@@ -361,15 +330,6 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         break;
     case VBM_METHOD:
         return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 1;
     case VBN_COMMAND:
         OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;

@@ -1,7 +1,7 @@
 // The picture list: an owner-drawn list box whose items are texts, pictures, or pictures beside texts,
 // drawn on a pattern or in the system's colours. At design time it shows thirty samples, or the items
 // of its caption.
-#include "lists/picture_list.h"
+#include "lists/list_messages.h"
 
 #include "framework/owners.h"
 
@@ -240,26 +240,23 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-constexpr ItemPainters kPainters{DrawListItem, DrawListItemSelected, DrawItemFocus<Data>};
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawListItem, DrawListItemSelected, DrawItemFocus<Data>},
+                             .release = OnDestroy};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_DESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
     case WM_SETTEXT:
         StoreCaption<Data>(control, FromLParam<const char>(lParam), kAt);
         if (window) {
@@ -270,22 +267,8 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         return CopyCaption(Deref<Data>(control)->caption, wParam, FromLParam<char>(lParam));
     case WM_GETTEXTLENGTH:
         return CaptionLength(Deref<Data>(control)->caption);
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case VBM_CREATED:
         OnCreated(control);
-        break;
-    case VBM_GETPROPERTY:
-        if (GetListProperty(control, window, wParam, lParam, kPropListCount, kPropListIndex,
-                            kPropListString)) {
-            return 0;
-        }
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
@@ -294,15 +277,6 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case VBM_METHOD:
         return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 0;
     case VBN_COMMAND:
         RaiseListEvent(control, HIWORD(lParam), Deref<Data>(control)->multipleSel != 0);
         break;

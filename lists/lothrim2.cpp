@@ -1,7 +1,6 @@
 // The tabbed picture list: the picture list with tab stops in its item texts, colours kept until
 // they are asked to change, and files dropped from the File Manager onto its items.
-#include "lists/picture_list.h"
-#include "lists/tabbed_list.h"
+#include "lists/list_messages.h"
 
 #include <cstddef>
 
@@ -263,41 +262,32 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
-    if (property == kPropDroppedFilename) {
-        AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, receiver);
-        return true;
-    }
-    return GetListProperty(control, window, property, receiver, kPropListCount, kPropListIndex,
-                           kPropListString);
-}
-
-bool TakesDrops(HCTL control) {
-    return !IsDesignTime() && Deref<Data>(control)->winfileDDrop != 0;
-}
-
-// One painter for a whole item and a change of its selection.
-constexpr ItemPainters kPainters{DrawTabListItem, DrawTabListItem, DrawItemFocus<Data>};
+// One painter for a whole item and a change of its selection. WM_CTLCOLOR goes on, and
+// VBN_MEASUREITEM answers 1.
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawTabListItem, DrawTabListItem, DrawItemFocus<Data>},
+                             .release = OnDestroy,
+                             .answersWmCtlColor = false,
+                             .measured = 1};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            DropMessage<Data>(control, window, message, wParam, lParam, kPropDroppedFilename)) {
+        return *answer;
+    }
+    if (const std::optional<LRESULT> answer =
+            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_DESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
-    case WM_SETTEXT:
+    case WM_SETTEXT: // repainted at design time only
         StoreCaption<Data>(control, FromLParam<const char>(lParam), kAt);
         if (window && IsDesignTime()) {
             InvalidateRect(window, nullptr, true);
@@ -307,35 +297,8 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         return CopyCaption(Deref<Data>(control)->caption, wParam, FromLParam<char>(lParam));
     case WM_GETTEXTLENGTH:
         return CaptionLength(Deref<Data>(control)->caption);
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case VBM_CREATED:
         OnCreated(control, window);
-        break;
-    case VBM_LOADED:
-        if (TakesDrops(control)) {
-            AcceptDrops(window);
-        }
-        break;
-    case WM_QUERYDROPOBJECT:
-        if (TakesDrops(control)) {
-            return 1;
-        }
-        break;
-    case WM_DROPFILES:
-        if (TakeDrop<Data>(control, HDROP{wParam})) {
-            return 1;
-        }
-        break;
-    case VBM_GETPROPERTY:
-        if (OnGetProperty(control, window, wParam, lParam)) {
-            return 0;
-        }
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
@@ -344,15 +307,6 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         break;
     case VBM_METHOD:
         return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 1;
     case VBN_COMMAND:
         RaiseListEvent(control, HIWORD(lParam), Deref<Data>(control)->multipleSel != 0);
         break;
