@@ -288,7 +288,7 @@ constexpr ListMessages kList{.tabStop = kPropTabStop,
 
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<LRESULT> answer =
-            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+            FileListMessage<Data>(control, window, message, wParam, lParam, kList, kAt)) {
         return *answer;
     }
     switch (message) {
@@ -297,9 +297,6 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
             return 0;
         }
         break;
-    case WM_LBUTTONDBLCLK:
-        OnFileListDblClick<Data>(control, window, kAt);
-        break;
     case VBM_CREATED:
         OnCreated(control, window);
         break;
@@ -307,11 +304,6 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        break;
-    case VBM_METHOD:
-        return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_COMMAND:
-        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

@@ -310,16 +310,13 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         return *answer;
     }
     if (const std::optional<LRESULT> answer =
-            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+            FileListMessage<Data>(control, window, message, wParam, lParam, kList, kAt)) {
         return *answer;
     }
     switch (message) {
     case WM_CHAR:
         WalkOnKey<Data>(control, window, wParam);
         return 0; // no character reaches the list box
-    case WM_LBUTTONDBLCLK:
-        OnFileListDblClick<Data>(control, window, kAt);
-        break;
     case VBM_CREATED:
         OnCreated(control, window);
         break;
@@ -327,11 +324,6 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        break;
-    case VBM_METHOD:
-        return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_COMMAND:
-        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

@@ -1,7 +1,9 @@
-// The messages that the four owner-drawn lists answer alike, and those of the File Manager drops that
-// the two tabbed lists share. Each procedure asks these first and states only what it does otherwise.
+// The messages that the four owner-drawn lists answer alike, those that each pair of twins (the picture
+// lists, the file lists) answers alike, and the File Manager drops that the two tabbed lists share.
+// Each procedure asks these first and states only what it does otherwise.
 #pragma once
 
+#include "lists/file_list.h"
 #include "lists/picture_list.h"
 #include "lists/tabbed_list.h"
 
@@ -106,6 +108,63 @@ std::optional<LRESULT> DropMessage(HCTL control, HWND window, UINT message, WPAR
             AnswerDroppedFilename(control, Deref<Record>(control)->dropHandle, lParam);
             return 0;
         }
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// When a new caption repaints the picture list: the tabbed one repaints at design time only.
+enum class CaptionRepaint { Always, AtDesignTime };
+
+// The picture lists' messages: those of every list, the caption, the methods and the events. Answers
+// the message, or nothing for one that goes on.
+template <class Record>
+std::optional<LRESULT> PictureListMessage(HCTL control, HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam, const ListMessages& list, const ListPositions& at,
+                                          CaptionRepaint repaint) {
+    if (const std::optional<LRESULT> answer =
+            ListMessage<Record>(control, window, message, wParam, lParam, list)) {
+        return answer;
+    }
+    switch (message) {
+    case WM_SETTEXT:
+        StoreCaption<Record>(control, FromLParam<const char>(lParam), at);
+        if (window && (repaint == CaptionRepaint::Always || IsDesignTime())) {
+            InvalidateRect(window, nullptr, true);
+        }
+        return 0;
+    case WM_GETTEXT:
+        return CopyCaption(Deref<Record>(control)->caption, wParam, FromLParam<char>(lParam));
+    case WM_GETTEXTLENGTH:
+        return CaptionLength(Deref<Record>(control)->caption);
+    case VBM_METHOD:
+        return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
+    case VBN_COMMAND:
+        RaiseListEvent(control, HIWORD(lParam), Deref<Record>(control)->multipleSel != 0);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The file lists' messages: those of every list, the double click, the methods and the events.
+// Answers the message, or nothing for one that goes on.
+template <class Record>
+std::optional<LRESULT> FileListMessage(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       const ListMessages& list, const FileListPositions& at) {
+    if (const std::optional<LRESULT> answer =
+            ListMessage<Record>(control, window, message, wParam, lParam, list)) {
+        return answer;
+    }
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+        OnFileListDblClick<Record>(control, window, at);
+        return std::nullopt;
+    case VBM_METHOD:
+        return OnFileListMethod<Record>(control, window, wParam, lParam);
+    case VBN_COMMAND:
+        OnFileListCommand<Record>(control, window, HIWORD(lParam), at);
         return std::nullopt;
     default:
         return std::nullopt;

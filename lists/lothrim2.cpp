@@ -282,21 +282,11 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
             DropMessage<Data>(control, window, message, wParam, lParam, kPropDroppedFilename)) {
         return *answer;
     }
-    if (const std::optional<LRESULT> answer =
-            ListMessage<Data>(control, window, message, wParam, lParam, kList)) {
+    if (const std::optional<LRESULT> answer = PictureListMessage<Data>(
+            control, window, message, wParam, lParam, kList, kAt, CaptionRepaint::AtDesignTime)) {
         return *answer;
     }
     switch (message) {
-    case WM_SETTEXT: // repainted at design time only
-        StoreCaption<Data>(control, FromLParam<const char>(lParam), kAt);
-        if (window && IsDesignTime()) {
-            InvalidateRect(window, nullptr, true);
-        }
-        return 0;
-    case WM_GETTEXT:
-        return CopyCaption(Deref<Data>(control)->caption, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(Deref<Data>(control)->caption);
     case VBM_CREATED:
         OnCreated(control, window);
         break;
@@ -304,11 +294,6 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        break;
-    case VBM_METHOD:
-        return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
-    case VBN_COMMAND:
-        RaiseListEvent(control, HIWORD(lParam), Deref<Data>(control)->multipleSel != 0);
         break;
     default:
         break;
