@@ -1,7 +1,7 @@
 // The file and drive combo box: an owner-drawn drop-down list of the files a path pattern matches, of
 // the machine's drives, or of the program's items, each with its picture. It also reports the current
 // directory, tells whether the selected drive is ready and makes it the current one.
-#include "lists/combo_box.h"
+#include "lists/combo_messages.h"
 #include "lists/drive_kinds.h"
 #include "lists/file_types.h"
 #include "lists/picture_items.h"
@@ -494,37 +494,23 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
-    const Data* record = Deref<Data>(control);
-    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kDefaultFieldHeight,
-                     kDefaultItemHeight);
-}
-
-constexpr ItemPainters kPainters{DrawFComboItem, DrawFComboItemSelected, DrawComboItemFocus};
+constexpr ComboMessages kCombo{.painters = {DrawFComboItem, DrawFComboItemSelected, DrawComboItemFocus},
+                               .defaultField = kDefaultFieldHeight,
+                               .defaultItem = kDefaultItemHeight};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            ComboMessage<Data>(control, window, message, wParam, lParam, kCombo)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
     case WM_NCDESTROY:
         ReleaseBrush(control, &Data::background);
         ReleaseHsz(control, &Data::inValue);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
-    case WM_CHAR:
-        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
         break;
     case VBM_CREATED:
         OnCreated(control, window);
@@ -539,16 +525,6 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
             return 0;
         }
         break;
-    case VBM_METHOD:
-        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
-        return 0;
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;

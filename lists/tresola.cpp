@@ -1,7 +1,7 @@
 // The picture combo: a drop-down list without an edit field whose items are texts, pictures, or
 // pictures beside texts. At design time it shows thirty samples or the items of its caption; typing
 // on a closed list opens it.
-#include "lists/combo_box.h"
+#include "lists/combo_messages.h"
 #include "lists/picture_items.h"
 
 #include "framework/owners.h"
@@ -383,18 +383,19 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
-    const Data* record = Deref<Data>(control);
-    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kFieldHeight, kItemHeight);
-}
-
-constexpr ItemPainters kPainters{DrawComboItem, DrawComboItemSelected, DrawComboItemFocus};
+constexpr ComboMessages kCombo{.painters = {DrawComboItem, DrawComboItemSelected, DrawComboItemFocus},
+                               .defaultField = kFieldHeight,
+                               .defaultItem = kItemHeight};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            ComboMessage<Data>(control, window, message, wParam, lParam, kCombo)) {
+        return *answer;
+    }
     switch (message) {
     case VBM_CREATED:
         OnCreated(control, window);
@@ -409,33 +410,9 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
             return 0;
         }
         break;
-    case VBM_METHOD:
-        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
-        return 0;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_CHAR:
-        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
     case WM_SETTEXT:
         return OnSetText(control, window, FromLParam<const char>(lParam));
     case WM_GETTEXT:
