@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lists/combo_box.h"
+#include "lists/drawn_messages.h"
 
 #include <optional>
 
@@ -19,21 +20,6 @@ template <class Record>
 std::optional<LRESULT> ComboMessage(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     const ComboMessages& combo) {
     switch (message) {
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Record>(control)->border3D != 0);
-        return std::nullopt;
-    case WM_SETFONT:
-        Deref<Record>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT: {
-        const HFONT font = Deref<Record>(control)->font; // a copy: the field is packed
-        return font.value;
-    }
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR: {
-        const HBRUSH background = Deref<Record>(control)->background;
-        return background.value;
-    }
     case WM_CHAR:
         OpenOrCloseOnKey(control, window, wParam, Deref<Record>(control)->autoSearchInList != 0);
         return std::nullopt;
@@ -51,6 +37,6 @@ std::optional<LRESULT> ComboMessage(HCTL control, HWND window, UINT message, WPA
         return 0;
     }
     default:
-        return std::nullopt;
+        return DrawnBoxMessage<Record>(control, window, message, wParam);
     }
 }

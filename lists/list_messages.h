@@ -1,8 +1,9 @@
 // The messages that the four owner-drawn lists answer alike, those that each pair of twins (the picture
-// lists, the file lists) answers alike, and the File Manager drops that the two tabbed lists share.
-// Each procedure asks these first and states only what it does otherwise.
+// lists, the file lists) answers alike, and the File Manager drops that the two tabbed lists share. Each
+// procedure asks these first and states only what it does otherwise.
 #pragma once
 
+#include "lists/drawn_messages.h"
 #include "lists/file_list.h"
 #include "lists/picture_list.h"
 #include "lists/tabbed_list.h"
@@ -38,24 +39,11 @@ std::optional<LRESULT> ListMessage(HCTL control, HWND window, UINT message, WPAR
     case WM_NCCREATE:
         ApplyListStyle<Record>(control, window, list.tabStop);
         return std::nullopt;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Record>(control)->border3D != 0);
-        return std::nullopt;
-    case WM_SETFONT:
-        Deref<Record>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT: {
-        const HFONT font = Deref<Record>(control)->font; // a copy: the field is packed
-        return font.value;
-    }
     case WM_CTLCOLOR:
-    case VBN_CTLCOLOR: {
-        if (message == WM_CTLCOLOR && !list.answersWmCtlColor) {
+        if (!list.answersWmCtlColor) {
             return std::nullopt;
         }
-        const HBRUSH background = Deref<Record>(control)->background;
-        return background.value;
-    }
+        return DrawnBoxMessage<Record>(control, window, message, wParam);
     case VBM_GETPROPERTY:
         if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, list.listCount,
                             list.listIndex, list.listString)) {
@@ -72,7 +60,7 @@ std::optional<LRESULT> ListMessage(HCTL control, HWND window, UINT message, WPAR
             MeasuredItemHeight(Deref<Record>(control)->itemHeight);
         return list.measured;
     default:
-        return std::nullopt;
+        return DrawnBoxMessage<Record>(control, window, message, wParam);
     }
 }
 
