@@ -9,6 +9,7 @@
 
 #include "abi/vbapi.h"
 #include "framework/drawing.h"
+#include "framework/property_list.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/module.h"
@@ -53,7 +54,7 @@ constexpr WORD kToolboxBitmap = 8000;
 
 // Help and "vbxAbout...": colours of every model that the host stores, saves and loads, and that no
 // control reads.
-constexpr DWORD kHostKeptColour = DT_COLOR | PF_fSetData | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt;
+constexpr DWORD kHostKeptColour = DT_COLOR | kStored | PF_fPropertyPrompt;
 
 constexpr PROPINFO HelpProperty(BYTE offset) {
     return {"Help", kHostKeptColour, offset, 0, 0, nullptr, 0};

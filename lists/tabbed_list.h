@@ -31,8 +31,7 @@ constexpr PROPINFO kDroppedFilenameProperty{"DroppedFilename",
                                             nullptr,
                                             0};
 constexpr PROPINFO WinfileDDropProperty(std::size_t offset) {
-    return StoredProperty("WinfileDDrop", DT_BOOL, offset,
-                          PF_fSetData | PF_fGetData | PF_fSaveData | PF_fPreHwnd);
+    return StoredProperty("WinfileDDrop", DT_BOOL, offset, kStored | PF_fPreHwnd);
 }
 
 constexpr WORD kFilesParameters[] = {ET_I2, ET_I4};

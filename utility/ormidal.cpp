@@ -26,62 +26,36 @@ static_assert(sizeof(IniData) == 20);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-enum IniProperty : WORD {
-    kPropFileName = 11,
-    kPropSection = 12,
-    kPropKey = 13,
-    kPropStringValue = 14,
-    kPropIntegerValue = 15,
-    kPropLongValue = 16,
-    kPropRealValue = 17,
-    kPropBooleanValue = 18,
-    kPropKeyExist = 19,
-    kPropFileExist = 20,
-};
-
-constexpr DWORD kName = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-constexpr DWORD kQuestion = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
-
 const PROPINFO kHelp = HelpProperty(offsetof(IniData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(IniData, about));
 const PROPINFO kFileName = FileNameProperty(offsetof(IniData, fileName));
-const PROPINFO kSection{"Section", DT_HSZ | kName, offsetof(IniData, section), 0, 0, nullptr, 0};
-const PROPINFO kKey{"Key", DT_HSZ | kName, offsetof(IniData, key), 0, 0, nullptr, 0};
-const PROPINFO kStringValue{"sValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kIntegerValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLongValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRealValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kBooleanValue{"bValue", DT_BOOL | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
-const PROPINFO kFileExist{"FileExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
+const PROPINFO kSection{"Section", DT_HSZ | kNotified, offsetof(IniData, section), 0, 0, nullptr, 0};
+const PROPINFO kKey{"Key", DT_HSZ | kNotified, offsetof(IniData, key), 0, 0, nullptr, 0};
+const PROPINFO kStringValue{"sValue", DT_HSZ | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kIntegerValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLongValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRealValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kBooleanValue{"bValue", DT_BOOL | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kRunTimeReadOnly, 0, 0, 0, nullptr, 0};
+const PROPINFO kFileExist{"FileExist", DT_BOOL | kRunTimeReadOnly, 0, 0, 0, nullptr, 0};
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME), // 0
-    PPROPINFO_STD(STDPROP_INDEX),   // 1
-    PPROPINFO_STD(STDPROP_LEFT),    // 2
-    PPROPINFO_STD(STDPROP_TOP),     // 3
-    PPROPINFO_STD(STDPROP_WIDTH),   // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),  // 5
-    PPROPINFO_STD(STDPROP_PARENT),  // 6
-    PPROPINFO_STD(STDPROP_HWND),    // 7
-    PPROPINFO_STD(STDPROP_TAG),     // 8
-    &kHelp,                         // 9
-    &kAbout,                        // 10
-    &kFileName,                     // 11
-    &kSection,                      // 12
-    &kKey,                          // 13
-    &kStringValue,                  // 14
-    &kIntegerValue,                 // 15
-    &kLongValue,                    // 16
-    &kRealValue,                    // 17
-    &kBooleanValue,                 // 18
-    &kKeyExist,                     // 19
-    &kFileExist,                    // 20
-    nullptr,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_PARENT), Std(STDPROP_HWND), Std(STDPROP_TAG), Own(kHelp), Own(kAbout),
+    Own(kFileName), Own(kSection), Own(kKey), Own(kStringValue), Own(kIntegerValue), Own(kLongValue),
+    Own(kRealValue), Own(kBooleanValue), Own(kKeyExist), Own(kFileExist));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const MODEL kModel = AccessorModel("QyIni", sizeof(IniData), kProperties);
+constexpr WORD kPropFileName = PositionOf(kPropertyTable, kFileName);
+constexpr WORD kPropStringValue = PositionOf(kPropertyTable, kStringValue);
+constexpr WORD kPropIntegerValue = PositionOf(kPropertyTable, kIntegerValue);
+constexpr WORD kPropLongValue = PositionOf(kPropertyTable, kLongValue);
+constexpr WORD kPropRealValue = PositionOf(kPropertyTable, kRealValue);
+constexpr WORD kPropBooleanValue = PositionOf(kPropertyTable, kBooleanValue);
+constexpr WORD kPropKeyExist = PositionOf(kPropertyTable, kKeyExist);
+constexpr WORD kPropFileExist = PositionOf(kPropertyTable, kFileExist);
+
+const MODEL kModel = AccessorModel("QyIni", sizeof(IniData), kProperties.data());
 
 // The profile functions read at most this much of a value.
 constexpr int kValueBuffer = 1024;
