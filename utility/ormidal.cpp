@@ -2,7 +2,7 @@
 // through its value properties. The file is the only state: every read goes to it, every write goes
 // to it at once. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
 #include "framework/control.h"
-#include "framework/owners.h"
+#include "framework/hsz.h"
 #include "utility/shared.h"
 
 #include <cmath>
@@ -74,11 +74,6 @@ constexpr Symbolic kSymbolicNames[] = {
 
 // ---- Names ---------------------------------------------------------------------------------------
 
-std::string Text(HSZ string) {
-    const LockedHsz locked(string);
-    return locked.Text();
-}
-
 // The file that FileName names, and whether it exists. A symbolic name and a name without a directory
 // are in the Windows directory, where the profile functions look for them.
 bool ResolveIniFileName(std::string* path, HCTL control) {
@@ -86,7 +81,7 @@ bool ResolveIniFileName(std::string* path, HCTL control) {
     if (!fileName) {
         return false;
     }
-    *path = Text(fileName);
+    *path = HszText(fileName);
     for (const Symbolic& symbolic : kSymbolicNames) {
         if (lstrcmpi(path->c_str(), symbolic.name) == 0) {
             *path = symbolic.file;
@@ -119,8 +114,8 @@ bool FindPlace(HCTL control, Place* place) {
     const IniData* data = Deref<IniData>(control);
     const HSZ section = data->section;
     const HSZ key = data->key;
-    place->section = section ? Text(section) : "";
-    place->key = key ? Text(key) : "";
+    place->section = HszText(section);
+    place->key = HszText(key);
     return !place->file.empty() && !place->section.empty() && !place->key.empty();
 }
 
