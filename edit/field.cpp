@@ -108,13 +108,6 @@ void RedrawAtDesignTime(HWND window) {
     }
 }
 
-float RealOf(LPARAM bits) {
-    const auto raw = static_cast<LONG>(bits);
-    float value = 0;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
-}
-
 void Beep(bool beepIfError) {
     if (beepIfError) {
         MessageBeep(0xFFFF);

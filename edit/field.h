@@ -84,9 +84,6 @@ void FireTextEvents(HCTL control, LPARAM notification);
 // A property changed in the designer shows at once.
 void RedrawAtDesignTime(HWND window);
 
-// The 32-bit real that a DT_REAL property carries in its message.
-float RealOf(LPARAM bits);
-
 // A value into the variable that VBM_GETPROPERTY points to.
 template <class T>
 void Answer(LPARAM receiver, T value) {

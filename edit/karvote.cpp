@@ -389,7 +389,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         field::SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<LONG>(value)));
         return true;
     case kPropRValue:
-        field::SetEditText(control, edit::TypedTextOfReal(settings, field::RealOf(value),
+        field::SetEditText(control, edit::TypedTextOfReal(settings, RealOf(value),
                                                           Deref<TypedEditData>(control)->decimalDigits));
         return true;
     case kPropSetSel:

@@ -512,7 +512,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetNumericValue(control, window, static_cast<LONG>(value));
         return true;
     case kPropRValue:
-        SetNumericValue(control, window, field::RealOf(value));
+        SetNumericValue(control, window, RealOf(value));
         return true;
     case kPropUnformattedValue:
         if (runTime && value != 0) {

@@ -15,6 +15,7 @@
 #include "platform/module.h"
 #include "platform/user.h"
 
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -117,6 +118,16 @@ inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {
         Draw3DBorder(window);
     }
+}
+
+// ---- Values in property messages -------------------------------------------------------------------
+
+// The 32-bit real that a DT_REAL property carries in a message's long parameter.
+inline float RealOf(LPARAM bits) {
+    const auto raw = static_cast<LONG>(bits);
+    float value = 0;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
 }
 
 // ---- Releasing what a record holds -----------------------------------------------------------------

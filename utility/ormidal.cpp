@@ -203,13 +203,9 @@ void WriteValue(HCTL control, WORD property, LPARAM value) {
     case kPropLongValue:
         text = std::to_string(static_cast<LONG>(value));
         break;
-    case kPropRealValue: {
-        const auto bits = static_cast<DWORD>(value);
-        float real = 0;
-        std::memcpy(&real, &bits, sizeof real);
-        text = RealText(real);
+    case kPropRealValue:
+        text = RealText(RealOf(value));
         break;
-    }
     case kPropBooleanValue:
         text = value != 0 ? "-1" : "0";
         break;
