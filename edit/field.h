@@ -8,7 +8,6 @@
 #include "framework/control.h"
 #include "platform/user.h"
 
-#include <cstring>
 #include <string>
 
 namespace field {
@@ -83,12 +82,6 @@ void FireTextEvents(HCTL control, LPARAM notification);
 
 // A property changed in the designer shows at once.
 void RedrawAtDesignTime(HWND window);
-
-// A value into the variable that VBM_GETPROPERTY points to.
-template <class T>
-void Answer(LPARAM receiver, T value) {
-    std::memcpy(FromLParam<void>(receiver), &value, sizeof value);
-}
 
 void Beep(bool beepIfError);
 

@@ -328,17 +328,17 @@ bool OnGetProperty(HCTL control, WPARAM property, LPARAM receiver) {
     const edit::TypedSettings settings = SettingsOf(control);
     switch (property) {
     case kPropIValue:
-        field::Answer<SHORT>(receiver, edit::TypedIntValue(settings, text));
+        AnswerProperty<SHORT>(receiver, edit::TypedIntValue(settings, text));
         break;
     case kPropLValue:
-        field::Answer<LONG>(receiver, edit::TypedLongValue(settings, text));
+        AnswerProperty<LONG>(receiver, edit::TypedLongValue(settings, text));
         break;
     case kPropRValue:
-        field::Answer<float>(
+        AnswerProperty<float>(
             receiver, edit::TypedRealValue(settings, text, Deref<TypedEditData>(control)->decimalDigits));
         break;
     default:
-        field::Answer<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
+        AnswerProperty<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
         break;
     }
     return true;

@@ -437,22 +437,23 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     const edit::MaskValueSettings settings = ValueSettings(control, mask, AnswersAsTyped(control, window));
     switch (property) {
     case kPropIsValid:
-        field::Answer<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
+        AnswerProperty<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
         break;
     case kPropIValue:
-        field::Answer<SHORT>(receiver, edit::MaskIntValue(settings, text));
+        AnswerProperty<SHORT>(receiver, edit::MaskIntValue(settings, text));
         break;
     case kPropLValue:
-        field::Answer<LONG>(receiver, edit::MaskLongValue(settings, text));
+        AnswerProperty<LONG>(receiver, edit::MaskLongValue(settings, text));
         break;
     case kPropRValue:
-        field::Answer<float>(receiver, edit::MaskRealValue(settings, text));
+        AnswerProperty<float>(receiver, edit::MaskRealValue(settings, text));
         break;
     case kPropFormattedResult:
-        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
+        AnswerProperty<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
         break;
     default:
-        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
+        AnswerProperty<HSZ>(receiver,
+                            VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
         break;
     }
     return true;

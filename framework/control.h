@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 // Unmangled and visible: the linker keeps these, and only these, in a control library.
@@ -128,6 +129,14 @@ inline float RealOf(LPARAM bits) {
     float value = 0;
     std::memcpy(&value, &raw, sizeof value);
     return value;
+}
+
+// VBM_GETPROPERTY: the value into the variable that the long parameter points to, which the host need
+// not align.
+template <class T>
+void AnswerProperty(LPARAM receiver, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(FromLParam<void>(receiver), &value, sizeof value);
 }
 
 // ---- Releasing what a record holds -----------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -128,36 +127,34 @@ std::string ReadValue(const Place& place, const char* defaultValue) {
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+LRESULT OnGetProperty(HCTL control, WORD property, LPARAM receiver) {
     Place place;
     const bool placed = FindPlace(control, &place);
     if (property == kPropFileExist) {
-        *static_cast<LONG*>(receiver) = place.fileExists ? -1 : 0;
+        AnswerProperty<LONG>(receiver, place.fileExists ? -1 : 0);
         return 0;
     }
     const bool readable = placed && place.fileExists;
     if (property == kPropKeyExist) {
         const bool exists =
             readable && (ReadValue(place, kAbsent) != kAbsent || !ReadValue(place, "").empty());
-        *static_cast<LONG*>(receiver) = exists ? -1 : 0;
+        AnswerProperty<LONG>(receiver, exists ? -1 : 0);
         return 0;
     }
     const std::string text = readable ? ReadValue(place, "") : "";
     switch (property) {
     case kPropStringValue:
-        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+        AnswerProperty(receiver, VBCreateHsz(control, text.c_str()));
         break;
     case kPropIntegerValue:
     case kPropLongValue:
-        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str());
+        AnswerProperty<LONG>(receiver, LeadingLong(text.c_str()));
         break;
-    case kPropRealValue: {
-        const float real = LeadingSingle(text.c_str());
-        std::memcpy(receiver, &real, sizeof real);
+    case kPropRealValue:
+        AnswerProperty<float>(receiver, LeadingSingle(text.c_str()));
         break;
-    }
     case kPropBooleanValue:
-        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str()) != 0 ? -1 : 0;
+        AnswerProperty<LONG>(receiver, LeadingLong(text.c_str()) != 0 ? -1 : 0);
         break;
     default:
         break;
@@ -241,7 +238,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         return PaintAccessorIcon(window);
     case VBM_GETPROPERTY:
         if (wParam >= kPropStringValue && wParam <= kPropFileExist) {
-            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+            return OnGetProperty(control, wParam, lParam);
         }
         break;
     case VBM_SETPROPERTY:
