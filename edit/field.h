@@ -56,13 +56,11 @@ void ReplaceStyleBits(HWND window, const StyleProperties& properties);
 // A style changed at run time: the window is made again with the new bits and its text kept. The
 // record's Recreating tells the control's own handlers that the window is only being made again.
 template <class Record>
-void RecreateKeepingText(HCTL control, HWND window) {
+void RecreateWithStyles(HCTL control, HWND window) {
     const std::string text = EditText(control);
     ReplaceStyleBits(window, StylesOf<Record>(control));
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    SetEditText(control, text);
+    RecreateKeepingText<Record>(control, window, text,
+                                [control](const std::string& kept) { SetEditText(control, kept); });
 }
 
 // ReadOnly changed at run time: the edit itself refuses the keys that change the text.

@@ -357,7 +357,7 @@ void Recreate(HCTL control, HWND window) {
     LONG borderStyle = 0;
     VBGetControlProperty(control, kPropBorderStyle, &borderStyle);
     Deref<TypedEditData>(control)->savedBorderStyle = static_cast<WORD>(borderStyle);
-    field::RecreateKeepingText<TypedEditData>(control, window);
+    field::RecreateWithStyles<TypedEditData>(control, window);
     VBSetControlProperty(control, kPropBorderStyle, Deref<TypedEditData>(control)->savedBorderStyle);
 }
 

@@ -488,7 +488,7 @@ void Recreate(HCTL control, HWND window) {
         return;
     }
     const BOOL keptAsTyped = Data(control).keptAsTyped;
-    field::RecreateKeepingText<MaskEditData>(control, window);
+    field::RecreateWithStyles<MaskEditData>(control, window);
     Data(control).keptAsTyped = keptAsTyped;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -119,6 +120,36 @@ inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {
         Draw3DBorder(window);
     }
+}
+
+// ---- Making the window again -----------------------------------------------------------------------
+
+// The record's recreating flag, set for the owner's scope: while the host makes the window again, the
+// control's own handlers know it and release nothing that the record holds.
+template <class Record>
+class Recreating {
+public:
+    explicit Recreating(HCTL control) : control_(control) { Deref<Record>(control)->recreating = 1; }
+    ~Recreating() { Deref<Record>(control_)->recreating = 0; }
+    Recreating(const Recreating&) = delete;
+    Recreating& operator=(const Recreating&) = delete;
+
+private:
+    HCTL control_;
+};
+
+// Makes the window again, when there is one, and gives the text it held back through restore: the
+// edit's own WM_SETTEXT, or the property whose text lists a list's items anew.
+template <class Record, class Restore>
+void RecreateKeepingText(HCTL control, HWND window, const std::string& text, Restore restore) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    {
+        const Recreating<Record> flag(control);
+        VBRecreateControlHwnd(control);
+    }
+    restore(text);
 }
 
 // ---- Values in property messages -------------------------------------------------------------------
