@@ -72,12 +72,6 @@ void LimitText(HCTL control, SHORT maxLength) {
     }
 }
 
-void Redraw(HWND window) {
-    if (window) {
-        RedrawWindow(window, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME);
-    }
-}
-
 void SetSystemColours(HCTL control, WORD backColor, WORD foreColor) {
     VBSetControlProperty(control, backColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
     VBSetControlProperty(control, foreColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOWTEXT)));
@@ -99,12 +93,6 @@ void FireTextEvents(HCTL control, LPARAM notification) {
         break;
     default:
         break;
-    }
-}
-
-void RedrawAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        Redraw(window);
     }
 }
 

@@ -12,9 +12,6 @@
 
 namespace field {
 
-// Refresh: the window and its frame painted again. Nothing without a window, as while a form loads.
-void Redraw(HWND window);
-
 // The edit's text, whole, and its selection, through the parent class.
 std::string EditText(HCTL control);
 void SetEditText(HCTL control, const std::string& text);
@@ -77,9 +74,6 @@ inline constexpr EVENTINFO kChange{"Change", 0, 0, nullptr, nullptr, 0};
 inline constexpr EVENTINFO kMaxText{"MaxText", 0, 0, nullptr, nullptr, 0};
 inline constexpr EVENTINFO kUpdate{"Update", 0, 0, nullptr, nullptr, 0};
 void FireTextEvents(HCTL control, LPARAM notification);
-
-// A property changed in the designer shows at once.
-void RedrawAtDesignTime(HWND window);
 
 void Beep(bool beepIfError);
 

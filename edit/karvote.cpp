@@ -401,7 +401,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Deref<TypedEditData>(control)->useSystemColors) {
             SetSystemColours(control);
-            field::Redraw(window);
+            RedrawWithFrame(window);
         }
         return true;
     case kPropIncrement:
@@ -443,11 +443,11 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        field::RedrawAtDesignTime(window);
+        RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            field::Redraw(window);
+            RedrawWithFrame(window);
             return 0;
         }
         break;

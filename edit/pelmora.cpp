@@ -297,7 +297,7 @@ void OnCreated(HCTL control, HWND window) {
     if (window) {
         field::ReplaceStyleBits(window, field::StylesOf<MaskEditData>(control));
     }
-    field::Redraw(window);
+    RedrawWithFrame(window);
     ReadDecimalKey(control);
 }
 
@@ -319,7 +319,7 @@ void OnSetFocus(HCTL control, HWND window) {
     if (Data(control).selectText) {
         field::SelectAll(control);
     }
-    field::Redraw(window);
+    RedrawWithFrame(window);
 }
 
 // A numeric field shows its value through the mask once the focus has gone.
@@ -344,7 +344,7 @@ LRESULT OnKillFocus(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
         field::SelectAll(control);
     }
     if (type != edit::MaskType::None) {
-        field::Redraw(window);
+        RedrawWithFrame(window);
     }
     return answer;
 }
@@ -523,7 +523,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Data(control).useSystemColors) {
             field::SetSystemColours(control, kPropBackColor, kPropForeColor);
-            field::Redraw(window);
+            RedrawWithFrame(window);
         }
         return true;
     case kPropIncrement:
@@ -591,11 +591,11 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        field::RedrawAtDesignTime(window);
+        RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            field::Redraw(window);
+            RedrawWithFrame(window);
             return 0;
         }
         break;

@@ -105,14 +105,36 @@ inline void DrawDesignIcon(HDC dc, ResourceId icon) {
     DestroyIcon(loaded);
 }
 
+// The window and its frame painted again, as the edit controls' Refresh. Nothing without a window, as
+// while a form loads.
+inline void RedrawWithFrame(HWND window) {
+    if (window) {
+        RedrawWindow(window, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME);
+    }
+}
+
+// How a property change paints the window again.
+enum class DesignRepaint {
+    Invalidate, // the client area, not erased
+    Erase,      // the client area, erased
+    WithFrame,  // the client area and the frame (RedrawWithFrame)
+};
+
 // A property change shows at once on the designer, while the window is visible; a running program
-// calls Refresh. Answers whether it invalidated the window.
-inline bool RepaintAtDesignTime(HWND window, bool erase) {
+// calls Refresh. Answers whether it painted the window again.
+inline bool RepaintAtDesignTime(HWND window, DesignRepaint repaint) {
     if (!window || !IsDesignTime() || !IsWindowVisible(window)) {
         return false;
     }
-    InvalidateRect(window, nullptr, erase);
+    if (repaint == DesignRepaint::WithFrame) {
+        RedrawWithFrame(window);
+    } else {
+        InvalidateRect(window, nullptr, repaint == DesignRepaint::Erase);
+    }
     return true;
+}
+inline bool RepaintAtDesignTime(HWND window, bool erase) {
+    return RepaintAtDesignTime(window, erase ? DesignRepaint::Erase : DesignRepaint::Invalidate);
 }
 
 // Border3D: at run time, the sunken frame on the parent around the window.
