@@ -328,17 +328,17 @@ bool OnGetProperty(HCTL control, WPARAM property, LPARAM receiver) {
     const edit::TypedSettings settings = SettingsOf(control);
     switch (property) {
     case kPropIValue:
-        field::Answer<SHORT>(receiver, edit::TypedIntValue(settings, text));
+        AnswerProperty<SHORT>(receiver, edit::TypedIntValue(settings, text));
         break;
     case kPropLValue:
-        field::Answer<LONG>(receiver, edit::TypedLongValue(settings, text));
+        AnswerProperty<LONG>(receiver, edit::TypedLongValue(settings, text));
         break;
     case kPropRValue:
-        field::Answer<float>(
+        AnswerProperty<float>(
             receiver, edit::TypedRealValue(settings, text, Deref<TypedEditData>(control)->decimalDigits));
         break;
     default:
-        field::Answer<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
+        AnswerProperty<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
         break;
     }
     return true;
@@ -357,7 +357,7 @@ void Recreate(HCTL control, HWND window) {
     LONG borderStyle = 0;
     VBGetControlProperty(control, kPropBorderStyle, &borderStyle);
     Deref<TypedEditData>(control)->savedBorderStyle = static_cast<WORD>(borderStyle);
-    field::RecreateKeepingText<TypedEditData>(control, window);
+    field::RecreateWithStyles<TypedEditData>(control, window);
     VBSetControlProperty(control, kPropBorderStyle, Deref<TypedEditData>(control)->savedBorderStyle);
 }
 
@@ -389,7 +389,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         field::SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<LONG>(value)));
         return true;
     case kPropRValue:
-        field::SetEditText(control, edit::TypedTextOfReal(settings, field::RealOf(value),
+        field::SetEditText(control, edit::TypedTextOfReal(settings, RealOf(value),
                                                           Deref<TypedEditData>(control)->decimalDigits));
         return true;
     case kPropSetSel:
@@ -401,7 +401,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Deref<TypedEditData>(control)->useSystemColors) {
             SetSystemColours(control);
-            field::Redraw(window);
+            RedrawWithFrame(window);
         }
         return true;
     case kPropIncrement:
@@ -443,11 +443,11 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        field::RedrawAtDesignTime(window);
+        RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            field::Redraw(window);
+            RedrawWithFrame(window);
             return 0;
         }
         break;

@@ -297,7 +297,7 @@ void OnCreated(HCTL control, HWND window) {
     if (window) {
         field::ReplaceStyleBits(window, field::StylesOf<MaskEditData>(control));
     }
-    field::Redraw(window);
+    RedrawWithFrame(window);
     ReadDecimalKey(control);
 }
 
@@ -319,7 +319,7 @@ void OnSetFocus(HCTL control, HWND window) {
     if (Data(control).selectText) {
         field::SelectAll(control);
     }
-    field::Redraw(window);
+    RedrawWithFrame(window);
 }
 
 // A numeric field shows its value through the mask once the focus has gone.
@@ -344,7 +344,7 @@ LRESULT OnKillFocus(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
         field::SelectAll(control);
     }
     if (type != edit::MaskType::None) {
-        field::Redraw(window);
+        RedrawWithFrame(window);
     }
     return answer;
 }
@@ -437,22 +437,23 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     const edit::MaskValueSettings settings = ValueSettings(control, mask, AnswersAsTyped(control, window));
     switch (property) {
     case kPropIsValid:
-        field::Answer<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
+        AnswerProperty<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
         break;
     case kPropIValue:
-        field::Answer<SHORT>(receiver, edit::MaskIntValue(settings, text));
+        AnswerProperty<SHORT>(receiver, edit::MaskIntValue(settings, text));
         break;
     case kPropLValue:
-        field::Answer<LONG>(receiver, edit::MaskLongValue(settings, text));
+        AnswerProperty<LONG>(receiver, edit::MaskLongValue(settings, text));
         break;
     case kPropRValue:
-        field::Answer<float>(receiver, edit::MaskRealValue(settings, text));
+        AnswerProperty<float>(receiver, edit::MaskRealValue(settings, text));
         break;
     case kPropFormattedResult:
-        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
+        AnswerProperty<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
         break;
     default:
-        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
+        AnswerProperty<HSZ>(receiver,
+                            VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
         break;
     }
     return true;
@@ -487,7 +488,7 @@ void Recreate(HCTL control, HWND window) {
         return;
     }
     const BOOL keptAsTyped = Data(control).keptAsTyped;
-    field::RecreateKeepingText<MaskEditData>(control, window);
+    field::RecreateWithStyles<MaskEditData>(control, window);
     Data(control).keptAsTyped = keptAsTyped;
 }
 
@@ -512,7 +513,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetNumericValue(control, window, static_cast<LONG>(value));
         return true;
     case kPropRValue:
-        SetNumericValue(control, window, field::RealOf(value));
+        SetNumericValue(control, window, RealOf(value));
         return true;
     case kPropUnformattedValue:
         if (runTime && value != 0) {
@@ -522,7 +523,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Data(control).useSystemColors) {
             field::SetSystemColours(control, kPropBackColor, kPropForeColor);
-            field::Redraw(window);
+            RedrawWithFrame(window);
         }
         return true;
     case kPropIncrement:
@@ -590,11 +591,11 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        field::RedrawAtDesignTime(window);
+        RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            field::Redraw(window);
+            RedrawWithFrame(window);
             return 0;
         }
         break;

@@ -432,7 +432,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     const BYTE mode = Deref<Data>(control)->dataType;
     switch (property) {
     case kPropListCount:
-        *FromLParam<SHORT>(receiver) = static_cast<SHORT>(VBSuperControlProc(control, CB_GETCOUNT, 0, 0));
+        AnswerProperty(receiver, static_cast<SHORT>(VBSuperControlProc(control, CB_GETCOUNT, 0, 0)));
         return true;
     case kPropListIndex: {
         auto* access = FromLParam<DATASTRUCT>(receiver);
@@ -449,7 +449,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     case kPropOutValue: {
         const std::string text = SelectedText(window);
         const std::string out = mode == kDrivesMode && text.size() > 3 ? DriveLetter(text) : text;
-        *FromLParam<HSZ>(receiver) = NewHsz(control, out);
+        AnswerProperty(receiver, NewHsz(control, out));
         return true;
     }
     case kPropGetCurDir: {
@@ -457,7 +457,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
         if (!directory.empty() && directory.back() != '\\') {
             directory += '\\';
         }
-        *FromLParam<HSZ>(receiver) = NewHsz(control, directory);
+        AnswerProperty(receiver, NewHsz(control, directory));
         return true;
     }
     case kPropDriveValid: {
@@ -469,7 +469,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
             DosFileStatus status;
             valid = DosGetFileStatus(root.c_str(), &status) && status.directory;
         }
-        *FromLParam<BOOL>(receiver) = valid ? -1 : 0;
+        AnswerProperty<BOOL>(receiver, valid ? -1 : 0);
         return true;
     }
     default:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/control.h"
+#include "framework/hsz.h"
 #include "framework/patterns.h"
 
 #include <algorithm>
@@ -153,14 +154,6 @@ LRESULT AddItem(HWND window, const ItemMessages& messages, LPARAM arguments);
 LRESULT RemoveItem(HWND window, const ItemMessages& messages, LPARAM arguments);
 // VBM_METHOD: AddItem, RemoveItem and Refresh; any other method is the host's.
 LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPARAM method, LPARAM arguments);
-
-// ---- The caption ---------------------------------------------------------------------------------
-
-// A string's text, whole; empty for none.
-std::string HszText(HSZ string);
-// WM_GETTEXT of a caption: what fits with its NUL; answers the characters copied.
-LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
-LRESULT CaptionLength(HSZ caption);
 
 // ---- Property tables ----------------------------------------------------------------------------
 

@@ -134,8 +134,7 @@ bool TakeDrop(HCTL control, HDROP drop) {
         VBFireEvent(control, kFileDroppedEvent, &params);
     }
     tabbed_detail::FinishDrop(drop);
-    if (Record* record = Deref<Record>(control)) { // the event may have unloaded the form
-        record->dropHandle = HDROP{};
-    }
+    // An event that unloads the form leaves the record in place until the control returns.
+    Deref<Record>(control)->dropHandle = HDROP{};
     return true;
 }

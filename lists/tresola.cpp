@@ -337,7 +337,7 @@ HSZ TextOfItem(HCTL control, HWND window, SHORT index) {
 bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
     switch (property) {
     case kPropListCount:
-        *FromLParam<SHORT>(receiver) = static_cast<SHORT>(SendMessage(window, CB_GETCOUNT, 0, 0));
+        AnswerProperty(receiver, static_cast<SHORT>(SendMessage(window, CB_GETCOUNT, 0, 0)));
         return true;
     case kPropListIndex: {
         auto* access = FromLParam<DATASTRUCT>(receiver);
@@ -353,7 +353,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
     case kPropOutValue: { // the empty text while nothing is selected
         const auto selected = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
-        *FromLParam<DWORD>(receiver) = TextOfItem(control, window, selected).value;
+        AnswerProperty(receiver, TextOfItem(control, window, selected));
         return true;
     }
     default:

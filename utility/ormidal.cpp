@@ -2,13 +2,12 @@
 // through its value properties. The file is the only state: every read goes to it, every write goes
 // to it at once. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
 #include "framework/control.h"
-#include "framework/owners.h"
+#include "framework/hsz.h"
 #include "utility/shared.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -74,11 +73,6 @@ constexpr Symbolic kSymbolicNames[] = {
 
 // ---- Names ---------------------------------------------------------------------------------------
 
-std::string Text(HSZ string) {
-    const LockedHsz locked(string);
-    return locked.Text();
-}
-
 // The file that FileName names, and whether it exists. A symbolic name and a name without a directory
 // are in the Windows directory, where the profile functions look for them.
 bool ResolveIniFileName(std::string* path, HCTL control) {
@@ -86,7 +80,7 @@ bool ResolveIniFileName(std::string* path, HCTL control) {
     if (!fileName) {
         return false;
     }
-    *path = Text(fileName);
+    *path = HszText(fileName);
     for (const Symbolic& symbolic : kSymbolicNames) {
         if (lstrcmpi(path->c_str(), symbolic.name) == 0) {
             *path = symbolic.file;
@@ -119,8 +113,8 @@ bool FindPlace(HCTL control, Place* place) {
     const IniData* data = Deref<IniData>(control);
     const HSZ section = data->section;
     const HSZ key = data->key;
-    place->section = section ? Text(section) : "";
-    place->key = key ? Text(key) : "";
+    place->section = HszText(section);
+    place->key = HszText(key);
     return !place->file.empty() && !place->section.empty() && !place->key.empty();
 }
 
@@ -133,36 +127,34 @@ std::string ReadValue(const Place& place, const char* defaultValue) {
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+LRESULT OnGetProperty(HCTL control, WORD property, LPARAM receiver) {
     Place place;
     const bool placed = FindPlace(control, &place);
     if (property == kPropFileExist) {
-        *static_cast<LONG*>(receiver) = place.fileExists ? -1 : 0;
+        AnswerProperty<LONG>(receiver, place.fileExists ? -1 : 0);
         return 0;
     }
     const bool readable = placed && place.fileExists;
     if (property == kPropKeyExist) {
         const bool exists =
             readable && (ReadValue(place, kAbsent) != kAbsent || !ReadValue(place, "").empty());
-        *static_cast<LONG*>(receiver) = exists ? -1 : 0;
+        AnswerProperty<LONG>(receiver, exists ? -1 : 0);
         return 0;
     }
     const std::string text = readable ? ReadValue(place, "") : "";
     switch (property) {
     case kPropStringValue:
-        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+        AnswerProperty(receiver, VBCreateHsz(control, text.c_str()));
         break;
     case kPropIntegerValue:
     case kPropLongValue:
-        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str());
+        AnswerProperty<LONG>(receiver, LeadingLong(text.c_str()));
         break;
-    case kPropRealValue: {
-        const float real = LeadingSingle(text.c_str());
-        std::memcpy(receiver, &real, sizeof real);
+    case kPropRealValue:
+        AnswerProperty<float>(receiver, LeadingSingle(text.c_str()));
         break;
-    }
     case kPropBooleanValue:
-        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str()) != 0 ? -1 : 0;
+        AnswerProperty<LONG>(receiver, LeadingLong(text.c_str()) != 0 ? -1 : 0);
         break;
     default:
         break;
@@ -208,13 +200,9 @@ void WriteValue(HCTL control, WORD property, LPARAM value) {
     case kPropLongValue:
         text = std::to_string(static_cast<LONG>(value));
         break;
-    case kPropRealValue: {
-        const auto bits = static_cast<DWORD>(value);
-        float real = 0;
-        std::memcpy(&real, &bits, sizeof real);
-        text = RealText(real);
+    case kPropRealValue:
+        text = RealText(RealOf(value));
         break;
-    }
     case kPropBooleanValue:
         text = value != 0 ? "-1" : "0";
         break;
@@ -250,7 +238,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         return PaintAccessorIcon(window);
     case VBM_GETPROPERTY:
         if (wParam >= kPropStringValue && wParam <= kPropFileExist) {
-            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+            return OnGetProperty(control, wParam, lParam);
         }
         break;
     case VBM_SETPROPERTY:

@@ -6,7 +6,6 @@
 #include "utility/version_queries.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -249,21 +248,20 @@ LONG ReadFact(const std::string& file, WORD property) {
     }
 }
 
-LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+LRESULT OnGetProperty(HCTL control, WORD property, LPARAM receiver) {
     const std::string file = FileNameText(control);
     if (IsText(property)) {
         std::string text;
         if (!file.empty()) {
             GetVersionText(TextOf(property), &text, file.c_str());
         }
-        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+        AnswerProperty(receiver, VBCreateHsz(control, text.c_str()));
     } else if (property == kPropVersion) {
-        const float number = file.empty() ? 0.0F : GetVersionNumber(file.c_str());
-        std::memcpy(receiver, &number, sizeof number);
+        AnswerProperty<float>(receiver, file.empty() ? 0.0F : GetVersionNumber(file.c_str()));
     } else if (property == kPropDriveType) {
-        *static_cast<LONG*>(receiver) = GetDriveTypeCode(file);
+        AnswerProperty<LONG>(receiver, GetDriveTypeCode(file));
     } else {
-        *static_cast<LONG*>(receiver) = file.empty() ? 0 : ReadFact(file, property);
+        AnswerProperty<LONG>(receiver, file.empty() ? 0 : ReadFact(file, property));
     }
     return 0;
 }
@@ -361,7 +359,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         return PaintAccessorIcon(window);
     case VBM_GETPROPERTY:
         if (wParam >= kPropVersionText && wParam <= kPropDriveValid) {
-            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+            return OnGetProperty(control, wParam, lParam);
         }
         break;
     case VBM_SETPROPERTY:

@@ -179,7 +179,7 @@ LRESULT OnGetProperty(HCTL control, WORD property, LPARAM lParam) {
     const HDROP drop = Deref<DropTargetData>(control)->dropHandle;
     if (property == kPropDroppedFiles) {
         char unused[1];
-        *FromLParam<LONG>(lParam) = static_cast<SHORT>(QueryDrop(drop, DRAGQUERYFILE_COUNT, unused, 1));
+        AnswerProperty<LONG>(lParam, static_cast<SHORT>(QueryDrop(drop, DRAGQUERYFILE_COUNT, unused, 1)));
         return 0;
     }
     auto* element = FromLParam<DATASTRUCT>(lParam);
