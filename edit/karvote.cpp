@@ -4,6 +4,7 @@
 #include "edit/engine/keys.h"
 #include "edit/engine/typed.h"
 #include "edit/field.h"
+#include "edit/platform_tables.h"
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "platform/dos.h"
@@ -219,7 +220,6 @@ edit::TypedSettings SettingsOf(HCTL control) {
     settings.useSystemCfg = data.useSystemCfg;
     settings.incrementLevel = data.incrementValue;
     settings.separators.decimalChar = data.decimalChar;
-    settings.separators.thousandChar = data.thousandChar;
     settings.separators.dateChar = data.dateChar;
     settings.separators.timeChar = data.timeChar;
     settings.separators.decimalSep = data.decimalSep;
@@ -227,6 +227,7 @@ edit::TypedSettings SettingsOf(HCTL control) {
     settings.separators.dateSep = data.dateSep;
     settings.separators.timeSep = data.timeSep;
     settings.files = &kDisk;
+    settings.tables = &field::PlatformTables();
     return settings;
 }
 
@@ -289,7 +290,7 @@ void Reject(HCTL control) {
 // The path of one typed character. Characters that the field types itself come back with lParam 0.
 LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     const char ch = static_cast<char>(wParam);
-    switch (edit::GateKey(Deref<TypedEditData>(control)->readOnly, ch)) {
+    switch (edit::GateKey(field::PlatformTables(), Deref<TypedEditData>(control)->readOnly, ch)) {
     case edit::KeyGate::Reject:
         Reject(control);
         return 0;

@@ -5,6 +5,7 @@
 #include "edit/engine/keys.h"
 #include "edit/engine/masked.h"
 #include "edit/field.h"
+#include "edit/platform_tables.h"
 #include "framework/control.h"
 #include "framework/owners.h"
 
@@ -371,7 +372,7 @@ void DeleteSelection(HCTL control) {
 
 LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     const char ch = static_cast<char>(wParam);
-    switch (edit::GateKey(Data(control).readOnly, ch)) {
+    switch (edit::GateKey(field::PlatformTables(), Data(control).readOnly, ch)) {
     case edit::KeyGate::Reject:
         Reject(control);
         return 0;
@@ -387,6 +388,7 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     settings.caseMode = Data(control).caseMode;
     settings.stringMask = stringMask;
     settings.maxLength = Data(control).maxLength;
+    settings.tables = &field::PlatformTables();
     const edit::MaskKeystroke keystroke =
         edit::MaskedEditKeystroke(settings, field::EditText(control), field::EditSelection(control), ch);
     if (keystroke.deleteSelection) {
