@@ -9,6 +9,7 @@
 
 #include "abi/vbapi.h"
 #include "framework/drawing.h"
+#include "platform/classes.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/module.h"
