@@ -10,6 +10,7 @@
 #include "abi/vbapi.h"
 #include "framework/drawing.h"
 #include "framework/property_list.h"
+#include "platform/classes.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/module.h"
