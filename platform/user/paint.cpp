@@ -303,6 +303,7 @@ void PaintNow(HWND handle) {
         return;
     }
     const unsigned serial = window->paintSerial;
+    window->paintBegun = false;
     SendMessage(handle, WM_PAINT, 0, 0);
     window = Find(handle);
     if (window != nullptr && window->paintSerial == serial) {
@@ -346,6 +347,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     window->erase = false;
     window->internalPaint = false;
     ++window->paintSerial;
+    window->paintBegun = true;
     if (Window* parent = Find(window->parent)) {
         Region inParent(area);
         // Its siblings' frames may lie on what it is about to paint.

@@ -46,6 +46,7 @@ struct Window {
     bool frame = false; // WM_NCPAINT is due
     bool internalPaint = false;
     unsigned paintSerial = 0; // counts BeginPaint
+    bool paintBegun = false;  // BeginPaint was called in answer to the last WM_PAINT
     bool destroying = false;
     std::unique_ptr<Surface> surface; // top-level windows only
     ScrollBar bars[2];                // SB_HORZ, SB_VERT
