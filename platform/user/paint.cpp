@@ -304,8 +304,12 @@ void PaintNow(HWND handle) {
     }
     const unsigned serial = window->paintSerial;
     window->paintBegun = false;
+    const bool wasPainting = std::exchange(window->painting, true);
     SendMessage(handle, WM_PAINT, 0, 0);
     window = Find(handle);
+    if (window != nullptr) {
+        window->painting = wasPainting;
+    }
     if (window != nullptr && window->paintSerial == serial) {
         // A procedure that never paints must not be asked for ever.
         window->update.Clear();

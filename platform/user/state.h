@@ -45,8 +45,10 @@ struct Window {
     bool erase = false;
     bool frame = false; // WM_NCPAINT is due
     bool internalPaint = false;
-    unsigned paintSerial = 0; // counts BeginPaint
-    bool paintBegun = false;  // BeginPaint was called in answer to the last WM_PAINT
+    unsigned paintSerial = 0;       // counts BeginPaint
+    bool paintBegun = false;        // BeginPaint was called in answer to the last WM_PAINT
+    bool painting = false;          // answering WM_PAINT now
+    bool sunkWhilePainting = false; // sent itself to the bottom while it painted
     bool destroying = false;
     std::unique_ptr<Surface> surface; // top-level windows only
     ScrollBar bars[2];                // SB_HORZ, SB_VERT
