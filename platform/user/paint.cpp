@@ -8,10 +8,6 @@
 namespace user {
 namespace {
 
-// How far outside its window a control may draw its frame on the parent from WM_NCPAINT; a parent that
-// repaints that close to a child asks the child for its frame again, so the frame survives the erase.
-constexpr int kFrameReach = 4;
-
 struct OpenDc {
     HDC dc;
     HWND window;

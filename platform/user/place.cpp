@@ -123,7 +123,7 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     window = Find(handle);
     if (!(flags & SWP_NOREDRAW) && window != nullptr) {
         if (wasVisible && window->parent) {
-            Region uncovered(oldRect);
+            Region uncovered(Inset(oldRect, -kFrameReach, -kFrameReach));
             if (IsWindowVisible(handle)) {
                 uncovered.Subtract(window->rect);
             }

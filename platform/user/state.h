@@ -27,6 +27,11 @@ struct ScrollBar {
     bool disabled = false;
 };
 
+// How far outside its window a control may draw its frame on the parent from WM_NCPAINT; a parent that
+// repaints that close to a child asks the child for its frame again, so the frame survives the erase,
+// and a child that moves or hides has the parent repaint as far, so the frame goes with it.
+constexpr int kFrameReach = 4;
+
 struct Window {
     HWND handle;
     std::shared_ptr<WindowClass> windowClass; // outlives an unregistration while the window lives

@@ -279,6 +279,18 @@ TEST_F(Bitmap, FramesItselfOnTheFormAtRunTimeOnly) {
     host::Form* form = Open({"DisplayMode = 2", "Border3D = True"});
     EXPECT_EQ(Pixels(form, 8, 8, 3, 3), (Rows{"ndd", "ddd", "ddw"}));
     EXPECT_EQ(Pixels(form, 19, 17, 3, 3), (Rows{"www", "www", "wwn"}));
+
+    // Moved, it takes its frame along; hidden, it takes it away.
+    host::Control* bitmap = form->Find("Thing");
+    Set(bitmap, "Left", host::Value::Number(40));
+    desktop::Settle();
+    EXPECT_EQ(Pixels(form, 8, 8, 3, 3), (Rows{"nnn", "nnn", "nnn"}));
+    EXPECT_EQ(Pixels(form, 19, 17, 3, 3), (Rows{"nnn", "nnn", "nnn"}));
+    EXPECT_EQ(Pixels(form, 38, 8, 3, 3), (Rows{"ndd", "ddd", "ddw"}));
+    EXPECT_EQ(PaintedOutside(form, RECT{38, 8, 52, 20}), 0);
+    Set(bitmap, "Visible", host::Value::Boolean(false));
+    desktop::Settle();
+    EXPECT_EQ(PaintedOutside(form, RECT{}), 0);
     Finish();
     form = Open({"DisplayMode = 2", "Border3D = True"}, host::Mode::Design);
     EXPECT_EQ(PaintedOutside(form, kPlace), 0);
