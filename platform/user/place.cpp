@@ -134,7 +134,7 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
         if (wasVisible && restacked && !wentUp && window->parent) {
             UncoverPassedSiblings(*window, oldStack);
         }
-        if (IsWindowVisible(handle) && (moved || sized || wentUp || show || frameChanged)) {
+        if (IsWindowVisible(handle) && (moved || sized || restacked || show || frameChanged)) {
             InvalidateWhole(handle);
         }
     }
