@@ -119,15 +119,16 @@ TEST_F(Bitmap, ANewBitmapAdjustsItsWindowToThePicture) {
     EXPECT_EQ(Get(bitmap, "Width").number, 4);
 }
 
-// Growing to its picture while it paints, it still paints all that it grew to.
+// Growing to its picture while it paints, it still paints all that it grew to. In the form's corner
+// nothing of the form around it is repainted, which would paint it again.
 TEST_F(Bitmap, AdjustingToALargerPicturePaintsItWhole) {
     const Rows large(48, std::string(32, 'r') + std::string(32, 'B'));
     WriteBitmap(File("large.bmp"), large);
-    host::Form* form = Open({"DisplayMode = 3"}, host::Mode::Design, RectAt(10, 10, 20, 15));
+    host::Form* form = Open({"DisplayMode = 3"}, host::Mode::Design, RectAt(0, 0, 20, 15));
     host::Control* bitmap = form->Find("Thing");
     Set(bitmap, "Picture", host::Value::Text("large.bmp"));
     EXPECT_EQ(Get(bitmap, "Width").number, 64);
-    EXPECT_EQ(Pixels(form, 10, 10, 64, 48), large);
+    EXPECT_EQ(Pixels(form, 0, 0, 64, 48), large);
     EXPECT_FALSE(desktop::Settle()); // it settled
 }
 
