@@ -568,6 +568,8 @@ TEST_F(Tab, ChangingTabsLeaveNothingOfTheirReachBehind) {
                  EXPECT_TRUE(Call(form->Find("Two"), "Refresh"));
              }},
             {"Three again", [&] { Click(form->Find("Three")); }},
+            {"Three moved", [&] { Set(form->Find("Three"), "Left", host::Value::Number(150)); }},
+            {"One narrowed", [&] { Set(form->Find("One"), "Width", host::Value::Number(40)); }},
             {"Two hidden", [&] { Set(form->Find("Two"), "Visible", host::Value::Boolean(false)); }},
             {"Three hidden", [&] { Set(form->Find("Three"), "Visible", host::Value::Boolean(false)); }},
             {"One hidden", [&] { Set(form->Find("One"), "Visible", host::Value::Boolean(false)); }},
