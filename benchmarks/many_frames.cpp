@@ -1,5 +1,5 @@
 // Forms of many frames, side by side in a grid and nested one inside the other: loading (reading,
-// creating, showing and painting, then closing) and saving at design time. The time per frame should
+// creating, showing and painting), closing, and saving at design time. The time per frame should
 // stay about the same from the small form to the large one.
 #include "host/host.h"
 
@@ -23,7 +23,7 @@ std::string FrameLines(int index, int left, int top, int width, int height) {
            "\nHeight = " + std::to_string(height) + "\n";
 }
 
-// A grid of 100 columns, or each frame a little inside the one that holds it.
+// A grid of 100 columns, or each frame inside the one before.
 std::string FormText(Shape shape, int frames) {
     constexpr int kColumns = 100;
     constexpr int kCellWidth = 30;
@@ -39,10 +39,11 @@ std::string FormText(Shape shape, int frames) {
                     "End\n";
         }
     } else {
-        const int side = 2 * frames + 40;
-        text = "Begin Form Many\nWidth = " + std::to_string(side) + "\nHeight = " + std::to_string(side) + "\n";
+        // Each of a new control's size and place, so that the deep ones lie clipped away inside the
+        // others and the painting measured is the windows', not the pixels'.
+        text = "Begin Form Many\n";
         for (int i = 0; i < frames; ++i) {
-            text += FrameLines(i, 1, 1, side - 2 * i - 10, side - 2 * i - 10);
+            text += "Begin Frame P" + std::to_string(i) + "\n";
         }
         for (int i = 0; i < frames; ++i) {
             text += "End\n";
@@ -76,6 +77,7 @@ private:
     std::filesystem::path folder_;
 };
 
+// Opening the form, creating and showing every frame, and painting them; then, untimed, closing it.
 void LoadForm(benchmark::State& state) {
     const int frames = static_cast<int>(state.range(1));
     const FormFile file(static_cast<Shape>(state.range(0)), frames);
@@ -89,7 +91,31 @@ void LoadForm(benchmark::State& state) {
             break;
         }
         desktop::Settle();
+        state.PauseTiming();
         host.CloseForm(form);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+}
+
+// Closing the painted form, each control destroyed and the form repainting where it was.
+void CloseForm(benchmark::State& state) {
+    const int frames = static_cast<int>(state.range(1));
+    const FormFile file(static_cast<Shape>(state.range(0)), frames);
+    desktop::Reset();
+    host::Host host({.mode = host::Mode::Design});
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::Failure failure;
+        host::Form* form = host.OpenForm(file.Path(), &failure);
+        if (form == nullptr) {
+            state.SkipWithError(failure.Message().c_str());
+            break;
+        }
+        desktop::Settle();
+        state.ResumeTiming();
+        host.CloseForm(form);
+        desktop::Settle();
     }
     state.SetItemsProcessed(state.iterations() * frames);
 }
@@ -117,6 +143,13 @@ void SaveForm(benchmark::State& state) {
 
 // Side by side (0) 1,000 and 10,000 frames; nested (1) 100 and 1,000 deep, as deep as a form holds.
 BENCHMARK(LoadForm)
+    ->ArgNames({"nested", "frames"})
+    ->Args({kSideBySide, 1'000})
+    ->Args({kSideBySide, 10'000})
+    ->Args({kNested, 100})
+    ->Args({kNested, 1'000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CloseForm)
     ->ArgNames({"nested", "frames"})
     ->Args({kSideBySide, 1'000})
     ->Args({kSideBySide, 10'000})

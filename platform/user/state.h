@@ -27,6 +27,8 @@ struct ScrollBar {
     bool disabled = false;
 };
 
+struct ChildPlaces;
+
 struct Window {
     HWND handle;
     std::shared_ptr<WindowClass> windowClass; // outlives an unregistration while the window lives
@@ -49,6 +51,14 @@ struct Window {
     bool destroying = false;
     std::unique_ptr<Surface> surface; // top-level windows only
     ScrollBar bars[2];                // SB_HORZ, SB_VERT
+    HWND topLevel;                    // itself, or the top-level window it lies in
+    mutable POINT surfaceOrigin;      // ClientOriginOnSurface, while no window has moved since
+    mutable unsigned long long surfaceOriginAt = 0;
+    mutable bool shown = false; // IsWindowVisible, in the same way
+    mutable unsigned long long shownAt = 0;
+    long long stackOrder = 0;         // among its siblings: the smaller, the nearer the top
+    RECT indexed;                     // its rect as its parent's ChildPlaces holds it
+    std::shared_ptr<ChildPlaces> places; // its children by place, once it has many
 };
 
 struct PostedMessage {
@@ -66,7 +76,19 @@ bool IsTopLevel(const Window& window);
 Window* TopLevelOf(Window* window);
 std::vector<HWND>& SiblingsOf(const Window& window); // a top-level window's are the other top-level ones
 
+// Children by place (children.cpp). ChildrenMeeting answers, the topmost first, every child whose rect,
+// at least a pixel wide and high, meets the area (in the parent's client coordinates).
+std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area);
+void ChildAdded(Window& parent, Window& child); // just put at the bottom of the children
+void ChildRemoved(Window& parent, const Window& child);
+void ChildMoved(Window& child);
+void ChildrenRestacked(const Window& parent);
+
 // Geometry, all in integers. The surface of a top-level window is its client area.
+// Called wherever a window moves, is sized, shown, hidden or destroyed: the origins and the visibility
+// worked out before are stale.
+void LayoutChanged();
+bool Shown(const Window& window); // IsWindowVisible
 POINT ClientOriginOnScreen(const Window& window);
 POINT ClientOriginOnSurface(const Window& window);
 POINT WindowOriginOnSurface(const Window& window);

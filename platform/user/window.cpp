@@ -31,34 +31,58 @@ std::vector<HWND>& SiblingsOf(const Window& window) {
 }
 
 Window* TopLevelOf(Window* window) {
-    while (window != nullptr && window->parent) {
-        window = Find(window->parent);
-    }
-    return window;
+    return window != nullptr ? Find(window->topLevel) : nullptr;
 }
 
-POINT ClientOriginOnScreen(const Window& window) {
-    POINT origin{window.rect.left + window.client.left, window.rect.top + window.client.top};
-    if (const Window* parent = Find(window.parent)) {
-        const POINT base = ClientOriginOnScreen(*parent);
-        origin.x += base.x;
-        origin.y += base.y;
-    }
-    return origin;
+namespace {
+
+// Counts changes of layout, so that what a deep window inherits is worked out once between them.
+unsigned long long& LayoutSerial() {
+    static unsigned long long serial = 1;
+    return serial;
 }
 
-POINT WindowOriginOnSurface(const Window& window) {
-    const Window* parent = Find(window.parent);
-    if (parent == nullptr) {
-        return {-window.client.left, -window.client.top};
-    }
-    const POINT base = ClientOriginOnSurface(*parent);
-    return {base.x + window.rect.left, base.y + window.rect.top};
+} // namespace
+
+void LayoutChanged() {
+    ++LayoutSerial();
 }
 
 POINT ClientOriginOnSurface(const Window& window) {
-    const POINT origin = WindowOriginOnSurface(window);
-    return {origin.x + window.client.left, origin.y + window.client.top};
+    if (window.surfaceOriginAt != LayoutSerial()) {
+        POINT origin{};
+        if (const Window* parent = Find(window.parent)) {
+            const POINT base = ClientOriginOnSurface(*parent);
+            origin = {base.x + window.rect.left + window.client.left, base.y + window.rect.top + window.client.top};
+        }
+        window.surfaceOrigin = origin;
+        window.surfaceOriginAt = LayoutSerial();
+    }
+    return window.surfaceOrigin;
+}
+
+bool Shown(const Window& window) {
+    if (window.shownAt != LayoutSerial()) {
+        const Window* parent = Find(window.parent);
+        window.shown = (window.style & WS_VISIBLE) && (!window.parent || (parent != nullptr && Shown(*parent)));
+        window.shownAt = LayoutSerial();
+    }
+    return window.shown;
+}
+
+POINT WindowOriginOnSurface(const Window& window) {
+    const POINT client = ClientOriginOnSurface(window);
+    return {client.x - window.client.left, client.y - window.client.top};
+}
+
+// The surface of a top-level window is its client area.
+POINT ClientOriginOnScreen(const Window& window) {
+    POINT origin = ClientOriginOnSurface(window);
+    if (const Window* top = Find(window.topLevel)) {
+        origin.x += top->rect.left + top->client.left;
+        origin.y += top->rect.top + top->client.top;
+    }
+    return origin;
 }
 
 RECT WindowRectOnSurface(const Window& window) {
@@ -81,15 +105,23 @@ void RecalculateClient(Window& window) {
             area = RectAt(still->rect.left, still->rect.top, 0, 0);
         }
         still->client = Offset(area, -still->rect.left, -still->rect.top);
+        LayoutChanged();
     }
 }
 
 namespace {
 
 void Unlink(Window& window) {
-    std::erase(TopLevels(), window.handle);
     if (Window* parent = Find(window.parent)) {
-        std::erase(parent->children, window.handle);
+        // The youngest usually goes first: look from the bottom.
+        std::vector<HWND>& children = parent->children;
+        const auto at = std::find(children.rbegin(), children.rend(), window.handle);
+        if (at != children.rend()) {
+            children.erase(std::next(at).base());
+        }
+        ChildRemoved(*parent, window);
+    } else {
+        std::erase(TopLevels(), window.handle);
     }
 }
 
@@ -177,8 +209,10 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
     }
     Window* window = Find(handle);
     window->handle = handle;
+    window->topLevel = parent ? Find(parent)->topLevel : handle;
     if (Window* parentWindow = Find(parent)) {
         parentWindow->children.push_back(handle); // beneath its elder siblings
+        ChildAdded(*parentWindow, *window);
     } else {
         TopLevels().insert(TopLevels().begin(), handle);
     }
@@ -241,7 +275,12 @@ bool DestroyWindow(HWND handle) {
     while ((window = Find(handle)) != nullptr && !window->children.empty()) {
         const HWND child = window->children.back();
         if (!DestroyWindow(child)) {
-            std::erase(Find(handle)->children, child); // mid-destruction already: let it finish alone
+            // Mid-destruction already: let it finish alone.
+            Window* self = Find(handle);
+            std::erase(self->children, child);
+            if (const Window* going = Find(child)) {
+                ChildRemoved(*self, *going);
+            }
         }
     }
     KillTimersOf(handle);
@@ -255,6 +294,7 @@ bool DestroyWindow(HWND handle) {
     if (window != nullptr) {
         Unlink(*window);
         Windows().Remove(handle);
+        LayoutChanged();
     }
     RetargetOpenDCs();
     return true;
