@@ -674,10 +674,12 @@ bool GetRaw(ControlImpl* control, int position, std::optional<int> index, void* 
         if (!index) {
             return Fail(failure, control, entry, "needs an index");
         }
+        if ((info.fl & PF_fGetMsg) == 0) {
+            return Fail(failure, control, entry, "cannot be read");
+        }
         DATASTRUCT data{0, ElementIndex(*index)};
-        if ((info.fl & PF_fGetMsg) == 0 ||
-            SendToControl(control, VBM_GETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) != 0) {
-            return Fail(failure, control, entry, "cannot be read at " + std::to_string(*index));
+        if (SendToControl(control, VBM_GETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) != 0) {
+            return Fail(failure, control, entry, "cannot be read at index " + std::to_string(*index));
         }
         std::memcpy(receiver, &data.data, 4);
         return true;

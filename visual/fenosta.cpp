@@ -3,6 +3,7 @@
 // it; the program sets the state through SetState. The button class does the pressing, capture, keys
 // and focus; the painting is visual/picture_button.cpp.
 #include "framework/control.h"
+#include "visual/graphic_control.h"
 #include "visual/picture_button.h"
 #include "visual/shared.h"
 
@@ -266,6 +267,7 @@ bool OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT* item) {
     if (item == nullptr || !window || item->hwndItem != window) {
         return false;
     }
+    ClipToClient(item->hDC, window); // the button's DC reaches the form, and pictures overshoot
     switch (item->itemAction) {
     case ODA_DRAWENTIRE:
         PicBtnDrawEntire(LookOf(control), window, *item);

@@ -218,6 +218,17 @@ RECT RectInParent(HWND window) {
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
+// The tab draws one pixel beyond its window, onto the form and under its neighbours: when that drawing
+// changes, the parent repaints there, and the tab, reaching it, is painted again with it.
+void RepaintWithReach(HWND window) {
+    if (!IsWindowVisible(window)) {
+        return;
+    }
+    RECT reach = RectInParent(window);
+    InflateRect(&reach, 1, 1);
+    RedrawWindow(GetParent(window), &reach, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 // The active tab rises 1 pixel and widens 2 at each side that is not an end of the row, the leftmost
 // tested first, and comes to the top so as to cover its neighbours' edges. A tab that has grown
 // stays as it is.
@@ -241,7 +252,7 @@ void StandDown(HCTL control, HWND window) {
     const int left = std::exchange(data->grownLeft, 0);
     const int right = std::exchange(data->grownRight, 0);
     if (left == 0 && right == 0) {
-        InvalidateRect(window, nullptr, false);
+        RepaintWithReach(window); // its page edge comes back
         return;
     }
     const RECT r = RectInParent(window);
@@ -345,7 +356,9 @@ void OnSetProperty(HCTL control, HWND window, WPARAM property) {
         TakeSystemColours(control);
         RenewBrush(control);
     }
-    RepaintAtDesignTime(window, false);
+    if (IsDesignTime() && window) {
+        RepaintWithReach(window);
+    }
 }
 
 TabLook LookOf(HCTL control, const char* caption) {
@@ -384,6 +397,10 @@ bool OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT* item) {
         break;
     case ODA_SELECT:
         TabDrawPressed(look, window, *item);
+        // The held-down look changed edges, some of them on the form: released, it is drawn whole again.
+        if ((item->itemState & ODS_SELECTED) == 0) {
+            RepaintWithReach(window);
+        }
         break;
     default:
         TabDrawFocus(*item);
@@ -440,7 +457,7 @@ QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, W
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
             if (window) {
-                InvalidateRect(window, nullptr, true);
+                RepaintWithReach(window);
             }
             return 0;
         }

@@ -5,6 +5,7 @@
 #include "framework/owners.h"
 #include "platform/gdi.h"
 #include "visual/edge_points.h"
+#include "visual/graphic_control.h"
 
 #include <span>
 
@@ -396,6 +397,7 @@ COLORREF DefaultColour(WPARAM index) {
 void SpinOnPaint(const SpinSite& site, HWND window) {
     const PaintDC paint(window);
     const HDC dc = paint.get();
+    ClipToClient(dc, window); // the arrows overshoot a small spin
     const SpinEngine engine = *site.Engine();
     COLORREF colours[kSpinColours];
     for (WPARAM i = 0; i < kSpinColours; ++i) {

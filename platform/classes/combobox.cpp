@@ -147,7 +147,11 @@ void DrawField(HWND window, const ComboBox& combo, HDC dc) {
         draw.hDC = dc;
         draw.rcItem = item;
         draw.itemData = selected >= 0 ? static_cast<DWORD>(ToList(combo, LB_GETITEMDATA, selected)) : 0;
+        // The owner draws the field alone: not the frame, the button or the parent around it.
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, item.left, item.top, item.right, item.bottom);
         SendMessage(GetParent(window), WM_DRAWITEM, static_cast<WPARAM>(draw.CtlID), ToLParam(&draw));
+        RestoreDC(dc, saved);
         return;
     }
     FillRect(dc, &item, SysColorBrushRef(focused ? COLOR_HIGHLIGHT : COLOR_WINDOW));

@@ -140,9 +140,13 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         NonClientButtonDown(handle, static_cast<SHORT>(wParam), MAKEPOINT(lParam));
         return 0;
     case WM_PAINT: {
-        PAINTSTRUCT paint;
-        BeginPaint(handle, &paint);
-        EndPaint(handle, &paint);
+        // A window that painted and then passes the message on keeps what became invalid since (it
+        // grew, say) for the next paint.
+        if (!window->paintBegun) {
+            PAINTSTRUCT paint;
+            BeginPaint(handle, &paint);
+            EndPaint(handle, &paint);
+        }
         return 0;
     }
     case WM_ERASEBKGND:

@@ -8,10 +8,6 @@
 namespace user {
 namespace {
 
-// How far outside its window a control may draw its frame on the parent from WM_NCPAINT; a parent that
-// repaints that close to a child asks the child for its frame again, so the frame survives the erase.
-constexpr int kFrameReach = 4;
-
 struct OpenDc {
     HDC dc;
     HWND window;
@@ -321,8 +317,13 @@ void PaintNow(HWND handle) {
         return;
     }
     const unsigned serial = window->paintSerial;
+    window->paintBegun = false;
+    const bool wasPainting = std::exchange(window->painting, true);
     SendMessage(handle, WM_PAINT, 0, 0);
     window = Find(handle);
+    if (window != nullptr) {
+        window->painting = wasPainting;
+    }
     if (window != nullptr && window->paintSerial == serial) {
         // A procedure that never paints must not be asked for ever.
         window->update.Clear();
@@ -364,6 +365,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     window->erase = false;
     window->internalPaint = false;
     ++window->paintSerial;
+    window->paintBegun = true;
     if (Window* parent = Find(window->parent)) {
         Region inParent(area);
         // Its siblings' frames may lie on what it is about to paint.

@@ -10,8 +10,20 @@ namespace {
 void Restack(Window& window, HWND insertAfter) {
     std::vector<HWND>& siblings = SiblingsOf(window);
     std::erase(siblings, window.handle);
+    const bool sinking = insertAfter == HWND_BOTTOM && window.painting;
+    window.sunkWhilePainting = sinking;
     if (insertAfter == HWND_BOTTOM) {
-        siblings.push_back(window.handle);
+        // Two that each send themselves to the bottom as they paint would pass each other for ever:
+        // the one already there keeps its place.
+        auto bottom = siblings.end();
+        while (sinking && bottom != siblings.begin()) {
+            const Window* below = Find(*(bottom - 1));
+            if (below == nullptr || !below->sunkWhilePainting) {
+                break;
+            }
+            --bottom;
+        }
+        siblings.insert(bottom, window.handle);
         return;
     }
     const auto after = std::find(siblings.begin(), siblings.end(), insertAfter);
@@ -122,13 +134,15 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     window = Find(handle);
     if (!(flags & SWP_NOREDRAW) && window != nullptr) {
         if (wasVisible && window->parent) {
-            Region uncovered(oldRect);
+            Region uncovered(Inset(oldRect, -kFrameReach, -kFrameReach));
             if (IsWindowVisible(handle)) {
                 uncovered.Subtract(window->rect);
             }
             InvalidateUncovered(window->parent, uncovered);
         }
-        if (wasVisible && restacked && window->parent) {
+        // Going down never uncovers any of the window itself.
+        const bool wentUp = restacked && StackIndex(*window) < oldIndex;
+        if (wasVisible && restacked && !wentUp && window->parent) {
             UncoverPassedSiblings(*window, oldStack);
         }
         if (IsWindowVisible(handle) && (moved || sized || restacked || show || frameChanged)) {

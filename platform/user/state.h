@@ -27,6 +27,11 @@ struct ScrollBar {
     bool disabled = false;
 };
 
+// How far outside its window a control may draw its frame on the parent from WM_NCPAINT; a parent that
+// repaints that close to a child asks the child for its frame again, so the frame survives the erase,
+// and a child that moves or hides has the parent repaint as far, so the frame goes with it.
+constexpr int kFrameReach = 4;
+
 struct ChildPlaces;
 
 struct Window {
@@ -47,7 +52,10 @@ struct Window {
     bool erase = false;
     bool frame = false; // WM_NCPAINT is due
     bool internalPaint = false;
-    unsigned paintSerial = 0; // counts BeginPaint
+    unsigned paintSerial = 0;       // counts BeginPaint
+    bool paintBegun = false;        // BeginPaint was called in answer to the last WM_PAINT
+    bool painting = false;          // answering WM_PAINT now
+    bool sunkWhilePainting = false; // sent itself to the bottom while it painted
     bool destroying = false;
     std::unique_ptr<Surface> surface; // top-level windows only
     ScrollBar bars[2];                // SB_HORZ, SB_VERT

@@ -263,7 +263,8 @@ bool DestroyWindow(HWND handle) {
     }
     window->destroying = true;
     if (IsWindowVisible(handle) && window->parent) {
-        InvalidateUncovered(window->parent, Region(window->rect));
+        // As when it hides: what it drew around itself on the parent goes with it.
+        InvalidateUncovered(window->parent, Region(Inset(window->rect, -kFrameReach, -kFrameReach)));
     }
     // Only the window asked to go tells its parents; its children go with it unannounced.
     const Window* parent = Find(window->parent);

@@ -149,6 +149,11 @@ TEST(Program, ArrayPropertiesTakeEveryIndexTheControlTakes) {
         EXPECT_EQ(failed.status, 1) << c.script;
         EXPECT_EQ(failed.err, c.error);
     }
+    // A property that is only written says so at any index, at design time too.
+    program::Result designed = program::Run({"run", "lists.frm", "--design", "--headless", "--script", "-"},
+                                            scratch, "get Label.TabList(0)\n");
+    EXPECT_EQ(designed.status, 1);
+    EXPECT_EQ(designed.err, "<stdin>:1: Label.TabList: cannot be read\n");
 }
 
 TEST(Program, BoundsHowDeepHandlersAndValuesNest) {

@@ -275,6 +275,49 @@ TEST_F(PictureCombo, PicturesSitInTheirColumn) {
     }
 }
 
+// The closed field's picture shows only in the field: a tall one reaches neither the form above nor
+// below, a wide one covers neither the frame nor the button.
+TEST_F(PictureCombo, TheFieldsPictureStaysInTheField) {
+    const struct {
+        const char* name;
+        int width, height;
+        const char* lines;
+    } cases[] = {
+        {"tall", 20, 90, "      XMarginBitmap = 20\n      YMarginBitmap = -35\n"},
+        {"wide", 320, 10, "      XMarginBitmap = -20\n      YMarginBitmap = 5\n"},
+        {"both, cropped", 320, 90,
+         "      UseTranspBitmap = False\n      XMarginBitmap = -20\n      YMarginBitmap = -35\n"
+         "      BitmapWidth = 320\n      BitmapHeight = 90\n"},
+    };
+    for (const auto& c : cases) {
+        host::Control* combo = RunCombo(std::string("      Caption = \"1\"\n      DataType = 1\n"
+                                                    "      DisplayMode = 1\n      UseTranspBitmap = True\n") +
+                                        c.lines);
+        ASSERT_NE(combo, nullptr);
+        Set(combo, "Bitmap01", Value::Text(Picture("green.bmp", c.width, c.height, kGreen)));
+        desktop::Settle();
+        RECT client;
+        GetClientRect(combo->Window(), &client);
+        const int button = client.right - GetSystemMetrics(SM_CXVSCROLL);
+        int inField = 0;
+        std::string strays;
+        for (int y = client.top - 40; y < client.bottom + 40; ++y) {
+            for (int x = client.left - 30; x < client.right + 30; ++x) {
+                if (PixelAt(combo, {x, y}) != kGreen) {
+                    continue;
+                }
+                const bool field = x > client.left && x < button && y > client.top && y < client.bottom - 1;
+                inField += field ? 1 : 0;
+                if (!field && strays.size() < 80) {
+                    strays += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+                }
+            }
+        }
+        EXPECT_GT(inField, 0) << c.name;
+        EXPECT_EQ(strays, "") << c.name;
+    }
+}
+
 TEST_F(PictureCombo, SelectedAndDisabledItemsTakeTheirColours) {
     host::Control* combo = RunCombo("      Caption = \"Alpha\xA4"
                                     "Beta\"\n      DataType = 0\n      Text3D = 2\n");

@@ -157,6 +157,11 @@ TEST_F(UserTest, AFrameDrawnOnTheParentSurvivesTheParentsErase) {
     EXPECT_EQ(Pixel(49, 19), kBlack);
     EXPECT_EQ(Pixel(70, 40), kBlack);
     EXPECT_EQ(Pixel(48, 18), kFace);
+    // Destroyed, it takes its frame along.
+    DestroyWindow(child);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(49, 19), kFace);
+    EXPECT_EQ(Pixel(70, 40), kFace);
 }
 
 TEST_F(UserTest, BorderIsAOnePixelBlackFrameAndNcPaintReachesBorderlessWindows) {

@@ -77,6 +77,23 @@ TEST_F(DropTarget, CoversItsFormBehindTheOthersAndLetsTheMouseThrough) {
     EXPECT_EQ(Get(target, "Width"), Value::Number(Width(form)));
 }
 
+// Each goes to the bottom as it paints; the two must not take turns for ever, and the form is painted.
+TEST_F(DropTarget, TwoOnOneFormSettleAndPaintIt) {
+    Open(host::Mode::Run, "QyDDrop",
+         "   End\n   Begin QyDDrop Other\n      BackColor = &H000000FF\n      UseSystemColors = False\n");
+    ASSERT_NE(form_, nullptr);
+    int passes = 0;
+    while (desktop::Settle() && passes < 100) {
+        ++passes;
+    }
+    EXPECT_LT(passes, 3);
+    EXPECT_THAT(Pixel(150, 100), ::testing::AnyOf(0xC0C0C0u, 0xFF0000u));
+    InvalidateRect(form_->Window(), nullptr, true);
+    EXPECT_TRUE(desktop::Settle());
+    EXPECT_FALSE(desktop::Settle());
+    EXPECT_THAT(Pixel(150, 100), ::testing::AnyOf(0xC0C0C0u, 0xFF0000u));
+}
+
 TEST_F(DropTarget, PaintsTheButtonFaceWithSystemColoursAndItsBackColorWithout) {
     OpenTarget(host::Mode::Run, "      BackColor = &H000000FF\n");
     EXPECT_EQ(Pixel(150, 100), 0xC0C0C0u);

@@ -285,17 +285,27 @@ TEST_F(Label, PaintsItsCaptionInTheCaseAskedAndKeepsItAsTyped) {
 
 // The window becomes the text's one-line extent and 13 by 6 pixels more, and is painted whole at
 // that size.
+// From a label larger and from one smaller both ways: growing while it paints, it still paints it all,
+// also in the form's corner, where nothing of the form around it is repainted with it.
 TEST_F(Label, AutosizesToItsTextWhenItPaints) {
-    for (const char* caption : {"", "Autosized", "Grows far wider than the label was"}) {
+    const struct {
+        const char* caption;
+        RECT place;
+    } cases[] = {{"", RectAt(10, 10, 60, 40)},
+                 {"Autosized", RectAt(10, 10, 60, 40)},
+                 {"Grows far wider than the label was", RectAt(10, 10, 60, 40)},
+                 {"Autosized", RectAt(10, 10, 4, 3)},
+                 {"Autosized", RectAt(0, 0, 4, 3)}};
+    for (const auto& [caption, start] : cases) {
         host::Control* label = OpenLabel("      Caption = " + host::Value::Text(caption).Print() +
                                              "\n      BackColor = 2\n      ForeColor = &H00FFFFFF\n"
                                              "      Autosizing = True\n",
-                                         host::Mode::Run, RectAt(10, 10, 60, 40));
+                                         host::Mode::Run, start);
         ASSERT_NE(label, nullptr);
         const SIZE text = Extent(label, caption);
         EXPECT_EQ(Get(label, "Width").number, text.cx + 13) << caption;
         EXPECT_EQ(Get(label, "Height").number, text.cy + 6) << caption;
-        EXPECT_EQ(Get(label, "Left").number, 10);
+        EXPECT_EQ(Get(label, "Left").number, start.left);
         const RECT place = PlaceOf(label);
         const int black = Width(Ink(label, kBlack)) * Height(Ink(label, kBlack));
         EXPECT_EQ(black, Width(place) * Height(place)) << caption;

@@ -507,6 +507,34 @@ TEST_F(PictureButton, PlacesAnIconByDisplayMode) {
     }
 }
 
+// A picture larger than the button shows only inside it, and nothing is left around it after.
+TEST_F(PictureButton, DrawsNothingOnTheFormAroundIt) {
+    WriteIcon("green.ico", kGreen);
+    WriteBitmap("wide.bmp", 40, 40, [](int, int) { return kGreen; });
+    for (const char* picture :
+         {"green.ico\"\n", "wide.bmp\"\n      DisplayMode = 1\n      XMargin = -5\n      YMargin = -5\n"}) {
+        host::Control* button =
+            OpenButton(host::Mode::Run,
+                       std::string("      Width = 28\n      Height = 28\n      PictureUp = \"") + picture);
+        ASSERT_NE(button, nullptr);
+        const auto ring = [&] {
+            const std::vector<std::string> rows = ScreenAt(button->Parent(), RectAt(9, 9, 30, 30));
+            std::string around = rows.front() + rows.back();
+            for (const std::string& row : rows) {
+                around += std::string{row.front(), row.back()};
+            }
+            return around;
+        };
+        EXPECT_EQ(ring().find('g'), std::string::npos) << picture;
+        EXPECT_NE(Screen(button)[14].find('g'), std::string::npos) << picture; // it is drawn inside
+        host::Failure failure;
+        ASSERT_TRUE(button->Call("Refresh", {}, &failure)) << failure.Message();
+        desktop::Settle();
+        EXPECT_EQ(ring().find('g'), std::string::npos) << picture;
+        Finish();
+    }
+}
+
 TEST_F(PictureButton, LeavesTheKeyColourOfATransparentBitmap) {
     WriteBitmap("keyed.bmp", 4, 2, [](int x, int) { return x < 2 ? 0xFF00FFu : kRed; });
     for (const char* mode : {"1", "2", "0"}) {

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -74,6 +75,22 @@ protected:
         desktop::Mouse(tab->Parent()->Window(), point, desktop::MouseAction::Down);
         desktop::Mouse(tab->Parent()->Window(), point, desktop::MouseAction::Up);
         desktop::Settle();
+    }
+
+    // The rows of the form that painting it afresh changes, each as it was and as it became.
+    static std::string ChangedByRepainting(host::Form* form) {
+        desktop::Settle();
+        const Rows seen = Pixels(form, 0, 0, 220, 80);
+        RedrawWindow(form->Window(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        desktop::Settle();
+        const Rows fresh = Pixels(form, 0, 0, 220, 80);
+        std::string changes;
+        for (std::size_t row = 0; row < seen.size(); ++row) {
+            if (seen[row] != fresh[row]) {
+                changes += std::to_string(row) + " " + seen[row] + "\n   " + fresh[row] + "\n";
+            }
+        }
+        return changes;
     }
 
     // Only the events that the tabs raise themselves.
@@ -505,6 +522,69 @@ TEST_F(Tab, ThePageEdgeRunsUnderTheGapsBetweenTabs) {
         // Now Two stands open from 70 on, and One's edge runs on to 69.
         Click(form->Find("Two"));
         EXPECT_EQ(Pixels(form, 68, 43, 6, 1), Rows{newLook ? "www..." : "wwk..."}) << minor;
+        Finish();
+    }
+}
+
+// Whatever the row went through, the form around the tabs looks as when it is painted afresh: what a
+// tab drew one pixel beyond its window goes when the tab grows, shrinks, changes state or hides.
+TEST_F(Tab, ChangingTabsLeaveNothingOfTheirReachBehind) {
+    for (int minor : {10, 95}) {
+        SetWindowsVersion(3, static_cast<BYTE>(minor));
+        std::string text = kRow;
+        text.insert(text.find("   Begin QyTab Back"), "   BackColor = &H00000080\n");
+        for (const char* line : {"Caption = \"&One\"", "Caption = \"&Two\"", "Caption = \"T&hree\""}) {
+            text.insert(text.find(line), "TabCorners = True\n      ");
+        }
+        host::Form* form = OpenRow(host::Mode::Run, text);
+        ASSERT_NE(form, nullptr);
+        const auto press = [](WORD key) {
+            desktop::KeyDown(VK_MENU);
+            desktop::KeyDown(key);
+            desktop::KeyUp(key);
+            desktop::KeyUp(VK_MENU);
+            desktop::Settle();
+        };
+        const struct {
+            const char* name;
+            std::function<void()> act;
+        } steps[] = {
+            {"Two", [&] { Click(form->Find("Two")); }},
+            {"Three", [&] { Click(form->Find("Three")); }},
+            {"One", [&] { Click(form->Find("One")); }},
+            {"Alt+T", [&] { press('T'); }},
+            {"Alt+O", [&] { press('O'); }},
+            {"Back", [&] { Click(form->Find("Back")); }},
+            {"One again", [&] { Click(form->Find("One")); }},
+            {"Two let go off it",
+             [&] {
+                 desktop::Mouse(form->Window(), {100, 34}, desktop::MouseAction::Down);
+                 desktop::Mouse(form->Window(), {100, 70}, desktop::MouseAction::Move);
+                 desktop::Mouse(form->Window(), {100, 70}, desktop::MouseAction::Up);
+             }},
+            {"Two by the program and refreshed",
+             [&] {
+                 Set(form->Find("Two"), "Active", host::Value::Boolean(true));
+                 EXPECT_TRUE(Call(form->Find("Two"), "Refresh"));
+             }},
+            {"Three again", [&] { Click(form->Find("Three")); }},
+            {"Three moved", [&] { Set(form->Find("Three"), "Left", host::Value::Number(150)); }},
+            {"One narrowed", [&] { Set(form->Find("One"), "Width", host::Value::Number(40)); }},
+            {"Two hidden", [&] { Set(form->Find("Two"), "Visible", host::Value::Boolean(false)); }},
+            {"Three hidden", [&] { Set(form->Find("Three"), "Visible", host::Value::Boolean(false)); }},
+            {"One hidden", [&] { Set(form->Find("One"), "Visible", host::Value::Boolean(false)); }},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            EXPECT_EQ(ChangedByRepainting(form), "") << minor << " " << step.name;
+        }
+        Finish();
+        // At design time a property change repaints the tab, page edge and all.
+        form = OpenRow(host::Mode::Design, text);
+        ASSERT_NE(form, nullptr);
+        Set(form->Find("Two"), "Active", host::Value::Boolean(true));
+        Set(form->Find("One"), "Active", host::Value::Boolean(false));
+        EXPECT_EQ(ChangedByRepainting(form), "") << minor << " at design time";
         Finish();
     }
 }

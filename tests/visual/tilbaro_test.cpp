@@ -152,6 +152,24 @@ TEST_F(Spin, ANewSpinAtDesignTimeCountsFromNoughtToAHundred) {
     EXPECT_EQ(Send(spin, SPM_GETNOTIFY), spin->Window().value);
 }
 
+// However small, its arrows stay inside it: the form around keeps its own colour.
+TEST_F(Spin, DrawsNothingOnTheFormAroundItAtAnySize) {
+    for (const RECT rect : {RectAt(10, 10, 5, 6), RectAt(10, 10, 2, 2), RectAt(10, 10, 6, 5)}) {
+        for (const char* mode : {"", "      HorizontalMode = True\n"}) {
+            host::Control* spin = OpenSpin(mode, rect);
+            ASSERT_NE(spin, nullptr);
+            const std::vector<std::string> rows = ScreenAt(spin->Parent(), Inset(rect, -1, -1));
+            const char form = ScreenAt(spin->Parent(), RectAt(0, 0, 1, 1))[0][0];
+            std::string around = rows.front() + rows.back();
+            for (const std::string& row : rows) {
+                around += std::string{row.front(), row.back()};
+            }
+            EXPECT_EQ(around, std::string(around.size(), form)) << Width(rect) << mode;
+            Finish();
+        }
+    }
+}
+
 TEST_F(Spin, AnswersItsEngineMessages) {
     host::Control* spin = OpenSpin();
     ASSERT_NE(spin, nullptr);

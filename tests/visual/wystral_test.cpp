@@ -202,6 +202,25 @@ TEST_F(Animation, RepaintsTheFirstPictureAndGoesOn) {
     EXPECT_EQ(Sequence(form, 1, 15), "B");
 }
 
+// Growing to a larger picture as it paints, it paints all that it grew to, at once and at each tick.
+// In the form's corner nothing of the form around it is repainted, which would paint it again.
+TEST_F(Animation, AdjustingToALargerPicturePaintsItWhole) {
+    const Rows large(30, std::string(20, 'r') + std::string(20, 'B'));
+    WriteBitmap(File("large.bmp"), large);
+    for (const host::Mode mode : {host::Mode::Run, host::Mode::Design}) {
+        host::Form* form =
+            OpenForm(mode, "WYSTRAL", "QyAnim", RectAt(0, 0, 4, 4),
+                     {"BackColor = 1", "DisplayMode = 3", "Speed = 1", "Picture1 = \"large.bmp\""});
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(Get(form->Find("Thing"), "Width").number, 40);
+        EXPECT_EQ(Pixels(form, 0, 0, 40, 30), large);
+        EXPECT_FALSE(desktop::Settle()); // it settled
+        desktop::AdvanceClock(15);
+        EXPECT_EQ(Pixels(form, 0, 0, 40, 30), large);
+        Finish();
+    }
+}
+
 TEST_F(Animation, WithoutPicturesPaintsOnlyItsBackground) {
     for (const char* always : {"AlwaysRepaint = True", "AlwaysRepaint = False"}) {
         host::Form* form = Open("", {"Speed = 1", always, "BackColor = 16"});

@@ -122,6 +122,19 @@ TEST_F(Bitmap, ANewBitmapAdjustsItsWindowToThePicture) {
     EXPECT_EQ(Get(bitmap, "Width").number, 4);
 }
 
+// Growing to its picture while it paints, it still paints all that it grew to. In the form's corner
+// nothing of the form around it is repainted, which would paint it again.
+TEST_F(Bitmap, AdjustingToALargerPicturePaintsItWhole) {
+    const Rows large(48, std::string(32, 'r') + std::string(32, 'B'));
+    WriteBitmap(File("large.bmp"), large);
+    host::Form* form = Open({"DisplayMode = 3"}, host::Mode::Design, RectAt(0, 0, 20, 15));
+    host::Control* bitmap = form->Find("Thing");
+    Set(bitmap, "Picture", host::Value::Text("large.bmp"));
+    EXPECT_EQ(Get(bitmap, "Width").number, 64);
+    EXPECT_EQ(Pixels(form, 0, 0, 64, 48), large);
+    EXPECT_FALSE(desktop::Settle()); // it settled
+}
+
 TEST_F(Bitmap, DrawsThePictureInEachDisplayMode) {
     const struct {
         const char* name;
@@ -270,6 +283,18 @@ TEST_F(Bitmap, FramesItselfOnTheFormAtRunTimeOnly) {
     host::Form* form = Open({"DisplayMode = 2", "Border3D = True"});
     EXPECT_EQ(Pixels(form, 8, 8, 3, 3), (Rows{"ndd", "ddd", "ddw"}));
     EXPECT_EQ(Pixels(form, 19, 17, 3, 3), (Rows{"www", "www", "wwn"}));
+
+    // Moved, it takes its frame along; hidden, it takes it away.
+    host::Control* bitmap = form->Find("Thing");
+    Set(bitmap, "Left", host::Value::Number(40));
+    desktop::Settle();
+    EXPECT_EQ(Pixels(form, 8, 8, 3, 3), (Rows{"nnn", "nnn", "nnn"}));
+    EXPECT_EQ(Pixels(form, 19, 17, 3, 3), (Rows{"nnn", "nnn", "nnn"}));
+    EXPECT_EQ(Pixels(form, 38, 8, 3, 3), (Rows{"ndd", "ddd", "ddw"}));
+    EXPECT_EQ(PaintedOutside(form, RECT{38, 8, 52, 20}), 0);
+    Set(bitmap, "Visible", host::Value::Boolean(false));
+    desktop::Settle();
+    EXPECT_EQ(PaintedOutside(form, RECT{}), 0);
     Finish();
     form = Open({"DisplayMode = 2", "Border3D = True"}, host::Mode::Design);
     EXPECT_EQ(PaintedOutside(form, kPlace), 0);
