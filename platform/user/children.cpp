@@ -36,9 +36,7 @@ bool Meet(const RECT& a, const RECT& b) {
 struct CellSpan {
     int left, top, right, bottom; // inclusive
 
-    std::int64_t Count() const {
-        return (std::int64_t{right} - left + 1) * (std::int64_t{bottom} - top + 1);
-    }
+    std::int64_t Count() const { return (std::int64_t{right} - left + 1) * (std::int64_t{bottom} - top + 1); }
 };
 
 CellSpan CellsOf(const RECT& rect) {
@@ -123,12 +121,11 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
         }
     }
     // The topmost first, each once.
-    std::sort(found.begin(), found.end(),
-              [](HWND a, HWND b) {
-                  const long long first = Find(a)->stackOrder;
-                  const long long second = Find(b)->stackOrder;
-                  return first != second ? first < second : a.value < b.value;
-              });
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+        const long long first = Find(a)->stackOrder;
+        const long long second = Find(b)->stackOrder;
+        return first != second ? first < second : a.value < b.value;
+    });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

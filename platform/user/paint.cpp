@@ -92,7 +92,8 @@ bool Close(HDC dc) {
 // above it does, or neighbours would take turns for ever.
 void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
     // The topmost first.
-    const std::vector<HWND> children = ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach));
+    const std::vector<HWND> children =
+        ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach));
     const Window* painting = Find(sibling);
     for (HWND child : children) {
         Window* current = Find(child);
@@ -146,8 +147,8 @@ Region VisibleRegion(const Window& window, DcKind kind) {
     if (!IsWindowVisible(window.handle)) {
         return {};
     }
-    // Clipped to rectangles all the way up first, then cut once by what covers the rest: a step for each
-    // ancestor, and a look only at the siblings and children that meet what is left.
+    // Clipped to the ancestors' rectangles first, then cut once by what covers the rest, looking only at
+    // the siblings and children that meet what is left.
     const Window* parent = Find(window.parent);
     const bool parentDc = kind != DcKind::Whole && ReachesParent(window);
     const POINT origin = WindowOriginOnSurface(window);
@@ -161,20 +162,11 @@ Region VisibleRegion(const Window& window, DcKind kind) {
         clip = RectAt(firstClient.x, firstClient.y, Width(parent->client), Height(parent->client));
     }
     if (IsTopLevel(*first)) {
-        clip = Intersection(clip, RectAt(firstClient.x, firstClient.y, Width(first->client), Height(first->client)));
+        clip = Intersection(
+            clip, RectAt(firstClient.x, firstClient.y, Width(first->client), Height(first->client)));
     }
-    // Calls f(window, its parent, the origin of the parent's client area) for each step up.
-    const auto climb = [&](const auto& f) {
-        POINT client = firstClient;
-        for (const Window* current = first; const Window* above = Find(current->parent); current = above) {
-            client = {client.x - current->client.left - current->rect.left,
-                      client.y - current->client.top - current->rect.top};
-            f(*current, *above, client);
-        }
-    };
-    climb([&](const Window&, const Window& above, POINT client) {
-        clip = Intersection(clip, RectAt(client.x, client.y, Width(above.client), Height(above.client)));
-    });
+    bool beneath = false;
+    clip = Intersection(clip, AncestorsClip(*first, &beneath));
     if (IsRectEmpty(clip)) {
         return {};
     }
@@ -206,11 +198,20 @@ Region VisibleRegion(const Window& window, DcKind kind) {
             cutShown(child, firstClient);
         }
     }
-    climb([&](const Window& current, const Window& above, POINT client) {
-        if (current.style & WS_CLIPSIBLINGS) {
-            cutSiblingsAbove(current, above, client);
+    // Up through the ancestors, unless no window on the way lies beneath a sibling.
+    POINT client = firstClient;
+    for (const Window* current = first; beneath;) {
+        const Window* above = Find(current->parent);
+        if (above == nullptr) {
+            break;
         }
-    });
+        client = {client.x - current->client.left - current->rect.left,
+                  client.y - current->client.top - current->rect.top};
+        if (current->style & WS_CLIPSIBLINGS) {
+            cutSiblingsAbove(*current, *above, client);
+        }
+        current = above;
+    }
     Region region(clip);
     if (!cuts.empty()) {
         region.Subtract(Region::Of(cuts));

@@ -113,6 +113,9 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     if (hide) {
         window->style &= ~WS_VISIBLE;
     }
+    if (show || hide) {
+        ShownChanged(*window);
+    }
     if (!moved && !sized && !restacked && !show && !hide && !frameChanged) {
         return true; // nothing changed: nothing to repaint
     }
@@ -201,7 +204,7 @@ bool ShowWindow(HWND handle, int command) {
 
 bool IsWindowVisible(HWND handle) {
     const Window* window = Find(handle);
-    return window != nullptr && Shown(*window);
+    return window != nullptr && window->shown;
 }
 
 bool IsWindowEnabled(HWND window) {

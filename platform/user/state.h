@@ -62,10 +62,12 @@ struct Window {
     HWND topLevel;                    // itself, or the top-level window it lies in
     mutable POINT surfaceOrigin;      // ClientOriginOnSurface, while no window has moved since
     mutable unsigned long long surfaceOriginAt = 0;
-    mutable bool shown = false; // IsWindowVisible, in the same way
-    mutable unsigned long long shownAt = 0;
-    long long stackOrder = 0;         // among its siblings: the smaller, the nearer the top
-    RECT indexed;                     // its rect as its parent's ChildPlaces holds it
+    mutable RECT ancestorsClip; // AncestorsClip, in the same way
+    mutable bool beneath = false;
+    mutable unsigned long long ancestorsClipAt = 0;
+    bool shown = false;                  // IsWindowVisible, kept as windows show and hide
+    long long stackOrder = 0;            // among its siblings: the smaller, the nearer the top
+    RECT indexed;                        // its rect as its parent's ChildPlaces holds it
     std::shared_ptr<ChildPlaces> places; // its children by place, once it has many
 };
 
@@ -93,10 +95,13 @@ void ChildMoved(Window& child);
 void ChildrenRestacked(const Window& parent);
 
 // Geometry, all in integers. The surface of a top-level window is its client area.
-// Called wherever a window moves, is sized, shown, hidden or destroyed: the origins and the visibility
-// worked out before are stale.
+// Called wherever a window moves, is sized or restacked: the origins and clips worked out before are stale.
 void LayoutChanged();
-bool Shown(const Window& window); // IsWindowVisible
+// Called when a window shows or hides, or loses its parent: sets `shown` through its descendants.
+void ShownChanged(Window& window);
+// What the client areas of every ancestor leave of the surface; `beneath` tells whether the window or an
+// ancestor lies beneath a sibling.
+RECT AncestorsClip(const Window& window, bool* beneath);
 POINT ClientOriginOnScreen(const Window& window);
 POINT ClientOriginOnSurface(const Window& window);
 POINT WindowOriginOnSurface(const Window& window);

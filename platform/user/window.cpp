@@ -3,6 +3,7 @@
 #include "platform/user/state.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace user {
@@ -53,7 +54,8 @@ POINT ClientOriginOnSurface(const Window& window) {
         POINT origin{};
         if (const Window* parent = Find(window.parent)) {
             const POINT base = ClientOriginOnSurface(*parent);
-            origin = {base.x + window.rect.left + window.client.left, base.y + window.rect.top + window.client.top};
+            origin = {base.x + window.rect.left + window.client.left,
+                      base.y + window.rect.top + window.client.top};
         }
         window.surfaceOrigin = origin;
         window.surfaceOriginAt = LayoutSerial();
@@ -61,13 +63,43 @@ POINT ClientOriginOnSurface(const Window& window) {
     return window.surfaceOrigin;
 }
 
-bool Shown(const Window& window) {
-    if (window.shownAt != LayoutSerial()) {
-        const Window* parent = Find(window.parent);
-        window.shown = (window.style & WS_VISIBLE) && (!window.parent || (parent != nullptr && Shown(*parent)));
-        window.shownAt = LayoutSerial();
+void ShownChanged(Window& window) {
+    std::vector<Window*> pending = {&window};
+    while (!pending.empty()) {
+        Window* current = pending.back();
+        pending.pop_back();
+        const Window* parent = Find(current->parent);
+        const bool shown =
+            (current->style & WS_VISIBLE) && (!current->parent || (parent != nullptr && parent->shown));
+        if (shown == current->shown) {
+            continue; // and so are its descendants
+        }
+        current->shown = shown;
+        for (HWND child : current->children) {
+            if (Window* below = Find(child)) {
+                pending.push_back(below);
+            }
+        }
     }
-    return window.shown;
+}
+
+RECT AncestorsClip(const Window& window, bool* beneath) {
+    if (window.ancestorsClipAt != LayoutSerial()) {
+        const Window* parent = Find(window.parent);
+        if (parent == nullptr) {
+            window.ancestorsClip = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+            window.beneath = false;
+        } else {
+            bool parentBeneath = false;
+            window.ancestorsClip =
+                Intersection(ClientRectOnSurface(*parent), AncestorsClip(*parent, &parentBeneath));
+            window.beneath =
+                parentBeneath || parent->children.empty() || parent->children.front() != window.handle;
+        }
+        window.ancestorsClipAt = LayoutSerial();
+    }
+    *beneath = window.beneath;
+    return window.ancestorsClip;
 }
 
 POINT WindowOriginOnSurface(const Window& window) {
@@ -273,6 +305,7 @@ bool DestroyWindow(HWND handle) {
     }
     WindowGoing(handle);
     // Children first, the youngest first.
+    std::vector<HWND> orphans;
     while ((window = Find(handle)) != nullptr && !window->children.empty()) {
         const HWND child = window->children.back();
         if (!DestroyWindow(child)) {
@@ -282,6 +315,7 @@ bool DestroyWindow(HWND handle) {
             if (const Window* going = Find(child)) {
                 ChildRemoved(*self, *going);
             }
+            orphans.push_back(child);
         }
     }
     KillTimersOf(handle);
@@ -295,7 +329,13 @@ bool DestroyWindow(HWND handle) {
     if (window != nullptr) {
         Unlink(*window);
         Windows().Remove(handle);
-        LayoutChanged();
+    }
+    // Without their parent, what is left of them is neither shown nor placed anywhere.
+    for (HWND orphan : orphans) {
+        if (Window* left = Find(orphan)) {
+            ShownChanged(*left);
+            LayoutChanged();
+        }
     }
     RetargetOpenDCs();
     return true;
