@@ -57,18 +57,18 @@ struct Window {
     bool painting = false;          // answering WM_PAINT now
     bool sunkWhilePainting = false; // sent itself to the bottom while it painted
     bool destroying = false;
-    std::unique_ptr<Surface> surface; // top-level windows only
-    ScrollBar bars[2];                // SB_HORZ, SB_VERT
-    HWND topLevel;                    // itself, or the top-level window it lies in
-    mutable POINT surfaceOrigin;      // ClientOriginOnSurface, while no window has moved since
-    mutable unsigned long long surfaceOriginAt = 0;
-    mutable RECT ancestorsClip; // AncestorsClip, in the same way
-    mutable bool beneath = false;
-    mutable unsigned long long ancestorsClipAt = 0;
-    bool shown = false;                  // IsWindowVisible, kept as windows show and hide
-    long long stackOrder = 0;            // among its siblings: the smaller, the nearer the top
-    RECT indexed;                        // its rect as its parent's ChildPlaces holds it
+    std::unique_ptr<Surface> surface;    // top-level windows only
+    ScrollBar bars[2];                   // SB_HORZ, SB_VERT
     std::shared_ptr<ChildPlaces> places; // its children by place, once it has many
+    mutable unsigned long long surfaceOriginAt = 0;
+    mutable unsigned long long ancestorsClipAt = 0;
+    long long stackOrder = 0;    // among its siblings: the smaller, the nearer the top
+    mutable RECT ancestorsClip;  // AncestorsClip, while no window has moved since
+    RECT indexed;                // its rect as its parent's ChildPlaces holds it
+    mutable POINT surfaceOrigin; // ClientOriginOnSurface, in the same way
+    HWND topLevel;               // itself, or the top-level window it lies in
+    mutable bool beneath = false;
+    bool shown = false; // IsWindowVisible, kept as windows show and hide
 };
 
 struct PostedMessage {
