@@ -306,7 +306,7 @@ Begin Form Gallery
       Top = 279
       Width = 256
       Height = 30
-      Caption = "Drag a file from ~/.local/share/quillory/c"
+      Caption = "Drag a file of drive C: from a file manager"
       ResizeMode = 1
       Frame3D = 1
    End

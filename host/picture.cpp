@@ -22,12 +22,13 @@ std::uint16_t ReadLe16(const std::vector<BYTE>& bytes, std::size_t at) {
 }
 
 // The header and colour table that follow the file header, joined to the pixels where the file header
-// says they start; empty when the offset lies inside the table or past the end.
+// says they start; empty when the offset lies inside the table or past the end. An offset of 0, which
+// some writers leave, has them right after the table, where they were always read from.
 std::vector<BYTE> PackedDib(const std::vector<BYTE>& bytes) {
     if (bytes.size() < kFileHeader + kCoreHeader) {
         return {};
     }
-    const std::uint32_t offset = ReadLe32(bytes, 10);
+    std::uint64_t offset = ReadLe32(bytes, 10);
     const std::uint32_t header = ReadLe32(bytes, kFileHeader);
     std::uint64_t table = 0;
     if (header == kCoreHeader) {
@@ -41,11 +42,14 @@ std::vector<BYTE> PackedDib(const std::vector<BYTE>& bytes) {
         return {};
     }
     const std::uint64_t start = kFileHeader + header + table;
+    if (offset == 0) {
+        offset = start;
+    }
     if (offset < start || offset >= bytes.size()) {
         return {};
     }
     std::vector<BYTE> packed(bytes.begin() + kFileHeader, bytes.begin() + static_cast<std::ptrdiff_t>(start));
-    packed.insert(packed.end(), bytes.begin() + offset, bytes.end());
+    packed.insert(packed.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
     return packed;
 }
 

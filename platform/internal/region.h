@@ -6,6 +6,7 @@
 #include <pixman.h>
 
 #include <span>
+#include <vector>
 
 class Region {
 public:
@@ -17,6 +18,20 @@ public:
             pixman_region32_init_rect(&region_, rect.left, rect.top, static_cast<unsigned>(Width(rect)),
                                       static_cast<unsigned>(Height(rect)));
         }
+    }
+    // The union of many rectangles at once, where uniting them one by one would grow with their square.
+    static Region Of(std::span<const RECT> rects) {
+        std::vector<pixman_box32_t> boxes;
+        boxes.reserve(rects.size());
+        for (const RECT& rect : rects) {
+            if (!IsRectEmpty(rect)) {
+                boxes.push_back({rect.left, rect.top, rect.right, rect.bottom});
+            }
+        }
+        Region region;
+        pixman_region32_fini(&region.region_);
+        pixman_region32_init_rects(&region.region_, boxes.data(), static_cast<int>(boxes.size()));
+        return region;
     }
     Region(const Region& other) {
         pixman_region32_init(&region_);

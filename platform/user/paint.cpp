@@ -31,16 +31,6 @@ std::vector<HWND>& Touched() {
     return windows;
 }
 
-Region VisibleChildrenCut(Region region, const Window& window) {
-    for (HWND child : window.children) {
-        const Window* current = Find(child);
-        if (current != nullptr && (current->style & WS_VISIBLE)) {
-            region.Subtract(WindowRectOnSurface(*current));
-        }
-    }
-    return region;
-}
-
 // One pixel more all round.
 Region Grown(const Region& region) {
     Region grown;
@@ -101,22 +91,22 @@ bool Close(HDC dc) {
 // painted again when the parent paints next to it, or a sibling below it does; not when a sibling
 // above it does, or neighbours would take turns for ever.
 void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
-    const std::vector<HWND> children = parent.children; // the topmost first
-    bool aboveSibling = true;
+    // The topmost first.
+    const std::vector<HWND> children =
+        ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach));
+    const Window* painting = Find(sibling);
     for (HWND child : children) {
-        if (child == sibling) {
-            aboveSibling = false;
-        }
         Window* current = Find(child);
         if (current == nullptr || child == sibling || !(current->style & WS_VISIBLE)) {
             continue;
         }
+        const bool aboveSibling = painting == nullptr || current->stackOrder < painting->stackOrder;
         Region near(Inset(current->rect, -kFrameReach, -kFrameReach));
         if (near.Intersect(area).Empty()) {
             continue;
         }
         current->frame = true;
-        if ((!sibling || aboveSibling) && ReachesParent(*current)) {
+        if (aboveSibling && ReachesParent(*current)) {
             Region edge(Inset(current->rect, -1, -1));
             if (!edge.Intersect(area).Subtract(current->rect).Empty()) {
                 InvalidateWhole(child);
@@ -157,45 +147,74 @@ Region VisibleRegion(const Window& window, DcKind kind) {
     if (!IsWindowVisible(window.handle)) {
         return {};
     }
+    // Clipped to the ancestors' rectangles first, then cut once by what covers the rest, looking only at
+    // the siblings and children that meet what is left.
     const Window* parent = Find(window.parent);
     const bool parentDc = kind != DcKind::Whole && ReachesParent(window);
-    const Window* current = &window;
-    Region region(kind == DcKind::Whole ? WindowRectOnSurface(window) : ClientRectOnSurface(window));
+    const POINT origin = WindowOriginOnSurface(window);
+    RECT clip = kind == DcKind::Whole ? RectAt(origin.x, origin.y, Width(window.rect), Height(window.rect))
+                                      : Offset(window.client, origin.x, origin.y);
+    const Window* first = &window; // where the climb starts, and its client area's origin
+    POINT firstClient{origin.x + window.client.left, origin.y + window.client.top};
     if (parentDc) {
-        region = Region(ClientRectOnSurface(*parent));
-        // Reaching the parent does not reach over the siblings above.
-        if (window.style & WS_CLIPSIBLINGS) {
-            for (HWND sibling : parent->children) {
-                if (sibling == window.handle) {
-                    break;
-                }
-                const Window* other = Find(sibling);
-                if (other != nullptr && (other->style & WS_VISIBLE)) {
-                    region.Subtract(WindowRectOnSurface(*other));
-                }
-            }
+        first = parent;
+        firstClient = {origin.x - window.rect.left, origin.y - window.rect.top};
+        clip = RectAt(firstClient.x, firstClient.y, Width(parent->client), Height(parent->client));
+    }
+    if (IsTopLevel(*first)) {
+        clip = Intersection(
+            clip, RectAt(firstClient.x, firstClient.y, Width(first->client), Height(first->client)));
+    }
+    bool beneath = false;
+    clip = Intersection(clip, AncestorsClip(*first, &beneath));
+    if (IsRectEmpty(clip)) {
+        return {};
+    }
+    std::vector<RECT> cuts;
+    const auto cutShown = [&](HWND child, POINT client) {
+        const Window* other = Find(child);
+        if (other->style & WS_VISIBLE) {
+            cuts.push_back(Offset(other->rect, client.x, client.y));
         }
-        current = parent;
-    } else if (window.style & WS_CLIPCHILDREN) {
-        region = VisibleChildrenCut(region, window);
-    }
-    if (IsTopLevel(*current)) {
-        region.Intersect(ClientRectOnSurface(*current));
-    }
-    for (const Window* above = Find(current->parent); above != nullptr; above = Find(current->parent)) {
-        region.Intersect(ClientRectOnSurface(*above));
-        if (current->style & WS_CLIPSIBLINGS) {
-            for (HWND sibling : above->children) {
-                if (sibling == current->handle) {
-                    break;
-                }
-                const Window* other = Find(sibling);
-                if (other->style & WS_VISIBLE) {
-                    region.Subtract(WindowRectOnSurface(*other));
-                }
+    };
+    // Reaching a parent or not, a window's DC does not reach over the siblings above it.
+    const auto cutSiblingsAbove = [&](const Window& current, const Window& holder, POINT client) {
+        if (holder.children.empty() || holder.children.front() == current.handle) {
+            return; // the topmost, as each frame nested in another is
+        }
+        for (HWND sibling : ChildrenMeeting(holder, Offset(clip, -client.x, -client.y))) {
+            if (Find(sibling)->stackOrder >= current.stackOrder) {
+                break;
             }
+            cutShown(sibling, client);
+        }
+    };
+    if (parentDc) {
+        if (window.style & WS_CLIPSIBLINGS) {
+            cutSiblingsAbove(window, *parent, firstClient);
+        }
+    } else if (window.style & WS_CLIPCHILDREN) {
+        for (HWND child : ChildrenMeeting(window, Offset(clip, -firstClient.x, -firstClient.y))) {
+            cutShown(child, firstClient);
+        }
+    }
+    // Up through the ancestors, unless no window on the way lies beneath a sibling.
+    POINT client = firstClient;
+    for (const Window* current = first; beneath;) {
+        const Window* above = Find(current->parent);
+        if (above == nullptr) {
+            break;
+        }
+        client = {client.x - current->client.left - current->rect.left,
+                  client.y - current->client.top - current->rect.top};
+        if (current->style & WS_CLIPSIBLINGS) {
+            cutSiblingsAbove(*current, *above, client);
         }
         current = above;
+    }
+    Region region(clip);
+    if (!cuts.empty()) {
+        region.Subtract(Region::Of(cuts));
     }
     return region;
 }
@@ -232,7 +251,7 @@ void Invalidate(HWND handle, const Region& clientArea, UINT flags) {
     if (!children) {
         return;
     }
-    const std::vector<HWND> list = window->children;
+    const std::vector<HWND> list = ChildrenMeeting(*window, area.Bounds());
     for (HWND child : list) {
         const Window* current = Find(child);
         if (current == nullptr || !(current->style & WS_VISIBLE)) {
@@ -500,7 +519,9 @@ void ScrollWindow(HWND handle, int dx, int dy, const RECT* scroll, const RECT* c
         for (HWND child : window->children) {
             Window* current = Find(child);
             current->rect = Offset(current->rect, dx, dy);
+            ChildMoved(*current);
         }
+        LayoutChanged();
         RetargetOpenDCs();
     }
     Invalidate(handle, stale, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -34,6 +34,13 @@ void Restack(Window& window, HWND insertAfter) {
     }
 }
 
+void Restacked(Window& window, HWND insertAfter) {
+    Restack(window, insertAfter);
+    if (const Window* parent = Find(window.parent)) {
+        ChildrenRestacked(*parent);
+    }
+}
+
 std::size_t StackIndex(const Window& window) {
     const std::vector<HWND>& siblings = SiblingsOf(window);
     return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), window.handle) -
@@ -86,26 +93,33 @@ bool SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
     const RECT newRect = RectAt(position.x, position.y, std::max(position.cx, 0), std::max(position.cy, 0));
     const bool moved = newRect.left != oldRect.left || newRect.top != oldRect.top;
     const bool sized = Width(newRect) != Width(oldRect) || Height(newRect) != Height(oldRect);
-    const std::size_t oldIndex = StackIndex(*window);
-    const std::vector<HWND> oldStack = SiblingsOf(*window);
+    // Only a change of Z order needs the old stack, which a form of many controls would copy each time.
+    const bool reorder = !(flags & SWP_NOZORDER);
+    const std::size_t oldIndex = reorder ? StackIndex(*window) : 0;
+    const std::vector<HWND> oldStack = reorder ? SiblingsOf(*window) : std::vector<HWND>{};
     const bool show = (flags & SWP_SHOWWINDOW) && !(window->style & WS_VISIBLE);
     const bool hide = (flags & SWP_HIDEWINDOW) && (window->style & WS_VISIBLE);
     const bool frameChanged = flags & SWP_FRAMECHANGED;
 
     window->rect = newRect;
-    if (!(flags & SWP_NOZORDER)) {
-        Restack(*window, position.hwndInsertAfter);
+    ChildMoved(*window);
+    if (reorder) {
+        Restacked(*window, position.hwndInsertAfter);
     }
-    const bool restacked = StackIndex(*window) != oldIndex;
+    const bool restacked = reorder && StackIndex(*window) != oldIndex;
     if (show) {
         window->style |= WS_VISIBLE;
     }
     if (hide) {
         window->style &= ~WS_VISIBLE;
     }
+    if (show || hide) {
+        ShownChanged(*window);
+    }
     if (!moved && !sized && !restacked && !show && !hide && !frameChanged) {
         return true; // nothing changed: nothing to repaint
     }
+    LayoutChanged();
     if (sized || frameChanged) {
         RecalculateClient(*window);
         window = Find(handle);
@@ -189,15 +203,8 @@ bool ShowWindow(HWND handle, int command) {
 }
 
 bool IsWindowVisible(HWND handle) {
-    for (const Window* window = Find(handle); window != nullptr; window = Find(window->parent)) {
-        if (!(window->style & WS_VISIBLE)) {
-            return false;
-        }
-        if (!window->parent) {
-            return true;
-        }
-    }
-    return false;
+    const Window* window = Find(handle);
+    return window != nullptr && window->shown;
 }
 
 bool IsWindowEnabled(HWND window) {

@@ -32,6 +32,8 @@ struct ScrollBar {
 // and a child that moves or hides has the parent repaint as far, so the frame goes with it.
 constexpr int kFrameReach = 4;
 
+struct ChildPlaces;
+
 struct Window {
     HWND handle;
     std::shared_ptr<WindowClass> windowClass; // outlives an unregistration while the window lives
@@ -55,8 +57,18 @@ struct Window {
     bool painting = false;          // answering WM_PAINT now
     bool sunkWhilePainting = false; // sent itself to the bottom while it painted
     bool destroying = false;
-    std::unique_ptr<Surface> surface; // top-level windows only
-    ScrollBar bars[2];                // SB_HORZ, SB_VERT
+    std::unique_ptr<Surface> surface;    // top-level windows only
+    ScrollBar bars[2];                   // SB_HORZ, SB_VERT
+    std::shared_ptr<ChildPlaces> places; // its children by place, once it has many
+    mutable unsigned long long surfaceOriginAt = 0;
+    mutable unsigned long long ancestorsClipAt = 0;
+    long long stackOrder = 0;    // among its siblings: the smaller, the nearer the top
+    mutable RECT ancestorsClip;  // AncestorsClip, while no window has moved since
+    RECT indexed;                // its rect as its parent's ChildPlaces holds it
+    mutable POINT surfaceOrigin; // ClientOriginOnSurface, in the same way
+    HWND topLevel;               // itself, or the top-level window it lies in
+    mutable bool beneath = false;
+    bool shown = false; // IsWindowVisible, kept as windows show and hide
 };
 
 struct PostedMessage {
@@ -74,7 +86,22 @@ bool IsTopLevel(const Window& window);
 Window* TopLevelOf(Window* window);
 std::vector<HWND>& SiblingsOf(const Window& window); // a top-level window's are the other top-level ones
 
+// Children by place (children.cpp). ChildrenMeeting answers, the topmost first, every child whose rect,
+// at least a pixel wide and high, meets the area (in the parent's client coordinates).
+std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area);
+void ChildAdded(Window& parent, Window& child); // just put at the bottom of the children
+void ChildRemoved(Window& parent, const Window& child);
+void ChildMoved(Window& child);
+void ChildrenRestacked(const Window& parent);
+
 // Geometry, all in integers. The surface of a top-level window is its client area.
+// Called wherever a window moves, is sized or restacked: the origins and clips worked out before are stale.
+void LayoutChanged();
+// Called when a window shows or hides, or loses its parent: sets `shown` through its descendants.
+void ShownChanged(Window& window);
+// What the client areas of every ancestor leave of the surface; `beneath` tells whether the window or an
+// ancestor lies beneath a sibling.
+RECT AncestorsClip(const Window& window, bool* beneath);
 POINT ClientOriginOnScreen(const Window& window);
 POINT ClientOriginOnSurface(const Window& window);
 POINT WindowOriginOnSurface(const Window& window);

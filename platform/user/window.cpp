@@ -3,6 +3,7 @@
 #include "platform/user/state.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace user {
@@ -31,34 +32,89 @@ std::vector<HWND>& SiblingsOf(const Window& window) {
 }
 
 Window* TopLevelOf(Window* window) {
-    while (window != nullptr && window->parent) {
-        window = Find(window->parent);
-    }
-    return window;
+    return window != nullptr ? Find(window->topLevel) : nullptr;
 }
 
-POINT ClientOriginOnScreen(const Window& window) {
-    POINT origin{window.rect.left + window.client.left, window.rect.top + window.client.top};
-    if (const Window* parent = Find(window.parent)) {
-        const POINT base = ClientOriginOnScreen(*parent);
-        origin.x += base.x;
-        origin.y += base.y;
-    }
-    return origin;
+namespace {
+
+// Counts changes of layout, so that what a deep window inherits is worked out once between them.
+unsigned long long& LayoutSerial() {
+    static unsigned long long serial = 1;
+    return serial;
 }
 
-POINT WindowOriginOnSurface(const Window& window) {
-    const Window* parent = Find(window.parent);
-    if (parent == nullptr) {
-        return {-window.client.left, -window.client.top};
-    }
-    const POINT base = ClientOriginOnSurface(*parent);
-    return {base.x + window.rect.left, base.y + window.rect.top};
+} // namespace
+
+void LayoutChanged() {
+    ++LayoutSerial();
 }
 
 POINT ClientOriginOnSurface(const Window& window) {
-    const POINT origin = WindowOriginOnSurface(window);
-    return {origin.x + window.client.left, origin.y + window.client.top};
+    if (window.surfaceOriginAt != LayoutSerial()) {
+        POINT origin{};
+        if (const Window* parent = Find(window.parent)) {
+            const POINT base = ClientOriginOnSurface(*parent);
+            origin = {base.x + window.rect.left + window.client.left,
+                      base.y + window.rect.top + window.client.top};
+        }
+        window.surfaceOrigin = origin;
+        window.surfaceOriginAt = LayoutSerial();
+    }
+    return window.surfaceOrigin;
+}
+
+void ShownChanged(Window& window) {
+    std::vector<Window*> pending = {&window};
+    while (!pending.empty()) {
+        Window* current = pending.back();
+        pending.pop_back();
+        const Window* parent = Find(current->parent);
+        const bool shown =
+            (current->style & WS_VISIBLE) && (!current->parent || (parent != nullptr && parent->shown));
+        if (shown == current->shown) {
+            continue; // and so are its descendants
+        }
+        current->shown = shown;
+        for (HWND child : current->children) {
+            if (Window* below = Find(child)) {
+                pending.push_back(below);
+            }
+        }
+    }
+}
+
+RECT AncestorsClip(const Window& window, bool* beneath) {
+    if (window.ancestorsClipAt != LayoutSerial()) {
+        const Window* parent = Find(window.parent);
+        if (parent == nullptr) {
+            window.ancestorsClip = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+            window.beneath = false;
+        } else {
+            bool parentBeneath = false;
+            window.ancestorsClip =
+                Intersection(ClientRectOnSurface(*parent), AncestorsClip(*parent, &parentBeneath));
+            window.beneath =
+                parentBeneath || parent->children.empty() || parent->children.front() != window.handle;
+        }
+        window.ancestorsClipAt = LayoutSerial();
+    }
+    *beneath = window.beneath;
+    return window.ancestorsClip;
+}
+
+POINT WindowOriginOnSurface(const Window& window) {
+    const POINT client = ClientOriginOnSurface(window);
+    return {client.x - window.client.left, client.y - window.client.top};
+}
+
+// The surface of a top-level window is its client area.
+POINT ClientOriginOnScreen(const Window& window) {
+    POINT origin = ClientOriginOnSurface(window);
+    if (const Window* top = Find(window.topLevel)) {
+        origin.x += top->rect.left + top->client.left;
+        origin.y += top->rect.top + top->client.top;
+    }
+    return origin;
 }
 
 RECT WindowRectOnSurface(const Window& window) {
@@ -81,15 +137,23 @@ void RecalculateClient(Window& window) {
             area = RectAt(still->rect.left, still->rect.top, 0, 0);
         }
         still->client = Offset(area, -still->rect.left, -still->rect.top);
+        LayoutChanged();
     }
 }
 
 namespace {
 
 void Unlink(Window& window) {
-    std::erase(TopLevels(), window.handle);
     if (Window* parent = Find(window.parent)) {
-        std::erase(parent->children, window.handle);
+        // The youngest usually goes first: look from the bottom.
+        std::vector<HWND>& children = parent->children;
+        const auto at = std::find(children.rbegin(), children.rend(), window.handle);
+        if (at != children.rend()) {
+            children.erase(std::next(at).base());
+        }
+        ChildRemoved(*parent, window);
+    } else {
+        std::erase(TopLevels(), window.handle);
     }
 }
 
@@ -177,8 +241,10 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
     }
     Window* window = Find(handle);
     window->handle = handle;
+    window->topLevel = parent ? Find(parent)->topLevel : handle;
     if (Window* parentWindow = Find(parent)) {
         parentWindow->children.push_back(handle); // beneath its elder siblings
+        ChildAdded(*parentWindow, *window);
     } else {
         TopLevels().insert(TopLevels().begin(), handle);
     }
@@ -239,10 +305,17 @@ bool DestroyWindow(HWND handle) {
     }
     WindowGoing(handle);
     // Children first, the youngest first.
+    std::vector<HWND> orphans;
     while ((window = Find(handle)) != nullptr && !window->children.empty()) {
         const HWND child = window->children.back();
         if (!DestroyWindow(child)) {
-            std::erase(Find(handle)->children, child); // mid-destruction already: let it finish alone
+            // Mid-destruction already: let it finish alone.
+            Window* self = Find(handle);
+            std::erase(self->children, child);
+            if (const Window* going = Find(child)) {
+                ChildRemoved(*self, *going);
+            }
+            orphans.push_back(child);
         }
     }
     KillTimersOf(handle);
@@ -256,6 +329,13 @@ bool DestroyWindow(HWND handle) {
     if (window != nullptr) {
         Unlink(*window);
         Windows().Remove(handle);
+    }
+    // Without their parent, what is left of them is neither shown nor placed anywhere.
+    for (HWND orphan : orphans) {
+        if (Window* left = Find(orphan)) {
+            ShownChanged(*left);
+            LayoutChanged();
+        }
     }
     RetargetOpenDCs();
     return true;

@@ -379,11 +379,12 @@ TEST(Program, DrawsABitmapsPixelsFromWhereItsHeaderSays) {
     scratch.Write("picture.frm", "Begin Form F\n   Width = 40\n   Height = 40\n   Begin QyBitmap Shown\n"
                                  "      Width = 40\n      Height = 40\n   End\nEnd\n");
     for (const std::string name : {"plain", "gapped"}) {
-        program::Result shown =
-            program::Run({"run", "picture.frm", "--headless", "--script", "-"}, scratch,
-                         "set Shown.Picture = \"" + name + ".bmp\"\nsnapshot \"" + name + ".png\"\n");
+        program::Result shown = program::Run(
+            {"run", "picture.frm", "--headless", "--script", "-"}, scratch,
+            "set Shown.Picture = \"" + name + ".bmp\"\ncall Shown.Refresh\nsnapshot \"" + name + ".png\"\n");
         ASSERT_EQ(shown.status, 0) << shown.err;
     }
+    // A running bitmap shows a new picture at Refresh.
     EXPECT_EQ(scratch.Read("gapped.png"), scratch.Read("plain.png"));
 }
 

@@ -340,3 +340,85 @@ TEST_F(UserTest, AWindowSentBelowItsSiblingsLetsThemBeSeen) {
     EXPECT_EQ(Pixel(15, 15), kWhite);
     EXPECT_EQ(Pixel(50, 50), 0xFF0000u);
 }
+
+// A form of more children than a short list serves: each is still clipped by the ones above it where
+// they are now, moved, restacked or gone.
+TEST_F(UserTest, ManySiblingsClipAndRepaintWhereTheyAreNow) {
+    constexpr std::uint32_t kRed = 0xFF0000;
+    constexpr std::uint32_t kGreen = 0x00FF00;
+    const HWND cover = Child("cover", 25, 15, 30, 30, WS_VISIBLE | WS_CLIPSIBLINGS);
+    On(cover, PaintWith(RGB(0xFF, 0, 0)));
+    std::vector<HWND> cells; // 10 by 10, beneath the cover, with gaps of the form between them
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            cells.push_back(Child("cell", column * 20, row * 10, 18, 8, WS_VISIBLE | WS_CLIPSIBLINGS));
+            On(cells.back(), PaintWith(RGB(0, 0xFF, 0)));
+        }
+    }
+    desktop::Settle();
+    const std::uint32_t ground = Pixel(199, 99);
+    EXPECT_NE(ground, kGreen);
+    EXPECT_EQ(Pixel(30, 22), kRed);
+    EXPECT_EQ(Pixel(70, 22), kGreen);
+    EXPECT_EQ(Pixel(19, 22), ground);
+
+    // Moved over other cells: the ones it left repaint, and those it covers now stay beneath it.
+    SetWindowPos(cover, {}, 125, 55, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    desktop::Settle();
+    RedrawWindow(form, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(30, 22), kGreen);
+    EXPECT_EQ(Pixel(130, 62), kRed);
+    EXPECT_EQ(Pixel(126, 56), kRed);
+
+    // A cell brought above it is above it when it repaints.
+    const HWND lifted = cells[6 * 10 + 6]; // at (120, 60)
+    BringWindowToTop(lifted);
+    desktop::Settle();
+    InvalidateRect(cover, nullptr, true);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(130, 62), kGreen);
+    EXPECT_EQ(Pixel(130, 69), kRed);
+
+    // Gone, it lets the cover be seen.
+    DestroyWindow(lifted);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(130, 62), kRed);
+    EXPECT_EQ(Pixel(19, 22), ground);
+}
+
+// A window inside another is kept off whatever comes to lie above any of its ancestors, and follows
+// them as they move.
+TEST_F(UserTest, ADeepWindowIsKeptOffWhatCoversItsAncestors) {
+    constexpr std::uint32_t kRed = 0xFF0000;
+    constexpr std::uint32_t kGreen = 0x00FF00;
+    const HWND outer = Child("outer", 0, 0, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);
+    const HWND middle = Make("Paper", "middle", WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 80, 80, outer);
+    const HWND inner = Make("Paper", "inner", WS_VISIBLE | WS_CLIPSIBLINGS, 20, 20, 40, 40, middle);
+    On(inner, PaintWith(RGB(0, 0xFF, 0)));
+    const HWND cover = Child("cover", 40, 40, 40, 40, WS_VISIBLE | WS_CLIPSIBLINGS); // beneath them
+    On(cover, PaintWith(RGB(0xFF, 0, 0)));
+    const auto repaintInner = [&] {
+        desktop::Settle();
+        InvalidateRect(inner, nullptr, true);
+        desktop::Settle();
+    };
+    repaintInner();
+    EXPECT_EQ(Pixel(50, 50), kGreen);
+
+    BringWindowToTop(cover);
+    repaintInner();
+    EXPECT_EQ(Pixel(50, 50), kRed);
+    EXPECT_EQ(Pixel(35, 35), kGreen);
+
+    // Its parent moved right, past where its client area ended.
+    SetWindowPos(middle, {}, 50, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    repaintInner();
+    EXPECT_EQ(Pixel(95, 30), kGreen);
+    EXPECT_EQ(Pixel(75, 45), kRed);
+
+    ShowWindow(middle, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(inner));
+    ShowWindow(middle, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(inner));
+}

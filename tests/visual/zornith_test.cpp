@@ -3,6 +3,9 @@
 #include "graphic_fixture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -312,3 +315,78 @@ TEST_F(Bitmap, SurvivesAnySize) {
 }
 
 } // namespace
+
+namespace {
+
+// An 8-bit .bmp of the rows with a colour table of the letters used, `gap` bytes between the table and
+// the pixels, and `offset` as the file header's bfOffBits (where the pixels start, or 0).
+std::string PalettedBitmap(const Rows& rows, std::size_t gap, std::optional<std::uint32_t> offset = {}) {
+    const auto put = [](std::string& bytes, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+        }
+    };
+    std::string letters;
+    for (const std::string& row : rows) {
+        for (const char letter : row) {
+            if (letters.find(letter) == std::string::npos) {
+                letters += letter;
+            }
+        }
+    }
+    const auto width = static_cast<std::uint32_t>(rows[0].size());
+    const auto height = static_cast<std::uint32_t>(rows.size());
+    const std::uint32_t stride = (width + 3) / 4 * 4;
+    const auto pixelsAt = static_cast<std::uint32_t>(14 + 40 + 4 * letters.size() + gap);
+    std::string bytes = "BM";
+    put(bytes, pixelsAt + stride * height, 4);
+    put(bytes, 0, 4);
+    put(bytes, offset.value_or(pixelsAt), 4);
+    put(bytes, 40, 4);
+    put(bytes, width, 4);
+    put(bytes, height, 4);
+    put(bytes, 1, 2);
+    put(bytes, 8, 2);
+    put(bytes, 0, 4);       // no compression
+    bytes.append(12, '\0'); // sizes
+    put(bytes, static_cast<std::uint32_t>(letters.size()), 4);
+    put(bytes, 0, 4);
+    for (const char letter : letters) {
+        put(bytes, pictures::FromColorref(graphic_test::StandardPalette().at(letter)), 4);
+    }
+    // Read as pixels, the gap would be the last colour of the table.
+    bytes.append(gap, static_cast<char>(letters.size() - 1));
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        for (const char letter : *row) {
+            bytes += static_cast<char>(letters.find(letter));
+        }
+        bytes.append(stride - width, '\0');
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The pixels start where the file header says, past any gap after the colour table; a header that
+// says 0 has them right after the table, as files written so have always been read.
+TEST_F(Bitmap, DrawsThePixelsFromWhereTheFileHeaderSaysTheyStart) {
+    const struct {
+        const char* name;
+        std::size_t gap;
+        std::optional<std::uint32_t> offset;
+    } cases[] = {{"right after the table", 0, {}},
+                 {"after a gap of 6 bytes", 6, {}},
+                 {"after a gap of 17 bytes", 17, {}},
+                 {"an offset of 0", 0, 0}};
+    for (const auto& c : cases) {
+        std::ofstream(File("paletted.bmp"), std::ios::binary) << PalettedBitmap(kSmall, c.gap, c.offset);
+        host::Form* form = OpenForm(host::Mode::Run, "ZORNITH", "QyBitmap", kPlace,
+                                    {"Picture = \"paletted.bmp\"", "BackColor = 1", "DisplayMode = 1",
+                                     "XMargin = 0", "YMargin = 0", "PictureWidth = 4", "PictureHeight = 3"});
+        ASSERT_NE(form, nullptr) << c.name;
+        EXPECT_EQ(Client(form), (Rows{"rrggwwwwww", "rmmgwwwwww", "BBBBwwwwww", "wwwwwwwwww", "wwwwwwwwww",
+                                      "wwwwwwwwww", "wwwwwwwwww", "wwwwwwwwww"}))
+            << c.name << Show(Client(form));
+        Finish();
+    }
+}
