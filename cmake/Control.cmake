@@ -60,9 +60,7 @@ function(quillory_control name)
     # The platform comes from the host (see quillory_platform_unless_control); what is left to find are
     # the system's own libraries, so the library needs no search path.
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} quillory_framework)
-    # Code and read-only data in one segment, not three: each segment is a mapping of its own, and two
-    # fewer for each of the libraries the host loads saves a tenth of its start.
-    target_link_options(${name} PRIVATE LINKER:--version-script=${exports} LINKER:-z,noseparate-code)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
     set_target_properties(${name} PROPERTIES
         QUILLORY_CONTROL ON
         PREFIX ""
