@@ -17,6 +17,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+# Linked for a quick start, which loads two dozen libraries: each binds all its symbols once as it loads
+# (no lazy-binding trampolines later, and a read-only GOT), relative relocations packed, unused
+# sections and libraries left out.
+include(CheckLinkerFlag)
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:-O1 LINKER:--as-needed LINKER:--gc-sections LINKER:-z,now)
+check_linker_flag(CXX LINKER:-z,pack-relative-relocs QUILLORY_PACKED_RELOCATIONS)
+if(QUILLORY_PACKED_RELOCATIONS)
+    add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

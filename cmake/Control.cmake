@@ -57,17 +57,20 @@ function(quillory_control name)
     quillory_resources(${name} NAME ${name} ${internal} PICTURES ${pictures})
 
     set(exports ${PROJECT_SOURCE_DIR}/cmake/control.map)
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} quillory_framework quillory_platform)
+    # The platform comes from the host (see quillory_platform_unless_control); what is left to find are
+    # the system's own libraries, so the library needs no search path.
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} quillory_framework)
     target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
     set_target_properties(${name} PROPERTIES
+        QUILLORY_CONTROL ON
         PREFIX ""
         SUFFIX ".VBX"
         LIBRARY_OUTPUT_DIRECTORY ${QUILLORY_CONTROL_DIRECTORY}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
+        SKIP_BUILD_RPATH ON
         LINK_DEPENDS ${exports})
     add_dependencies(controls ${name})
 
-    quillory_install_rpath(${name} ${QUILLORY_INSTALL_CONTROLDIR})
     install(TARGETS ${name} LIBRARY DESTINATION ${QUILLORY_INSTALL_CONTROLDIR})
 endfunction()
