@@ -278,7 +278,7 @@ private:
             SDL_free(utf8);
             return got;
         };
-        shell.framebufferChanged = [this](HWND, const RECT&) { dirty_ = true; };
+        shell.framebufferChanged = [this](HWND) { dirty_ = true; };
         return shell;
     }
 

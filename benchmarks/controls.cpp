@@ -5,6 +5,7 @@
 #include "tests/support/form_text.h"
 #include "tests/support/picture_files.h"
 
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/user.h"

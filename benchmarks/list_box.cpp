@@ -1,5 +1,6 @@
 // The list box's painting, scrolling and hit testing cost the same in a long list as in a short one,
 // and a sorted fill grows as n log n.
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/dos.h"
 #include "platform/gdi.h"

@@ -3,6 +3,7 @@
 // n log n.
 #include "host/host.h"
 
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/user.h"
 

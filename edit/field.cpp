@@ -72,12 +72,6 @@ void LimitText(HCTL control, SHORT maxLength) {
     }
 }
 
-void Redraw(HWND window) {
-    if (window) {
-        RedrawWindow(window, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME);
-    }
-}
-
 void SetSystemColours(HCTL control, WORD backColor, WORD foreColor) {
     VBSetControlProperty(control, backColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
     VBSetControlProperty(control, foreColor, static_cast<LPARAM>(GetSysColor(COLOR_WINDOWTEXT)));
@@ -100,19 +94,6 @@ void FireTextEvents(HCTL control, LPARAM notification) {
     default:
         break;
     }
-}
-
-void RedrawAtDesignTime(HWND window) {
-    if (window && IsDesignTime() && IsWindowVisible(window)) {
-        Redraw(window);
-    }
-}
-
-float RealOf(LPARAM bits) {
-    const auto raw = static_cast<LONG>(bits);
-    float value = 0;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
 }
 
 void Beep(bool beepIfError) {

@@ -8,13 +8,9 @@
 #include "framework/control.h"
 #include "platform/user.h"
 
-#include <cstring>
 #include <string>
 
 namespace field {
-
-// Refresh: the window and its frame painted again. Nothing without a window, as while a form loads.
-void Redraw(HWND window);
 
 // The edit's text, whole, and its selection, through the parent class.
 std::string EditText(HCTL control);
@@ -57,13 +53,11 @@ void ReplaceStyleBits(HWND window, const StyleProperties& properties);
 // A style changed at run time: the window is made again with the new bits and its text kept. The
 // record's Recreating tells the control's own handlers that the window is only being made again.
 template <class Record>
-void RecreateKeepingText(HCTL control, HWND window) {
+void RecreateWithStyles(HCTL control, HWND window) {
     const std::string text = EditText(control);
     ReplaceStyleBits(window, StylesOf<Record>(control));
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    SetEditText(control, text);
+    RecreateKeepingText<Record>(control, window, text,
+                                [control](const std::string& kept) { SetEditText(control, kept); });
 }
 
 // ReadOnly changed at run time: the edit itself refuses the keys that change the text.
@@ -80,18 +74,6 @@ inline constexpr EVENTINFO kChange{"Change", 0, 0, nullptr, nullptr, 0};
 inline constexpr EVENTINFO kMaxText{"MaxText", 0, 0, nullptr, nullptr, 0};
 inline constexpr EVENTINFO kUpdate{"Update", 0, 0, nullptr, nullptr, 0};
 void FireTextEvents(HCTL control, LPARAM notification);
-
-// A property changed in the designer shows at once.
-void RedrawAtDesignTime(HWND window);
-
-// The 32-bit real that a DT_REAL property carries in its message.
-float RealOf(LPARAM bits);
-
-// A value into the variable that VBM_GETPROPERTY points to.
-template <class T>
-void Answer(LPARAM receiver, T value) {
-    std::memcpy(FromLParam<void>(receiver), &value, sizeof value);
-}
 
 void Beep(bool beepIfError);
 

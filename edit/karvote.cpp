@@ -4,6 +4,7 @@
 #include "edit/engine/keys.h"
 #include "edit/engine/typed.h"
 #include "edit/field.h"
+#include "edit/platform_tables.h"
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "platform/dos.h"
@@ -53,11 +54,6 @@ static_assert(sizeof(TypedEditData) == 64);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kStored = PF_fSetData | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStyle = kStored | PF_fSetMsg | PF_fPreHwnd;
-constexpr DWORD kAction = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-
 #define FIELD(name) static_cast<BYTE>(offsetof(TypedEditData, name))
 
 const char kCaseNames[] = "0 - None\0"
@@ -96,103 +92,60 @@ const PROPINFO kMinRange{"MinRange", DT_REAL | kStored, FIELD(minRange), 0, 0, n
 const PROPINFO kBeepIfError{"BeepIfError", DT_BOOL | kStored, FIELD(beepIfError), 0, 0, nullptr, 0};
 const PROPINFO kAllowAutoChange{
     "AllowAutoChange", DT_BOOL | kStored, FIELD(allowAutoChange), 0, 0, nullptr, 0};
-const PROPINFO kSetSel{"SetSel", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kIsValid{"IsValid", DT_BOOL | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kIncrementValue{
     "IncrementValue", DT_ENUM | kStored, FIELD(incrementValue), 0, 0, kLevelNames, 2};
-const PROPINFO kIncrement{"Increment", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
-const PROPINFO kDecrement{"Decrement", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kIncrement{"Increment", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kDecrement{"Decrement", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kUseSystemColors{
     "UseSystemColors", DT_BOOL | kStored | PF_fSetMsg, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kAllowBlankField{
     "AllowBlankField", DT_BOOL | kStored, FIELD(allowBlankField), 0, 0, nullptr, 0};
 const PROPINFO kAlignment{"Alignment", DT_ENUM | kStyle, FIELD(alignment), 0, 0, kAlignmentNames, 2};
-const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kAction, 0, 0, 0, nullptr, 0};
-const PROPINFO kIValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kIValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
 const PROPINFO kUseSystemCfg{"UseSystemCfg", DT_BOOL | kStored, FIELD(useSystemCfg), 0, 0, nullptr, 0};
 const PROPINFO kDecimalDigits{"DecimalDigits", DT_SHORT | kStored, FIELD(decimalDigits), 0, 0, nullptr, 0};
 
 #undef FIELD
 
-// Positions in the list below.
-enum TypedEditProperty : WORD {
-    kPropForeColor = 14,
-    kPropTabStop = 16,
-    kPropBorderStyle = 19,
-    kPropBackColor = 20,
-    kPropCase = 24,
-    kPropNoHideSelection = 25,
-    kPropOemConvert = 26,
-    kPropPasswordChars = 27,
-    kPropReadOnly = 28,
-    kPropSetSel = 35,
-    kPropIsValid = 36,
-    kPropIncrement = 38,
-    kPropDecrement = 39,
-    kPropText = 40,
-    kPropUseSystemColors = 41,
-    kPropAlignment = 43,
-    kPropSysRefresh = 44,
-    kPropIValue = 45,
-    kPropLValue = 46,
-    kPropRValue = 47,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD),
+    Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP),
+    Std(STDPROP_ENABLED), Std(STDPROP_HWND), Std(STDPROP_BORDERSTYLEON), Std(STDPROP_BACKCOLOR),
+    Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kCase), Own(kNoHideSelection), Own(kOemConvert),
+    Own(kPasswordChars), Own(kReadOnly), Own(kDataType), Own(kMaxLength), Own(kMaxRange), Own(kMinRange),
+    Own(kBeepIfError), Own(kAllowAutoChange), Own(kSetSel), Own(kIsValid), Own(kIncrementValue),
+    Own(kIncrement), Own(kDecrement), Std(STDPROP_TEXT), Own(kUseSystemColors), Own(kAllowBlankField),
+    Own(kAlignment), Own(kSysRefresh), Own(kIValue), Own(kLValue), Own(kRValue), Own(kUseSystemCfg),
+    Own(kDecimalDigits));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),       // 0
-    PPROPINFO_STD(STDPROP_INDEX),         // 1
-    PPROPINFO_STD(STDPROP_LEFT),          // 2
-    PPROPINFO_STD(STDPROP_TOP),           // 3
-    PPROPINFO_STD(STDPROP_WIDTH),         // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),        // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),       // 6
-    PPROPINFO_STD(STDPROP_PARENT),        // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),      // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),      // 9
-    PPROPINFO_STD(STDPROP_TAG),           // 10
-    PPROPINFO_STD(STDPROP_FONTNAME),      // 11
-    PPROPINFO_STD(STDPROP_FONTBOLD),      // 12
-    PPROPINFO_STD(STDPROP_FONTSIZE),      // 13
-    PPROPINFO_STD(STDPROP_FORECOLOR),     // 14
-    PPROPINFO_STD(STDPROP_TABINDEX),      // 15
-    PPROPINFO_STD(STDPROP_TABSTOP),       // 16
-    PPROPINFO_STD(STDPROP_ENABLED),       // 17
-    PPROPINFO_STD(STDPROP_HWND),          // 18
-    PPROPINFO_STD(STDPROP_BORDERSTYLEON), // 19
-    PPROPINFO_STD(STDPROP_BACKCOLOR),     // 20
-    &kBorder3D,                           // 21
-    &kHelp,                               // 22
-    &kAbout,                              // 23
-    &kCase,                               // 24
-    &kNoHideSelection,                    // 25
-    &kOemConvert,                         // 26
-    &kPasswordChars,                      // 27
-    &kReadOnly,                           // 28
-    &kDataType,                           // 29
-    &kMaxLength,                          // 30
-    &kMaxRange,                           // 31
-    &kMinRange,                           // 32
-    &kBeepIfError,                        // 33
-    &kAllowAutoChange,                    // 34
-    &kSetSel,                             // 35
-    &kIsValid,                            // 36
-    &kIncrementValue,                     // 37
-    &kIncrement,                          // 38
-    &kDecrement,                          // 39
-    PPROPINFO_STD(STDPROP_TEXT),          // 40
-    &kUseSystemColors,                    // 41
-    &kAllowBlankField,                    // 42
-    &kAlignment,                          // 43
-    &kSysRefresh,                         // 44
-    &kIValue,                             // 45
-    &kLValue,                             // 46
-    &kRValue,                             // 47
-    &kUseSystemCfg,                       // 48
-    &kDecimalDigits,                      // 49
-    nullptr,
-};
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropBorderStyle = PositionOf(kPropertyTable, STDPROP_BORDERSTYLEON);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, STDPROP_BACKCOLOR);
+constexpr WORD kPropCase = PositionOf(kPropertyTable, kCase);
+constexpr WORD kPropNoHideSelection = PositionOf(kPropertyTable, kNoHideSelection);
+constexpr WORD kPropOemConvert = PositionOf(kPropertyTable, kOemConvert);
+constexpr WORD kPropPasswordChars = PositionOf(kPropertyTable, kPasswordChars);
+constexpr WORD kPropReadOnly = PositionOf(kPropertyTable, kReadOnly);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+constexpr WORD kPropIsValid = PositionOf(kPropertyTable, kIsValid);
+constexpr WORD kPropIncrement = PositionOf(kPropertyTable, kIncrement);
+constexpr WORD kPropDecrement = PositionOf(kPropertyTable, kDecrement);
+constexpr WORD kPropText = PositionOf(kPropertyTable, STDPROP_TEXT);
+constexpr WORD kPropUseSystemColors = PositionOf(kPropertyTable, kUseSystemColors);
+constexpr WORD kPropAlignment = PositionOf(kPropertyTable, kAlignment);
+constexpr WORD kPropSysRefresh = PositionOf(kPropertyTable, kSysRefresh);
+constexpr WORD kPropIValue = PositionOf(kPropertyTable, kIValue);
+constexpr WORD kPropLValue = PositionOf(kPropertyTable, kLValue);
+constexpr WORD kPropRValue = PositionOf(kPropertyTable, kRValue);
 
 // Positions in the list below.
 enum TypedEditEvent : WORD { kEventGotFocus = 5 }; // Change, MaxText and Update come first (field.h)
@@ -224,7 +177,7 @@ const MODEL kModel{
     .defaultName = "QyEdit",
     .className = "QyEdit",
     .parentClass = "Edit",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropText,
     .nDefEvent = kEventGotFocus,
@@ -267,7 +220,6 @@ edit::TypedSettings SettingsOf(HCTL control) {
     settings.useSystemCfg = data.useSystemCfg;
     settings.incrementLevel = data.incrementValue;
     settings.separators.decimalChar = data.decimalChar;
-    settings.separators.thousandChar = data.thousandChar;
     settings.separators.dateChar = data.dateChar;
     settings.separators.timeChar = data.timeChar;
     settings.separators.decimalSep = data.decimalSep;
@@ -275,6 +227,7 @@ edit::TypedSettings SettingsOf(HCTL control) {
     settings.separators.dateSep = data.dateSep;
     settings.separators.timeSep = data.timeSep;
     settings.files = &kDisk;
+    settings.tables = &field::PlatformTables();
     return settings;
 }
 
@@ -337,7 +290,7 @@ void Reject(HCTL control) {
 // The path of one typed character. Characters that the field types itself come back with lParam 0.
 LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     const char ch = static_cast<char>(wParam);
-    switch (edit::GateKey(Deref<TypedEditData>(control)->readOnly, ch)) {
+    switch (edit::GateKey(field::PlatformTables(), Deref<TypedEditData>(control)->readOnly, ch)) {
     case edit::KeyGate::Reject:
         Reject(control);
         return 0;
@@ -376,17 +329,17 @@ bool OnGetProperty(HCTL control, WPARAM property, LPARAM receiver) {
     const edit::TypedSettings settings = SettingsOf(control);
     switch (property) {
     case kPropIValue:
-        field::Answer<SHORT>(receiver, edit::TypedIntValue(settings, text));
+        AnswerProperty<SHORT>(receiver, edit::TypedIntValue(settings, text));
         break;
     case kPropLValue:
-        field::Answer<LONG>(receiver, edit::TypedLongValue(settings, text));
+        AnswerProperty<LONG>(receiver, edit::TypedLongValue(settings, text));
         break;
     case kPropRValue:
-        field::Answer<float>(
+        AnswerProperty<float>(
             receiver, edit::TypedRealValue(settings, text, Deref<TypedEditData>(control)->decimalDigits));
         break;
     default:
-        field::Answer<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
+        AnswerProperty<SHORT>(receiver, edit::IsTypedTextValid(settings, text) ? 1 : 0);
         break;
     }
     return true;
@@ -405,7 +358,7 @@ void Recreate(HCTL control, HWND window) {
     LONG borderStyle = 0;
     VBGetControlProperty(control, kPropBorderStyle, &borderStyle);
     Deref<TypedEditData>(control)->savedBorderStyle = static_cast<WORD>(borderStyle);
-    field::RecreateKeepingText<TypedEditData>(control, window);
+    field::RecreateWithStyles<TypedEditData>(control, window);
     VBSetControlProperty(control, kPropBorderStyle, Deref<TypedEditData>(control)->savedBorderStyle);
 }
 
@@ -437,7 +390,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         field::SetEditText(control, edit::TypedTextOfInteger(settings, static_cast<LONG>(value)));
         return true;
     case kPropRValue:
-        field::SetEditText(control, edit::TypedTextOfReal(settings, field::RealOf(value),
+        field::SetEditText(control, edit::TypedTextOfReal(settings, RealOf(value),
                                                           Deref<TypedEditData>(control)->decimalDigits));
         return true;
     case kPropSetSel:
@@ -449,7 +402,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Deref<TypedEditData>(control)->useSystemColors) {
             SetSystemColours(control);
-            field::Redraw(window);
+            RedrawWithFrame(window);
         }
         return true;
     case kPropIncrement:
@@ -491,11 +444,11 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        field::RedrawAtDesignTime(window);
+        RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            field::Redraw(window);
+            RedrawWithFrame(window);
             return 0;
         }
         break;

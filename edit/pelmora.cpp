@@ -5,6 +5,7 @@
 #include "edit/engine/keys.h"
 #include "edit/engine/masked.h"
 #include "edit/field.h"
+#include "edit/platform_tables.h"
 #include "framework/control.h"
 #include "framework/owners.h"
 
@@ -51,12 +52,6 @@ static_assert(sizeof(MaskEditData) == 63);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-constexpr DWORD kStored = PF_fSetData | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStyle = kStored | PF_fSetMsg | PF_fPreHwnd;
-constexpr DWORD kNotified = kStored | PF_fSetMsg;
-constexpr DWORD kAction = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-
 #define FIELD(name) static_cast<BYTE>(offsetof(MaskEditData, name))
 
 const char kCaseNames[] = "0 - None\0"
@@ -85,12 +80,12 @@ const PROPINFO kMaskType{"MaskType", DT_ENUM | kStored, FIELD(maskType), 0, 0, k
 const PROPINFO kMaxRange{"MaxRange", DT_REAL | kStored, FIELD(maxRange), 0, 0, nullptr, 0};
 const PROPINFO kMinRange{"MinRange", DT_REAL | kStored, FIELD(minRange), 0, 0, nullptr, 0};
 const PROPINFO kBeepIfError{"BeepIfError", DT_BOOL | kStored, FIELD(beepIfError), 0, 0, nullptr, 0};
-const PROPINFO kSetSel{"SetSel", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kIsValid{"IsValid", DT_BOOL | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kIncrementValue{
     "IncrementValue", DT_ENUM | kStored, FIELD(incrementValue), 0, 0, kLevelNames, 2};
-const PROPINFO kIncrement{"Increment", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
-const PROPINFO kDecrement{"Decrement", DT_BOOL | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kIncrement{"Increment", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kDecrement{"Decrement", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kUseSystemColors{
     "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kAllowBlankField{
@@ -99,111 +94,62 @@ const PROPINFO kStringMask{"StringMask", DT_HSZ | kNotified, FIELD(stringMask), 
 const PROPINFO kPositiveMask{"PositiveMask", DT_HSZ | kNotified, FIELD(positiveMask), 0, 0, nullptr, 0};
 const PROPINFO kNegativeMask{"NegativeMask", DT_HSZ | kNotified, FIELD(negativeMask), 0, 0, nullptr, 0};
 const PROPINFO kZeroMask{"ZeroMask", DT_HSZ | kNotified, FIELD(zeroMask), 0, 0, nullptr, 0};
-const PROPINFO kIValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kIValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
 const PROPINFO kNotUsed{"NotUsed", DT_BOOL | kStored | PF_fNoShow, FIELD(notUsed), 0, 0, nullptr, 0};
 const PROPINFO kSelectText{
     "SelectText", DT_BOOL | kStored | PF_fNoRuntimeR, FIELD(selectText), 0, 0, nullptr, 0};
 const PROPINFO kFormattedResult{
     "FormattedResult", DT_HSZ | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg, 0, 0, 0, nullptr, 0};
-const PROPINFO kUnformattedValue{"UnformattedValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kUnformattedValue{"UnformattedValue", DT_HSZ | kRunTimeValue, 0, 0, 0, nullptr, 0};
 const PROPINFO kAlignment{"Alignment", DT_ENUM | kNotified, FIELD(alignment), 0, 0, kAlignmentNames, 2};
-const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kSysRefresh{"SysRefresh", DT_SHORT | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kMaxLength{"MaxLength", DT_SHORT | kStored, FIELD(maxLength), 0, 0, nullptr, 0};
 
 #undef FIELD
 
-// Positions in the list below.
-enum MaskEditProperty : WORD {
-    kPropForeColor = 14,
-    kPropTabStop = 16,
-    kPropBorderStyle = 19,
-    kPropBackColor = 20,
-    kPropCase = 24,
-    kPropNoHideSelection = 25,
-    kPropOemConvert = 26,
-    kPropPasswordChars = 27,
-    kPropReadOnly = 28,
-    kPropSetSel = 33,
-    kPropIsValid = 34,
-    kPropIncrement = 36,
-    kPropDecrement = 37,
-    kPropText = 38,
-    kPropUseSystemColors = 39,
-    kPropStringMask = 43,
-    kPropPositiveMask = 44,
-    kPropNegativeMask = 45,
-    kPropZeroMask = 46,
-    kPropIValue = 47,
-    kPropLValue = 48,
-    kPropRValue = 49,
-    kPropFormattedResult = 52,
-    kPropUnformattedValue = 53,
-    kPropAlignment = 54,
-    kPropSysRefresh = 55,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD),
+    Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP),
+    Std(STDPROP_ENABLED), Std(STDPROP_HWND), Std(STDPROP_BORDERSTYLEON), Std(STDPROP_BACKCOLOR),
+    Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kCase), Own(kNoHideSelection), Own(kOemConvert),
+    Own(kPasswordChars), Own(kReadOnly), Own(kMaskType), Own(kMaxRange), Own(kMinRange), Own(kBeepIfError),
+    Own(kSetSel), Own(kIsValid), Own(kIncrementValue), Own(kIncrement), Own(kDecrement), Std(STDPROP_TEXT),
+    Own(kUseSystemColors), Own(kAllowBlankField), Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER),
+    Own(kStringMask), Own(kPositiveMask), Own(kNegativeMask), Own(kZeroMask), Own(kIValue), Own(kLValue),
+    Own(kRValue), Own(kNotUsed), Own(kSelectText), Own(kFormattedResult), Own(kUnformattedValue),
+    Own(kAlignment), Own(kSysRefresh), Own(kMaxLength));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),       // 0
-    PPROPINFO_STD(STDPROP_INDEX),         // 1
-    PPROPINFO_STD(STDPROP_LEFT),          // 2
-    PPROPINFO_STD(STDPROP_TOP),           // 3
-    PPROPINFO_STD(STDPROP_WIDTH),         // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),        // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),       // 6
-    PPROPINFO_STD(STDPROP_PARENT),        // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),      // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),      // 9
-    PPROPINFO_STD(STDPROP_TAG),           // 10
-    PPROPINFO_STD(STDPROP_FONTNAME),      // 11
-    PPROPINFO_STD(STDPROP_FONTBOLD),      // 12
-    PPROPINFO_STD(STDPROP_FONTSIZE),      // 13
-    PPROPINFO_STD(STDPROP_FORECOLOR),     // 14
-    PPROPINFO_STD(STDPROP_TABINDEX),      // 15
-    PPROPINFO_STD(STDPROP_TABSTOP),       // 16
-    PPROPINFO_STD(STDPROP_ENABLED),       // 17
-    PPROPINFO_STD(STDPROP_HWND),          // 18
-    PPROPINFO_STD(STDPROP_BORDERSTYLEON), // 19
-    PPROPINFO_STD(STDPROP_BACKCOLOR),     // 20
-    &kBorder3D,                           // 21
-    &kHelp,                               // 22
-    &kAbout,                              // 23
-    &kCase,                               // 24
-    &kNoHideSelection,                    // 25
-    &kOemConvert,                         // 26
-    &kPasswordChars,                      // 27
-    &kReadOnly,                           // 28
-    &kMaskType,                           // 29
-    &kMaxRange,                           // 30
-    &kMinRange,                           // 31
-    &kBeepIfError,                        // 32
-    &kSetSel,                             // 33
-    &kIsValid,                            // 34
-    &kIncrementValue,                     // 35
-    &kIncrement,                          // 36
-    &kDecrement,                          // 37
-    PPROPINFO_STD(STDPROP_TEXT),          // 38
-    &kUseSystemColors,                    // 39
-    &kAllowBlankField,                    // 40
-    PPROPINFO_STD(STDPROP_FONTITALIC),    // 41
-    PPROPINFO_STD(STDPROP_FONTUNDER),     // 42
-    &kStringMask,                         // 43
-    &kPositiveMask,                       // 44
-    &kNegativeMask,                       // 45
-    &kZeroMask,                           // 46
-    &kIValue,                             // 47
-    &kLValue,                             // 48
-    &kRValue,                             // 49
-    &kNotUsed,                            // 50
-    &kSelectText,                         // 51
-    &kFormattedResult,                    // 52
-    &kUnformattedValue,                   // 53
-    &kAlignment,                          // 54
-    &kSysRefresh,                         // 55
-    &kMaxLength,                          // 56
-    nullptr,
-};
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropBorderStyle = PositionOf(kPropertyTable, STDPROP_BORDERSTYLEON);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, STDPROP_BACKCOLOR);
+constexpr WORD kPropCase = PositionOf(kPropertyTable, kCase);
+constexpr WORD kPropNoHideSelection = PositionOf(kPropertyTable, kNoHideSelection);
+constexpr WORD kPropOemConvert = PositionOf(kPropertyTable, kOemConvert);
+constexpr WORD kPropPasswordChars = PositionOf(kPropertyTable, kPasswordChars);
+constexpr WORD kPropReadOnly = PositionOf(kPropertyTable, kReadOnly);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+constexpr WORD kPropIsValid = PositionOf(kPropertyTable, kIsValid);
+constexpr WORD kPropIncrement = PositionOf(kPropertyTable, kIncrement);
+constexpr WORD kPropDecrement = PositionOf(kPropertyTable, kDecrement);
+constexpr WORD kPropText = PositionOf(kPropertyTable, STDPROP_TEXT);
+constexpr WORD kPropUseSystemColors = PositionOf(kPropertyTable, kUseSystemColors);
+constexpr WORD kPropStringMask = PositionOf(kPropertyTable, kStringMask);
+constexpr WORD kPropPositiveMask = PositionOf(kPropertyTable, kPositiveMask);
+constexpr WORD kPropNegativeMask = PositionOf(kPropertyTable, kNegativeMask);
+constexpr WORD kPropZeroMask = PositionOf(kPropertyTable, kZeroMask);
+constexpr WORD kPropIValue = PositionOf(kPropertyTable, kIValue);
+constexpr WORD kPropLValue = PositionOf(kPropertyTable, kLValue);
+constexpr WORD kPropRValue = PositionOf(kPropertyTable, kRValue);
+constexpr WORD kPropFormattedResult = PositionOf(kPropertyTable, kFormattedResult);
+constexpr WORD kPropUnformattedValue = PositionOf(kPropertyTable, kUnformattedValue);
+constexpr WORD kPropAlignment = PositionOf(kPropertyTable, kAlignment);
+constexpr WORD kPropSysRefresh = PositionOf(kPropertyTable, kSysRefresh);
 
 // Positions in the list below; Change, MaxText and Update come first (field.h).
 enum MaskEditEvent : WORD { kEventGotFocus = 5 };
@@ -256,7 +202,7 @@ const MODEL kModel{
     .defaultName = "QyMask",
     .className = "QyMask",
     .parentClass = "EDIT",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropText,
     .nDefEvent = kEventGotFocus,
@@ -352,7 +298,7 @@ void OnCreated(HCTL control, HWND window) {
     if (window) {
         field::ReplaceStyleBits(window, field::StylesOf<MaskEditData>(control));
     }
-    field::Redraw(window);
+    RedrawWithFrame(window);
     ReadDecimalKey(control);
 }
 
@@ -374,7 +320,7 @@ void OnSetFocus(HCTL control, HWND window) {
     if (Data(control).selectText) {
         field::SelectAll(control);
     }
-    field::Redraw(window);
+    RedrawWithFrame(window);
 }
 
 // A numeric field shows its value through the mask once the focus has gone.
@@ -399,7 +345,7 @@ LRESULT OnKillFocus(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
         field::SelectAll(control);
     }
     if (type != edit::MaskType::None) {
-        field::Redraw(window);
+        RedrawWithFrame(window);
     }
     return answer;
 }
@@ -426,7 +372,7 @@ void DeleteSelection(HCTL control) {
 
 LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     const char ch = static_cast<char>(wParam);
-    switch (edit::GateKey(Data(control).readOnly, ch)) {
+    switch (edit::GateKey(field::PlatformTables(), Data(control).readOnly, ch)) {
     case edit::KeyGate::Reject:
         Reject(control);
         return 0;
@@ -442,6 +388,7 @@ LRESULT OnChar(HCTL control, HWND window, WPARAM wParam, LPARAM lParam) {
     settings.caseMode = Data(control).caseMode;
     settings.stringMask = stringMask;
     settings.maxLength = Data(control).maxLength;
+    settings.tables = &field::PlatformTables();
     const edit::MaskKeystroke keystroke =
         edit::MaskedEditKeystroke(settings, field::EditText(control), field::EditSelection(control), ch);
     if (keystroke.deleteSelection) {
@@ -492,22 +439,23 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     const edit::MaskValueSettings settings = ValueSettings(control, mask, AnswersAsTyped(control, window));
     switch (property) {
     case kPropIsValid:
-        field::Answer<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
+        AnswerProperty<SHORT>(receiver, IsValidText(control, window, text, settings) ? 1 : 0);
         break;
     case kPropIValue:
-        field::Answer<SHORT>(receiver, edit::MaskIntValue(settings, text));
+        AnswerProperty<SHORT>(receiver, edit::MaskIntValue(settings, text));
         break;
     case kPropLValue:
-        field::Answer<LONG>(receiver, edit::MaskLongValue(settings, text));
+        AnswerProperty<LONG>(receiver, edit::MaskLongValue(settings, text));
         break;
     case kPropRValue:
-        field::Answer<float>(receiver, edit::MaskRealValue(settings, text));
+        AnswerProperty<float>(receiver, edit::MaskRealValue(settings, text));
         break;
     case kPropFormattedResult:
-        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
+        AnswerProperty<HSZ>(receiver, VBCreateHsz(control, edit::GetFormattedResult(settings, text).c_str()));
         break;
     default:
-        field::Answer<HSZ>(receiver, VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
+        AnswerProperty<HSZ>(receiver,
+                            VBCreateHsz(control, edit::GetUnformattedValue(settings, text).c_str()));
         break;
     }
     return true;
@@ -542,7 +490,7 @@ void Recreate(HCTL control, HWND window) {
         return;
     }
     const BOOL keptAsTyped = Data(control).keptAsTyped;
-    field::RecreateKeepingText<MaskEditData>(control, window);
+    field::RecreateWithStyles<MaskEditData>(control, window);
     Data(control).keptAsTyped = keptAsTyped;
 }
 
@@ -567,7 +515,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetNumericValue(control, window, static_cast<LONG>(value));
         return true;
     case kPropRValue:
-        SetNumericValue(control, window, field::RealOf(value));
+        SetNumericValue(control, window, RealOf(value));
         return true;
     case kPropUnformattedValue:
         if (runTime && value != 0) {
@@ -577,7 +525,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     case kPropUseSystemColors:
         if (Data(control).useSystemColors) {
             field::SetSystemColours(control, kPropBackColor, kPropForeColor);
-            field::Redraw(window);
+            RedrawWithFrame(window);
         }
         return true;
     case kPropIncrement:
@@ -645,11 +593,11 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        field::RedrawAtDesignTime(window);
+        RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
-            field::Redraw(window);
+            RedrawWithFrame(window);
             return 0;
         }
         break;

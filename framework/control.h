@@ -9,12 +9,17 @@
 
 #include "abi/vbapi.h"
 #include "framework/drawing.h"
+#include "framework/property_list.h"
+#include "platform/classes.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/module.h"
 #include "platform/user.h"
 
+#include <cstring>
 #include <span>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 // Unmangled and visible: the linker keeps these, and only these, in a control library.
@@ -53,7 +58,7 @@ constexpr WORD kToolboxBitmap = 8000;
 
 // Help and "vbxAbout...": colours of every model that the host stores, saves and loads, and that no
 // control reads.
-constexpr DWORD kHostKeptColour = DT_COLOR | PF_fSetData | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt;
+constexpr DWORD kHostKeptColour = DT_COLOR | kStored | PF_fPropertyPrompt;
 
 constexpr PROPINFO HelpProperty(BYTE offset) {
     return {"Help", kHostKeptColour, offset, 0, 0, nullptr, 0};
@@ -101,14 +106,36 @@ inline void DrawDesignIcon(HDC dc, ResourceId icon) {
     DestroyIcon(loaded);
 }
 
+// The window and its frame painted again, as the edit controls' Refresh. Nothing without a window, as
+// while a form loads.
+inline void RedrawWithFrame(HWND window) {
+    if (window) {
+        RedrawWindow(window, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_FRAME);
+    }
+}
+
+// How a property change paints the window again.
+enum class DesignRepaint {
+    Invalidate, // the client area, not erased
+    Erase,      // the client area, erased
+    WithFrame,  // the client area and the frame (RedrawWithFrame)
+};
+
 // A property change shows at once on the designer, while the window is visible; a running program
-// calls Refresh. Answers whether it invalidated the window.
-inline bool RepaintAtDesignTime(HWND window, bool erase) {
+// calls Refresh. Answers whether it painted the window again.
+inline bool RepaintAtDesignTime(HWND window, DesignRepaint repaint) {
     if (!window || !IsDesignTime() || !IsWindowVisible(window)) {
         return false;
     }
-    InvalidateRect(window, nullptr, erase);
+    if (repaint == DesignRepaint::WithFrame) {
+        RedrawWithFrame(window);
+    } else {
+        InvalidateRect(window, nullptr, repaint == DesignRepaint::Erase);
+    }
     return true;
+}
+inline bool RepaintAtDesignTime(HWND window, bool erase) {
+    return RepaintAtDesignTime(window, erase ? DesignRepaint::Erase : DesignRepaint::Invalidate);
 }
 
 // Border3D: at run time, the sunken frame on the parent around the window.
@@ -116,6 +143,54 @@ inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {
         Draw3DBorder(window);
     }
+}
+
+// ---- Making the window again -----------------------------------------------------------------------
+
+// The record's recreating flag, set for the owner's scope: while the host makes the window again, the
+// control's own handlers know it and release nothing that the record holds.
+template <class Record>
+class Recreating {
+public:
+    explicit Recreating(HCTL control) : control_(control) { Deref<Record>(control)->recreating = 1; }
+    ~Recreating() { Deref<Record>(control_)->recreating = 0; }
+    Recreating(const Recreating&) = delete;
+    Recreating& operator=(const Recreating&) = delete;
+
+private:
+    HCTL control_;
+};
+
+// Makes the window again, when there is one, and gives the text it held back through restore: the
+// edit's own WM_SETTEXT, or the property whose text lists a list's items anew.
+template <class Record, class Restore>
+void RecreateKeepingText(HCTL control, HWND window, const std::string& text, Restore restore) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    {
+        const Recreating<Record> flag(control);
+        VBRecreateControlHwnd(control);
+    }
+    restore(text);
+}
+
+// ---- Values in property messages -------------------------------------------------------------------
+
+// The 32-bit real that a DT_REAL property carries in a message's long parameter.
+inline float RealOf(LPARAM bits) {
+    const auto raw = static_cast<LONG>(bits);
+    float value = 0;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+// VBM_GETPROPERTY: the value into the variable that the long parameter points to, which the host need
+// not align.
+template <class T>
+void AnswerProperty(LPARAM receiver, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(FromLParam<void>(receiver), &value, sizeof value);
 }
 
 // ---- Releasing what a record holds -----------------------------------------------------------------

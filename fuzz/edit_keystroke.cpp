@@ -2,6 +2,7 @@
 // the edit would hold, typed on.
 #include "edit/engine/masked.h"
 #include "edit/engine/typed.h"
+#include "edit/platform_tables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed.maxRange = static_cast<float>(data[3]);
     typed.separators = edit::SeparatorsFromProfile(" ", std::string(1, static_cast<char>(data[4])), ".", ".");
     typed.files = &disk;
+    typed.tables = &field::PlatformTables();
 
     const std::string pattern(reinterpret_cast<const char*>(data + 8), (size - 8) / 2);
     edit::MaskKeySettings masked;
@@ -40,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     masked.stringMask = pattern;
     masked.caseMode = data[5] >> 6;
     masked.maxLength = data[6];
+    masked.tables = typed.tables;
 
     std::string typedText;
     std::string maskedText;

@@ -2,6 +2,7 @@
 // that a double click walks, or of the program's own items. The directory it listed goes out through
 // OutValue and into labels of the form.
 #include "lists/file_list.h"
+#include "lists/list_messages.h"
 
 #include "framework/owners.h"
 
@@ -38,20 +39,18 @@ using Data = FileListData;
 
 const PROPINFO kItemHeight = StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight));
 const PROPINFO kDataType =
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 1, kFileListModeTexts, 2);
-const PROPINFO kMultipleSel =
-    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags);
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 1, kFileListModeTexts, 2);
+const PROPINFO kMultipleSel = StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyle);
 const PROPINFO kDisableNoScroll =
-    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags);
-const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyle);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                                            kBackColorPatternTexts.data(), kBackColorPatternMax);
 const PROPINFO kText3D =
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2);
 const PROPINFO kUseHorizScrollBar =
-    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags);
+    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyle);
 const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
-const PROPINFO kOutValue =
-    StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kOutValue = StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), kStored);
 const PROPINFO kStaticID = StoredProperty("StaticID", DT_SHORT, offsetof(Data, staticID));
 const PROPINFO kListCount{
     "ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
@@ -59,92 +58,52 @@ const PROPINFO kListIndex{
     "ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
 const PROPINFO kListString{
     "ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
-const PROPINFO kBorder3D =
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
-const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags);
-const PROPINFO kParentNotify =
-    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags);
+const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyle);
+const PROPINFO kParentNotify = StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyle);
 const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
-                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+                                              kNotified, 0, kFilesDisplayTexts, 2);
 const PROPINFO kSetRedraw{"SetRedraw", DT_BOOL | PF_fSetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kSetSel{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kStaticHwnd = StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd));
 const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase));
 
-// Positions in the list below.
-enum FileListProperty : WORD {
-    kPropForeColor = 14,
-    kPropTabStop = 16,
-    kPropItemHeight = 19,
-    kPropDataType = 20,
-    kPropMultipleSel = 21,
-    kPropDisableNoScroll = 22,
-    kPropUseHorizScrollBar = 25,
-    kPropInValue = 26,
-    kPropOutValue = 27,
-    kPropListCount = 29,
-    kPropListIndex = 30,
-    kPropListString = 31,
-    kPropSort = 35,
-    kPropParentNotify = 36,
-    kPropSetRedraw = 38,
-    kPropSetSel = 39,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT),
+                  Std(STDPROP_DRAGMODE), Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_FONTNAME),
+                  Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX),
+                  Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kItemHeight),
+                  Own(kDataType), Own(kMultipleSel), Own(kDisableNoScroll), Own(kBackColor), Own(kText3D),
+                  Own(kUseHorizScrollBar), Own(kInValue), Own(kOutValue), Own(kStaticID), Own(kListCount),
+                  Own(kListIndex), Own(kListString), Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kSort),
+                  Own(kParentNotify), Own(kFilesDisplay), Own(kSetRedraw), Own(kSetSel), Own(kStaticHwnd),
+                  Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kUpperCase));
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kItemHeight);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kDataType);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kMultipleSel);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kDisableNoScroll);
+constexpr WORD kPropUseHorizScrollBar = PositionOf(kPropertyTable, kUseHorizScrollBar);
+constexpr WORD kPropInValue = PositionOf(kPropertyTable, kInValue);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOutValue);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kListCount);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kListIndex);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kListString);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kSort);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kParentNotify);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kSetRedraw);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
-
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
-    PPROPINFO_STD(STDPROP_PARENT),     // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),   // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),   // 9
-    PPROPINFO_STD(STDPROP_TAG),        // 10
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 11
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 12
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 13
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 14
-    PPROPINFO_STD(STDPROP_TABINDEX),   // 15
-    PPROPINFO_STD(STDPROP_TABSTOP),    // 16
-    PPROPINFO_STD(STDPROP_ENABLED),    // 17
-    PPROPINFO_STD(STDPROP_HWND),       // 18
-    &kItemHeight,                      // 19
-    &kDataType,                        // 20
-    &kMultipleSel,                     // 21
-    &kDisableNoScroll,                 // 22
-    &kBackColor,                       // 23
-    &kText3D,                          // 24
-    &kUseHorizScrollBar,               // 25
-    &kInValue,                         // 26
-    &kOutValue,                        // 27
-    &kStaticID,                        // 28
-    &kListCount,                       // 29
-    &kListIndex,                       // 30
-    &kListString,                      // 31
-    &kBorder3D,                        // 32
-    &kHelp,                            // 33
-    &kAbout,                           // 34
-    &kSort,                            // 35
-    &kParentNotify,                    // 36
-    &kFilesDisplay,                    // 37
-    &kSetRedraw,                       // 38
-    &kSetSel,                          // 39
-    &kStaticHwnd,                      // 40
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 41
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 42
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 43
-    &kUpperCase,                       // 44
-    nullptr,
-};
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,
@@ -173,7 +132,7 @@ const MODEL kModel{
     .defaultName = "QyFList",
     .className = "QyFList",
     .parentClass = "LISTBOX",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropDataType,
     .nDefEvent = kEventDblClick,
@@ -316,69 +275,35 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-constexpr ItemPainters kPainters{DrawFileItem, DrawFileItemSelected, DrawItemFocus<Data>};
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawFileItem, DrawFileItemSelected, DrawItemFocus<Data>},
+                             .release = OnDestroy};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            FileListMessage<Data>(control, window, message, wParam, lParam, kList, kAt)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_DESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case WM_CHAR:
         if (WalkOnKey<Data>(control, window, wParam)) {
             return 0;
         }
         break;
-    case WM_LBUTTONDBLCLK:
-        OnFileListDblClick<Data>(control, window, kAt);
-        break;
     case VBM_CREATED:
         OnCreated(control, window);
-        break;
-    case VBM_GETPROPERTY:
-        if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
-                            kPropListIndex, kPropListString)) {
-            return 0;
-        }
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        break;
-    case VBM_METHOD:
-        return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 0;
-    case VBN_COMMAND:
-        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

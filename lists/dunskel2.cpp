@@ -1,7 +1,7 @@
 // The tabbed file list: the file list with tab stops in its item texts, its brushes and colours made
 // once and kept, and files dropped from the File Manager onto its items.
 #include "lists/file_list.h"
-#include "lists/tabbed_list.h"
+#include "lists/list_messages.h"
 
 #include "framework/owners.h"
 
@@ -42,124 +42,80 @@ using Data = TabFileListData;
 
 const PROPINFO kItemHeight = StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight));
 const PROPINFO kDataType =
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 1, kFileListModeTexts, 2);
-const PROPINFO kMultipleSel =
-    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags);
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 1, kFileListModeTexts, 2);
+const PROPINFO kMultipleSel = StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyle);
 const PROPINFO kDisableNoScroll =
-    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags);
-const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyle);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                                            kBackColorPatternTexts.data(), kBackColorPatternMax);
 const PROPINFO kText3D =
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2);
 const PROPINFO kUseHorizScrollBar =
-    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags);
+    StoredProperty("UseHorizScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyle);
 const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
-const PROPINFO kOutValue =
-    StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kOutValue = StoredProperty("OutValue", DT_HSZ, offsetof(Data, outValue), kStored);
 const PROPINFO kStaticID =
-    StoredProperty("StaticID", DT_SHORT, offsetof(Data, staticID), kStoredFlags | PF_fNoShow);
+    StoredProperty("StaticID", DT_SHORT, offsetof(Data, staticID), kNotified | PF_fNoShow);
 const PROPINFO kListCount{
     "ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
 const PROPINFO kListIndex{
     "ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
 const PROPINFO kListString{
     "ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
-const PROPINFO kBorder3D =
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
-const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags);
-const PROPINFO kParentNotify =
-    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags);
+const PROPINFO kSort = StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyle);
+const PROPINFO kParentNotify = StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyle);
 const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
-                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+                                              kNotified, 0, kFilesDisplayTexts, 2);
 const PROPINFO kSetRedraw{
     "SetRedraw", DT_BOOL | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
 const PROPINFO kSetSel{"SetSel", DT_LONG | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
 const PROPINFO kStaticHwnd =
-    StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd), kStoredFlags | PF_fNoShow);
+    StoredProperty("StaticHwnd", DT_SHORT, offsetof(Data, staticHwnd), kNotified | PF_fNoShow);
 const PROPINFO kTabList{"TabList", kTabListProperty.fl | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
 const PROPINFO kWinfileDDrop = WinfileDDropProperty(offsetof(Data, winfileDDrop));
 const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase));
 
-// Positions in the list below.
-enum TabFileListProperty : WORD {
-    kPropForeColor = 12,
-    kPropTabStop = 14,
-    kPropItemHeight = 17,
-    kPropDataType = 18,
-    kPropMultipleSel = 19,
-    kPropDisableNoScroll = 20,
-    kPropBackColor = 21,
-    kPropUseHorizScrollBar = 23,
-    kPropInValue = 24,
-    kPropOutValue = 25,
-    kPropListCount = 27,
-    kPropListIndex = 28,
-    kPropListString = 29,
-    kPropSort = 33,
-    kPropParentNotify = 34,
-    kPropSetRedraw = 36,
-    kPropSetSel = 37,
-    kPropTabList = 39,
-    kPropSysRefresh = 43,
-    kPropDroppedFilename = 45,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_TAG), Std(STDPROP_FONTNAME),
+    Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX),
+    Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kItemHeight), Own(kDataType),
+    Own(kMultipleSel), Own(kDisableNoScroll), Own(kBackColor), Own(kText3D), Own(kUseHorizScrollBar),
+    Own(kInValue), Own(kOutValue), Own(kStaticID), Own(kListCount), Own(kListIndex), Own(kListString),
+    Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kSort), Own(kParentNotify), Own(kFilesDisplay),
+    Own(kSetRedraw), Own(kSetSel), Own(kStaticHwnd), Own(kTabList), Std(STDPROP_FONTITALIC),
+    Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kSysRefreshProperty), Own(kWinfileDDrop),
+    Own(kDroppedFilenameProperty), Own(kUpperCase));
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kItemHeight);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kDataType);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kMultipleSel);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kDisableNoScroll);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kBackColor);
+constexpr WORD kPropUseHorizScrollBar = PositionOf(kPropertyTable, kUseHorizScrollBar);
+constexpr WORD kPropInValue = PositionOf(kPropertyTable, kInValue);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOutValue);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kListCount);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kListIndex);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kListString);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kSort);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kParentNotify);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kSetRedraw);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+constexpr WORD kPropTabList = PositionOf(kPropertyTable, kTabList);
+constexpr WORD kPropSysRefresh = PositionOf(kPropertyTable, kSysRefreshProperty);
+constexpr WORD kPropDroppedFilename = PositionOf(kPropertyTable, kDroppedFilenameProperty);
+
 constexpr FileListPositions kAt{kPropInValue,
                                 kPropOutValue,
                                 {kPropItemHeight, kPropDisableNoScroll, kPropUseHorizScrollBar, kPropSort,
                                  kPropMultipleSel, kPropParentNotify}};
-
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
-    PPROPINFO_STD(STDPROP_PARENT),     // 7
-    PPROPINFO_STD(STDPROP_TAG),        // 8
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 9
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 10
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 11
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 12
-    PPROPINFO_STD(STDPROP_TABINDEX),   // 13
-    PPROPINFO_STD(STDPROP_TABSTOP),    // 14
-    PPROPINFO_STD(STDPROP_ENABLED),    // 15
-    PPROPINFO_STD(STDPROP_HWND),       // 16
-    &kItemHeight,                      // 17
-    &kDataType,                        // 18
-    &kMultipleSel,                     // 19
-    &kDisableNoScroll,                 // 20
-    &kBackColor,                       // 21
-    &kText3D,                          // 22
-    &kUseHorizScrollBar,               // 23
-    &kInValue,                         // 24
-    &kOutValue,                        // 25
-    &kStaticID,                        // 26
-    &kListCount,                       // 27
-    &kListIndex,                       // 28
-    &kListString,                      // 29
-    &kBorder3D,                        // 30
-    &kHelp,                            // 31
-    &kAbout,                           // 32
-    &kSort,                            // 33
-    &kParentNotify,                    // 34
-    &kFilesDisplay,                    // 35
-    &kSetRedraw,                       // 36
-    &kSetSel,                          // 37
-    &kStaticHwnd,                      // 38
-    &kTabList,                         // 39
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 40
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 41
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 42
-    &kSysRefreshProperty,              // 43
-    &kWinfileDDrop,                    // 44
-    &kDroppedFilenameProperty,         // 45
-    &kUpperCase,                       // 46
-    nullptr,
-};
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,
@@ -189,7 +145,7 @@ const MODEL kModel{
     .defaultName = "QyTabFList",
     .className = "QyTabFList",
     .parentClass = "LISTBOX",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropDataType,
     .nDefEvent = kEventDblClick,
@@ -332,90 +288,42 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     return false;
 }
 
-bool AcceptsDrops(HCTL control) {
-    return !IsDesignTime() && Deref<Data>(control)->winfileDDrop;
-}
-
-// One painter for a whole item and a change of its selection.
-constexpr ItemPainters kPainters{DrawTabFileItem, DrawTabFileItem, DrawItemFocus<Data>};
+// One painter for a whole item and a change of its selection. The record is released at
+// WM_NCDESTROY, WM_CTLCOLOR goes on, and VBN_MEASUREITEM answers 1.
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawTabFileItem, DrawTabFileItem, DrawItemFocus<Data>},
+                             .release = OnDestroy,
+                             .releasedOn = WM_NCDESTROY,
+                             .answersWmCtlColor = false,
+                             .measured = 1};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            DropMessage<Data>(control, window, message, wParam, lParam, kPropDroppedFilename)) {
+        return *answer;
+    }
+    if (const std::optional<LRESULT> answer =
+            FileListMessage<Data>(control, window, message, wParam, lParam, kList, kAt)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_NCDESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case WM_CHAR:
         WalkOnKey<Data>(control, window, wParam);
         return 0; // no character reaches the list box
-    case WM_LBUTTONDBLCLK:
-        OnFileListDblClick<Data>(control, window, kAt);
-        break;
-    case WM_QUERYDROPOBJECT:
-        if (AcceptsDrops(control)) {
-            return 1;
-        }
-        break;
-    case WM_DROPFILES:
-        if (TakeDrop<Data>(control, HDROP{wParam})) {
-            return 1;
-        }
-        break;
     case VBM_CREATED:
         OnCreated(control, window);
-        break;
-    case VBM_LOADED:
-        if (AcceptsDrops(control)) {
-            AcceptDrops(window);
-        }
-        break;
-    case VBM_GETPROPERTY:
-        if (wParam == kPropDroppedFilename) {
-            AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, lParam);
-            return 0;
-        }
-        if (GetListProperty(control, window, static_cast<WORD>(wParam), lParam, kPropListCount,
-                            kPropListIndex, kPropListString)) {
-            return 0;
-        }
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        break;
-    case VBM_METHOD:
-        return OnFileListMethod<Data>(control, window, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 1;
-    case VBN_COMMAND:
-        OnFileListCommand<Data>(control, window, HIWORD(lParam), kAt);
         break;
     default:
         break;

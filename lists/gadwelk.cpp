@@ -1,7 +1,7 @@
 // The file and drive combo box: an owner-drawn drop-down list of the files a path pattern matches, of
 // the machine's drives, or of the program's items, each with its picture. It also reports the current
 // directory, tells whether the selected drive is ready and makes it the current one.
-#include "lists/combo_box.h"
+#include "lists/combo_messages.h"
 #include "lists/drive_kinds.h"
 #include "lists/file_types.h"
 #include "lists/picture_items.h"
@@ -43,109 +43,65 @@ constexpr char kModeTexts[] = "0 - Files\0"
                               "1 - Drives\0"
                               "2 - User files\0";
 
-constexpr DWORD kKept = PF_fSetData | PF_fGetData | PF_fSaveData;
-constexpr DWORD kAnswered = PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW;
-constexpr DWORD kWritten = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR;
-
-const PROPINFO kListCount{"ListCount", DT_SHORT | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kListIndex{"ListIndex", DT_SHORT | PF_fPropArray | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kListString{"ListString", DT_HSZ | PF_fPropArray | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kKept);
+const PROPINFO kListCount{"ListCount", DT_SHORT | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kListIndex{"ListIndex", DT_SHORT | PF_fPropArray | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kListString{"ListString", DT_HSZ | PF_fPropArray | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 const PROPINFO kHelp = HelpProperty(offsetof(Data, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Data, about));
-const PROPINFO kSetSel{"SetSel", DT_LONG | kWritten, 0, 0, 0, nullptr, 0};
+const PROPINFO kSetSel{"SetSel", DT_LONG | kRunTimeAction, 0, 0, 0, nullptr, 0};
 const PROPINFO kInitialValue =
-    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStoredFlags | PF_fPreHwnd);
+    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kNotified | PF_fPreHwnd);
 const PROPINFO kItemHeight =
-    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kKept | PF_fPreHwnd);
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kStored | PF_fPreHwnd);
 const PROPINFO kStaticHeight =
-    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStoredFlags | PF_fPreHwnd);
+    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kNotified | PF_fPreHwnd);
 const PROPINFO kListHeight =
-    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kKept | PF_fPreHwnd);
+    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kStored | PF_fPreHwnd);
 const PROPINFO kDataType =
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 0, kModeTexts, 2);
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 0, kModeTexts, 2);
 const PROPINFO kFilesDisplay = StoredProperty("FilesDisplay", DT_ENUM, offsetof(Data, filesDisplay),
-                                              kStoredFlags, 0, kFilesDisplayTexts, 2);
+                                              kNotified, 0, kFilesDisplayTexts, 2);
 const PROPINFO kAutoSearchInList =
-    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kKept);
-const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kStored);
+const PROPINFO kBackColor = StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                                            kBackColorPatternTexts.data(), kBackColorPatternMax);
 const PROPINFO kText3D =
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2);
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2);
 const PROPINFO kTextAlignment = StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment),
-                                               kStoredFlags, kAlignLeft, kHAlignTexts, 2);
+                                               kNotified, kAlignLeft, kHAlignTexts, 2);
 const PROPINFO kInValue = StoredProperty("InValue", DT_HSZ, offsetof(Data, inValue));
-const PROPINFO kOutValue{"OutValue", DT_HSZ | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kGetCurDir{"GetCurDir", DT_HSZ | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kDriveValid{"DriveValid", DT_BOOL | kAnswered, 0, 0, 0, nullptr, 0};
-const PROPINFO kAutoSetSel = StoredProperty("AutoSetSel", DT_BOOL, offsetof(Data, autoSetSel), kKept);
-const PROPINFO kGotoDrive{"GotoDrive", DT_BOOL | kWritten, 0, 0, 0, nullptr, 0};
-const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase), kKept);
+const PROPINFO kOutValue{"OutValue", DT_HSZ | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kGetCurDir{"GetCurDir", DT_HSZ | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kDriveValid{"DriveValid", DT_BOOL | kRunTimeAnswer, 0, 0, 0, nullptr, 0};
+const PROPINFO kAutoSetSel = StoredProperty("AutoSetSel", DT_BOOL, offsetof(Data, autoSetSel), kStored);
+const PROPINFO kGotoDrive{"GotoDrive", DT_BOOL | kRunTimeAction, 0, 0, 0, nullptr, 0};
+const PROPINFO kUpperCase = StoredProperty("UpperCase", DT_BOOL, offsetof(Data, upperCase), kStored);
 
-// Positions in the list below.
-enum FileComboProperty : WORD {
-    kPropForeColor = 14,
-    kPropTabStop = 16,
-    kPropListCount = 19,
-    kPropListIndex = 20,
-    kPropListString = 21,
-    kPropSetSel = 25,
-    kPropInValue = 36,
-    kPropOutValue = 37,
-    kPropGetCurDir = 41,
-    kPropDriveValid = 42,
-    kPropGotoDrive = 44,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD),
+    Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP),
+    Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kListCount), Own(kListIndex), Own(kListString),
+    Own(kBorder3D), Own(kHelp), Own(kAbout), Own(kSetSel), Own(kInitialValue), Own(kItemHeight),
+    Own(kStaticHeight), Own(kListHeight), Own(kDataType), Own(kFilesDisplay), Own(kAutoSearchInList),
+    Own(kBackColor), Own(kText3D), Own(kTextAlignment), Own(kInValue), Own(kOutValue),
+    Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kGetCurDir),
+    Own(kDriveValid), Own(kAutoSetSel), Own(kGotoDrive), Own(kUpperCase));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),    // 6
-    PPROPINFO_STD(STDPROP_PARENT),     // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),   // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),   // 9
-    PPROPINFO_STD(STDPROP_TAG),        // 10
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 11
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 12
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 13
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 14
-    PPROPINFO_STD(STDPROP_TABINDEX),   // 15
-    PPROPINFO_STD(STDPROP_TABSTOP),    // 16
-    PPROPINFO_STD(STDPROP_ENABLED),    // 17
-    PPROPINFO_STD(STDPROP_HWND),       // 18
-    &kListCount,                       // 19
-    &kListIndex,                       // 20
-    &kListString,                      // 21
-    &kBorder3D,                        // 22
-    &kHelp,                            // 23
-    &kAbout,                           // 24
-    &kSetSel,                          // 25
-    &kInitialValue,                    // 26
-    &kItemHeight,                      // 27
-    &kStaticHeight,                    // 28
-    &kListHeight,                      // 29
-    &kDataType,                        // 30
-    &kFilesDisplay,                    // 31
-    &kAutoSearchInList,                // 32
-    &kBackColor,                       // 33
-    &kText3D,                          // 34
-    &kTextAlignment,                   // 35
-    &kInValue,                         // 36
-    &kOutValue,                        // 37
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 38
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 39
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 40
-    &kGetCurDir,                       // 41
-    &kDriveValid,                      // 42
-    &kAutoSetSel,                      // 43
-    &kGotoDrive,                       // 44
-    &kUpperCase,                       // 45
-    nullptr,
-};
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kListCount);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kListIndex);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kListString);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kSetSel);
+constexpr WORD kPropInValue = PositionOf(kPropertyTable, kInValue);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOutValue);
+constexpr WORD kPropGetCurDir = PositionOf(kPropertyTable, kGetCurDir);
+constexpr WORD kPropDriveValid = PositionOf(kPropertyTable, kDriveValid);
+constexpr WORD kPropGotoDrive = PositionOf(kPropertyTable, kGotoDrive);
 
 enum FileComboEvent : WORD { kEventSelChange = 0, kEventCloseUp = 1, kEventDropDown = 2 };
 
@@ -177,7 +133,7 @@ const MODEL kModel{
     .defaultName = "QyFCombo",
     .className = "QyFCombo",
     .parentClass = "ComboBox",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropInValue,
     .nDefEvent = kEventSelChange,
@@ -476,7 +432,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     const BYTE mode = Deref<Data>(control)->dataType;
     switch (property) {
     case kPropListCount:
-        *FromLParam<SHORT>(receiver) = static_cast<SHORT>(VBSuperControlProc(control, CB_GETCOUNT, 0, 0));
+        AnswerProperty(receiver, static_cast<SHORT>(VBSuperControlProc(control, CB_GETCOUNT, 0, 0)));
         return true;
     case kPropListIndex: {
         auto* access = FromLParam<DATASTRUCT>(receiver);
@@ -493,7 +449,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     case kPropOutValue: {
         const std::string text = SelectedText(window);
         const std::string out = mode == kDrivesMode && text.size() > 3 ? DriveLetter(text) : text;
-        *FromLParam<HSZ>(receiver) = NewHsz(control, out);
+        AnswerProperty(receiver, NewHsz(control, out));
         return true;
     }
     case kPropGetCurDir: {
@@ -501,7 +457,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
         if (!directory.empty() && directory.back() != '\\') {
             directory += '\\';
         }
-        *FromLParam<HSZ>(receiver) = NewHsz(control, directory);
+        AnswerProperty(receiver, NewHsz(control, directory));
         return true;
     }
     case kPropDriveValid: {
@@ -513,7 +469,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
             DosFileStatus status;
             valid = DosGetFileStatus(root.c_str(), &status) && status.directory;
         }
-        *FromLParam<BOOL>(receiver) = valid ? -1 : 0;
+        AnswerProperty<BOOL>(receiver, valid ? -1 : 0);
         return true;
     }
     default:
@@ -540,37 +496,23 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
-    const Data* record = Deref<Data>(control);
-    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kDefaultFieldHeight,
-                     kDefaultItemHeight);
-}
-
-constexpr ItemPainters kPainters{DrawFComboItem, DrawFComboItemSelected, DrawComboItemFocus};
+constexpr ComboMessages kCombo{.painters = {DrawFComboItem, DrawFComboItemSelected, DrawComboItemFocus},
+                               .defaultField = kDefaultFieldHeight,
+                               .defaultItem = kDefaultItemHeight};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            ComboMessage<Data>(control, window, message, wParam, lParam, kCombo)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
     case WM_NCDESTROY:
         ReleaseBrush(control, &Data::background);
         ReleaseHsz(control, &Data::inValue);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
-    case WM_CHAR:
-        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
         break;
     case VBM_CREATED:
         OnCreated(control, window);
@@ -585,16 +527,6 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
             return 0;
         }
         break;
-    case VBM_METHOD:
-        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
-        return 0;
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;

@@ -1,7 +1,6 @@
 // The tabbed picture list: the picture list with tab stops in its item texts, colours kept until
 // they are asked to change, and files dropped from the File Manager onto its items.
-#include "lists/picture_list.h"
-#include "lists/tabbed_list.h"
+#include "lists/list_messages.h"
 
 #include <cstddef>
 
@@ -42,39 +41,37 @@ using Data = TabPictureListData;
 constexpr std::array<PROPINFO, 14> kOwn = {
     StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight)),
     // Needed before the window exists, for the scroll bar of a loaded form.
-    StoredProperty("UseHorzScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyleFlags),
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 2, kDataTypeTexts, 2),
-    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kStoredFlags, 0, kDisplayModeTexts,
-                   2),
+    StoredProperty("UseHorzScrollBar", DT_BOOL, offsetof(Data, useHorzScrollBar), kStyle),
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 2, kDataTypeTexts, 2),
+    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kNotified, 0, kDisplayModeTexts, 2),
     StoredProperty("PictureWidth", DT_SHORT, offsetof(Data, pictureWidth)),
     StoredProperty("PictureHeight", DT_SHORT, offsetof(Data, pictureHeight)),
     StoredProperty("PictureXMargin", DT_SHORT, offsetof(Data, pictureXMargin)),
     StoredProperty("PictureYMargin", DT_SHORT, offsetof(Data, pictureYMargin)),
     StoredProperty("TextXMargin", DT_SHORT, offsetof(Data, textXMargin)),
     StoredProperty("TextYMargin", DT_SHORT, offsetof(Data, textYMargin)),
-    StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyleFlags),
-    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyleFlags),
-    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyleFlags),
-    StoredProperty("NoRedraw", DT_BOOL, offsetof(Data, noRedraw), kStyleFlags),
+    StoredProperty("Sort", DT_BOOL, offsetof(Data, sort), kStyle),
+    StoredProperty("MultipleSel", DT_BOOL, offsetof(Data, multipleSel), kStyle),
+    StoredProperty("DisableNoScroll", DT_BOOL, offsetof(Data, disableNoScroll), kStyle),
+    StoredProperty("NoRedraw", DT_BOOL, offsetof(Data, noRedraw), kStyle),
 };
 constexpr std::array<PROPINFO, 3> kLooks = {
-    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                    kBackColorPatternTexts.data(), kBackColorPatternMax),
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2),
-    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kStoredFlags, 2, kHAlignTexts, 2),
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2),
+    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kNotified, 2, kHAlignTexts, 2),
 };
 constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
 constexpr std::array<PROPINFO, 3> kPictureUse = {
     StoredProperty("UseTranspBitmap", DT_BOOL, offsetof(Data, useTranspBitmap)),
     StoredProperty("AlwaysBitmapped", DT_BOOL, offsetof(Data, alwaysBitmapped)),
-    StoredProperty("ModeTest", DT_BOOL, offsetof(Data, modeTest), kStoredFlags | PF_fNoShow),
+    StoredProperty("ModeTest", DT_BOOL, offsetof(Data, modeTest), kNotified | PF_fNoShow),
 };
 constexpr PROPINFO kHelp = HelpProperty(offsetof(Data, help));
-constexpr PROPINFO kBorder3D =
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), PF_fSetData | PF_fGetData | PF_fSaveData);
+constexpr PROPINFO kBorder3D = StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored);
 constexpr PROPINFO kAbout = AboutProperty(offsetof(Data, about));
 constexpr std::array<PROPINFO, 6> kAnswered = {
-    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyleFlags),
+    StoredProperty("ParentNotify", DT_BOOL, offsetof(Data, parentNotify), kStyle),
     PROPINFO{"ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
@@ -83,32 +80,42 @@ constexpr std::array<PROPINFO, 6> kAnswered = {
 };
 constexpr PROPINFO kWinfileDDrop = WinfileDDropProperty(offsetof(Data, winfileDDrop));
 constexpr PROPINFO kCaseType =
-    StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kStoredFlags, 0, kCaseTypeTexts, 2);
+    StoredProperty("CaseType", DT_ENUM, offsetof(Data, caseType), kNotified, 0, kCaseTypeTexts, 2);
 
-// Positions in the list below.
-enum TabListProperty : WORD {
-    kPropItemHeight = 9,
-    kPropUseHorzScrollBar = 10,
-    kPropDataType = 11,
-    kPropSort = 19,
-    kPropMultipleSel = 20,
-    kPropDisableNoScroll = 21,
-    kPropNoRedraw = 22,
-    kPropBackColor = 23,
-    kPropCaption = 26,
-    kPropForeColor = 30,
-    kPropTabStop = 32,
-    kPropModeTest = 68,
-    kPropParentNotify = 72,
-    kPropListCount = 73,
-    kPropListIndex = 74,
-    kPropListString = 75,
-    kPropSetRedraw = 76,
-    kPropSetSel = 77,
-    kPropTabList = 78,
-    kPropSysRefresh = 82,
-    kPropDroppedFilename = 84,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_TAG), Own(kOwn), Own(kLooks),
+    Std(STDPROP_CAPTION), Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE),
+    Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED),
+    Std(STDPROP_MOUSEPOINTER), Std(STDPROP_HWND), Own(kPictures), Own(kPictureUse), Own(kHelp),
+    Own(kBorder3D), Own(kAbout), Own(kAnswered), Own(kTabListProperty), Std(STDPROP_FONTITALIC),
+    Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE), Own(kSysRefreshProperty), Own(kWinfileDDrop),
+    Own(kDroppedFilenameProperty), Own(kCaseType));
+static_assert(kPropertyTable.size() == 86);
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropItemHeight = PositionOf(kPropertyTable, kOwn[0]);
+constexpr WORD kPropUseHorzScrollBar = PositionOf(kPropertyTable, kOwn[1]);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kOwn[2]);
+constexpr WORD kPropSort = PositionOf(kPropertyTable, kOwn[10]);
+constexpr WORD kPropMultipleSel = PositionOf(kPropertyTable, kOwn[11]);
+constexpr WORD kPropDisableNoScroll = PositionOf(kPropertyTable, kOwn[12]);
+constexpr WORD kPropNoRedraw = PositionOf(kPropertyTable, kOwn[13]);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kLooks[0]);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropModeTest = PositionOf(kPropertyTable, kPictureUse[2]);
+constexpr WORD kPropParentNotify = PositionOf(kPropertyTable, kAnswered[0]);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kAnswered[1]);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kAnswered[2]);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kAnswered[3]);
+constexpr WORD kPropSetRedraw = PositionOf(kPropertyTable, kAnswered[4]);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kAnswered[5]);
+constexpr WORD kPropTabList = PositionOf(kPropertyTable, kTabListProperty);
+constexpr WORD kPropSysRefresh = PositionOf(kPropertyTable, kSysRefreshProperty);
+constexpr WORD kPropDroppedFilename = PositionOf(kPropertyTable, kDroppedFilenameProperty);
+
 constexpr ListPositions kAt{kPropCaption,
                             kPropTabStop,
                             kPropForeColor,
@@ -116,24 +123,6 @@ constexpr ListPositions kAt{kPropCaption,
                             kPropModeTest,
                             {kPropItemHeight, kPropUseHorzScrollBar, kPropSort, kPropMultipleSel,
                              kPropDisableNoScroll, kPropNoRedraw, kPropParentNotify}};
-
-const auto kProperties = JoinProperties(
-    std::array<PPROPINFO, 9>{
-        PPROPINFO_STD(STDPROP_CTLNAME), PPROPINFO_STD(STDPROP_INDEX), PPROPINFO_STD(STDPROP_LEFT),
-        PPROPINFO_STD(STDPROP_TOP), PPROPINFO_STD(STDPROP_WIDTH), PPROPINFO_STD(STDPROP_HEIGHT),
-        PPROPINFO_STD(STDPROP_VISIBLE), PPROPINFO_STD(STDPROP_PARENT), PPROPINFO_STD(STDPROP_TAG)},
-    PointersTo(kOwn), PointersTo(kLooks),
-    std::array<PPROPINFO, 10>{PPROPINFO_STD(STDPROP_CAPTION), PPROPINFO_STD(STDPROP_FONTNAME),
-                              PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
-                              PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX),
-                              PPROPINFO_STD(STDPROP_TABSTOP), PPROPINFO_STD(STDPROP_ENABLED),
-                              PPROPINFO_STD(STDPROP_MOUSEPOINTER), PPROPINFO_STD(STDPROP_HWND)},
-    PointersTo(kPictures), PointersTo(kPictureUse), std::array<PPROPINFO, 3>{&kHelp, &kBorder3D, &kAbout},
-    PointersTo(kAnswered),
-    std::array<PPROPINFO, 8>{&kTabListProperty, PPROPINFO_STD(STDPROP_FONTITALIC),
-                             PPROPINFO_STD(STDPROP_FONTUNDER), PPROPINFO_STD(STDPROP_FONTSTRIKE),
-                             &kSysRefreshProperty, &kWinfileDDrop, &kDroppedFilenameProperty, &kCaseType});
-static_assert(std::tuple_size_v<decltype(kProperties)> == 86 + 1);
 
 const PEVENTINFO kEvents[] = {
     &kDblClick,
@@ -273,98 +262,38 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     }
 }
 
-bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
-    if (property == kPropDroppedFilename) {
-        AnswerDroppedFilename(control, Deref<Data>(control)->dropHandle, receiver);
-        return true;
-    }
-    return GetListProperty(control, window, property, receiver, kPropListCount, kPropListIndex,
-                           kPropListString);
-}
-
-bool TakesDrops(HCTL control) {
-    return !IsDesignTime() && Deref<Data>(control)->winfileDDrop != 0;
-}
-
-// One painter for a whole item and a change of its selection.
-constexpr ItemPainters kPainters{DrawTabListItem, DrawTabListItem, DrawItemFocus<Data>};
+// One painter for a whole item and a change of its selection. WM_CTLCOLOR goes on, and
+// VBN_MEASUREITEM answers 1.
+constexpr ListMessages kList{.tabStop = kPropTabStop,
+                             .listCount = kPropListCount,
+                             .listIndex = kPropListIndex,
+                             .listString = kPropListString,
+                             .painters = {DrawTabListItem, DrawTabListItem, DrawItemFocus<Data>},
+                             .release = OnDestroy,
+                             .answersWmCtlColor = false,
+                             .measured = 1};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            DropMessage<Data>(control, window, message, wParam, lParam, kPropDroppedFilename)) {
+        return *answer;
+    }
+    if (const std::optional<LRESULT> answer = PictureListMessage<Data>(
+            control, window, message, wParam, lParam, kList, kAt, CaptionRepaint::AtDesignTime)) {
+        return *answer;
+    }
     switch (message) {
-    case WM_NCCREATE:
-        ApplyListStyle<Data>(control, window, kPropTabStop);
-        break;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_DESTROY:
-        if (Deref<Data>(control)->recreating) {
-            return 0;
-        }
-        OnDestroy(control);
-        break;
-    case WM_SETTEXT:
-        StoreCaption<Data>(control, FromLParam<const char>(lParam), kAt);
-        if (window && IsDesignTime()) {
-            InvalidateRect(window, nullptr, true);
-        }
-        return 0;
-    case WM_GETTEXT:
-        return CopyCaption(Deref<Data>(control)->caption, wParam, FromLParam<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return CaptionLength(Deref<Data>(control)->caption);
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
     case VBM_CREATED:
         OnCreated(control, window);
-        break;
-    case VBM_LOADED:
-        if (TakesDrops(control)) {
-            AcceptDrops(window);
-        }
-        break;
-    case WM_QUERYDROPOBJECT:
-        if (TakesDrops(control)) {
-            return 1;
-        }
-        break;
-    case WM_DROPFILES:
-        if (TakeDrop<Data>(control, HDROP{wParam})) {
-            return 1;
-        }
-        break;
-    case VBM_GETPROPERTY:
-        if (OnGetProperty(control, window, wParam, lParam)) {
-            return 0;
-        }
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {
             return 0;
         }
-        break;
-    case VBM_METHOD:
-        return ItemMethod(control, window, kListBoxMessages, wParam, lParam);
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        FromLParam<MEASUREITEMSTRUCT>(lParam)->itemHeight =
-            MeasuredItemHeight(Deref<Data>(control)->itemHeight);
-        return 1;
-    case VBN_COMMAND:
-        RaiseListEvent(control, HIWORD(lParam), Deref<Data>(control)->multipleSel != 0);
         break;
     default:
         break;

@@ -438,21 +438,3 @@ LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPAR
         return VBDefControlProc(control, window, VBM_METHOD, method, arguments);
     }
 }
-
-// ---- The caption ---------------------------------------------------------------------------------
-
-std::string HszText(HSZ string) {
-    return string ? std::string(VBDerefHsz(string)) : std::string();
-}
-
-LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer) {
-    if (size == 0 || buffer == nullptr) {
-        return 0;
-    }
-    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", size);
-    return lstrlen(buffer);
-}
-
-LRESULT CaptionLength(HSZ caption) {
-    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
-}

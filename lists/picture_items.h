@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/control.h"
+#include "framework/hsz.h"
 #include "framework/patterns.h"
 
 #include <algorithm>
@@ -154,18 +155,7 @@ LRESULT RemoveItem(HWND window, const ItemMessages& messages, LPARAM arguments);
 // VBM_METHOD: AddItem, RemoveItem and Refresh; any other method is the host's.
 LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPARAM method, LPARAM arguments);
 
-// ---- The caption ---------------------------------------------------------------------------------
-
-// A string's text, whole; empty for none.
-std::string HszText(HSZ string);
-// WM_GETTEXT of a caption: what fits with its NUL; answers the characters copied.
-LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer);
-LRESULT CaptionLength(HSZ caption);
-
 // ---- Property tables ----------------------------------------------------------------------------
-
-constexpr DWORD kStoredFlags = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kStyleFlags = kStoredFlags | PF_fPreHwnd;
 
 inline constexpr char kDataTypeTexts[] = "0 - Text only\0"
                                          "1 - Bitmap only\0"
@@ -180,9 +170,8 @@ inline constexpr char kCaseTypeTexts[] = "0 - None\0"
                                          "1 - Uppercase\0"
                                          "2 - Lowercase\0";
 
-constexpr PROPINFO StoredProperty(const char* name, DWORD type, std::size_t offset,
-                                  DWORD flags = kStoredFlags, LONG dataDefault = 0,
-                                  const char* enumList = nullptr, BYTE enumMax = 0) {
+constexpr PROPINFO StoredProperty(const char* name, DWORD type, std::size_t offset, DWORD flags = kNotified,
+                                  LONG dataDefault = 0, const char* enumList = nullptr, BYTE enumMax = 0) {
     return {name, type | flags, static_cast<BYTE>(offset), 0, dataDefault, enumList, enumMax};
 }
 
@@ -199,26 +188,6 @@ constexpr std::array<PROPINFO, kPictureCount> PictureProperties(std::size_t firs
             StoredProperty(kNames[i], DT_PICTURE, first + static_cast<std::size_t>(i) * sizeof(HPIC));
     }
     return properties;
-}
-
-// The list of a model needs pointers; these point into a table of the control's.
-template <std::size_t N>
-constexpr std::array<PPROPINFO, N> PointersTo(const std::array<PROPINFO, N>& table) {
-    std::array<PPROPINFO, N> pointers{};
-    for (std::size_t i = 0; i < N; ++i) {
-        pointers[i] = &table[i];
-    }
-    return pointers;
-}
-
-// One model list of several parts, ended by null.
-template <std::size_t... N>
-std::array<PPROPINFO, (N + ...) + 1> JoinProperties(const std::array<PPROPINFO, N>&... parts) {
-    std::array<PPROPINFO, (N + ...) + 1> list{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), list.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    list[at] = nullptr;
-    return list;
 }
 
 // WM_DESTROY's: each picture that a property holds goes back to the host.

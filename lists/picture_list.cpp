@@ -3,7 +3,7 @@
 bool GetListProperty(HCTL control, HWND window, WORD property, LPARAM receiver, WORD listCount,
                      WORD listIndex, WORD listString) {
     if (property == listCount) {
-        *FromLParam<SHORT>(receiver) = static_cast<SHORT>(VBSuperControlProc(control, LB_GETCOUNT, 0, 0));
+        AnswerProperty(receiver, static_cast<SHORT>(VBSuperControlProc(control, LB_GETCOUNT, 0, 0)));
         return true;
     }
     if (property != listIndex && property != listString) {

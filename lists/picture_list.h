@@ -169,17 +169,12 @@ void StoreCaption(HCTL control, const char* text, const ListPositions& at) {
     }
 }
 
-// Makes the window again and gives the property its text back, which lists the items anew. While
-// the recreating flag is set, WM_DESTROY releases nothing that the record holds.
+// Makes the window again and gives the property its text back, which lists the items anew.
 template <class Record>
 void RecreateWithText(HCTL control, HWND window, WORD property, const std::string& text) {
-    if (!IsWindow(window)) {
-        return;
-    }
-    Deref<Record>(control)->recreating = 1;
-    VBRecreateControlHwnd(control);
-    Deref<Record>(control)->recreating = 0;
-    VBSetControlProperty(control, property, ToLParam(text.c_str()));
+    RecreateKeepingText<Record>(control, window, text, [control, property](const std::string& kept) {
+        VBSetControlProperty(control, property, ToLParam(kept.c_str()));
+    });
 }
 
 // A style property or ItemHeight set at run time makes the window again; the caption's items come

@@ -31,8 +31,7 @@ constexpr PROPINFO kDroppedFilenameProperty{"DroppedFilename",
                                             nullptr,
                                             0};
 constexpr PROPINFO WinfileDDropProperty(std::size_t offset) {
-    return StoredProperty("WinfileDDrop", DT_BOOL, offset,
-                          PF_fSetData | PF_fGetData | PF_fSaveData | PF_fPreHwnd);
+    return StoredProperty("WinfileDDrop", DT_BOOL, offset, kStored | PF_fPreHwnd);
 }
 
 constexpr WORD kFilesParameters[] = {ET_I2, ET_I4};
@@ -135,8 +134,7 @@ bool TakeDrop(HCTL control, HDROP drop) {
         VBFireEvent(control, kFileDroppedEvent, &params);
     }
     tabbed_detail::FinishDrop(drop);
-    if (Record* record = Deref<Record>(control)) { // the event may have unloaded the form
-        record->dropHandle = HDROP{};
-    }
+    // An event that unloads the form leaves the record in place until the control returns.
+    Deref<Record>(control)->dropHandle = HDROP{};
     return true;
 }

@@ -1,7 +1,7 @@
 // The picture combo: a drop-down list without an edit field whose items are texts, pictures, or
 // pictures beside texts. At design time it shows thirty samples or the items of its caption; typing
 // on a closed list opens it.
-#include "lists/combo_box.h"
+#include "lists/combo_messages.h"
 #include "lists/picture_items.h"
 
 #include "framework/owners.h"
@@ -35,7 +35,6 @@ static_assert(sizeof(PictureComboData) == 113);
 
 using Data = PictureComboData;
 
-constexpr DWORD kKept = PF_fSetData | PF_fGetData | PF_fSaveData; // stored, and not told
 constexpr char kComboDataTypeTexts[] = "0 - Text only\0"
                                        "1 - Bitmap only\0"
                                        "2 - Text and bitmap\0";
@@ -47,16 +46,16 @@ constexpr std::array<PROPINFO, 6> kAnswered = {
     PROPINFO{"ListCount", DT_SHORT | PF_fGetMsg | PF_fNoShow | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListIndex", DT_SHORT | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
     PROPINFO{"ListString", DT_HSZ | PF_fPropArray | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
-    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kKept),
+    StoredProperty("Border3D", DT_BOOL, offsetof(Data, border3D), kStored),
     HelpProperty(offsetof(Data, help)),
     AboutProperty(offsetof(Data, about)),
 };
 constexpr std::array<PROPINFO, 20> kOwn = {
     PROPINFO{"SetSel", DT_LONG | PF_fSetMsg, 0, 0, 0, nullptr, 0},
-    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kKept),
-    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kKept | PF_fPreHwnd),
-    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStyleFlags),
-    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStyleFlags),
+    StoredProperty("ItemHeight", DT_SHORT, offsetof(Data, itemHeight), kStored),
+    StoredProperty("ListHeight", DT_SHORT, offsetof(Data, listHeight), kStored | PF_fPreHwnd),
+    StoredProperty("StaticHeight", DT_SHORT, offsetof(Data, staticHeight), kStyle),
+    StoredProperty("InitialValue", DT_LONG, offsetof(Data, initialValue), kStyle),
     StoredProperty("BitmapWidth", DT_SHORT, offsetof(Data, bitmapWidth)),
     PROPINFO{"OutValue", DT_HSZ | PF_fGetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0},
     StoredProperty("BitmapHeight", DT_SHORT, offsetof(Data, bitmapHeight)),
@@ -64,50 +63,44 @@ constexpr std::array<PROPINFO, 20> kOwn = {
     StoredProperty("YMarginBitmap", DT_SHORT, offsetof(Data, yMarginBitmap)),
     StoredProperty("XMarginText", DT_SHORT, offsetof(Data, xMarginText)),
     StoredProperty("YMarginText", DT_SHORT, offsetof(Data, yMarginText)),
-    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kStoredFlags, 2, kComboDataTypeTexts, 2),
-    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kStoredFlags, 0,
-                   kComboDisplayModeTexts, 2),
+    StoredProperty("DataType", DT_ENUM, offsetof(Data, dataType), kNotified, 2, kComboDataTypeTexts, 2),
+    StoredProperty("DisplayMode", DT_ENUM, offsetof(Data, displayMode), kNotified, 0, kComboDisplayModeTexts,
+                   2),
     StoredProperty("UseTranspBitmap", DT_BOOL, offsetof(Data, useTranspBitmap)),
     StoredProperty("AlwaysBitmapped", DT_BOOL, offsetof(Data, alwaysBitmapped)),
     StoredProperty("TestMode", DT_BOOL, offsetof(Data, testMode)),
-    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kKept),
-    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kStoredFlags, 1,
+    StoredProperty("AutoSearchInList", DT_BOOL, offsetof(Data, autoSearchInList), kStored),
+    StoredProperty("BackColor", DT_ENUM, offsetof(Data, backColor), kNotified, 1,
                    kBackColorPatternTexts.data(), kBackColorPatternMax),
-    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kStoredFlags, 0, kEffect3DTexts, 2),
+    StoredProperty("Text3D", DT_ENUM, offsetof(Data, text3D), kNotified, 0, kEffect3DTexts, 2),
 };
 constexpr PROPINFO kTextAlignment =
-    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kStoredFlags, 2, kHAlignTexts, 2);
+    StoredProperty("TextAlignment", DT_ENUM, offsetof(Data, textAlignment), kNotified, 2, kHAlignTexts, 2);
 constexpr std::array<PROPINFO, kPictureCount> kPictures = PictureProperties(offsetof(Data, bitmaps));
 
-// Positions in the list below.
-enum ComboProperty : WORD {
-    kPropCaption = 11,
-    kPropForeColor = 15,
-    kPropTabStop = 17,
-    kPropListCount = 20,
-    kPropListIndex = 21,
-    kPropListString = 22,
-    kPropSetSel = 26,
-    kPropOutValue = 32,
-    kPropDataType = 38,
-    kPropTestMode = 42,
-    kPropBitmap01 = 47,
-    kPropBitmap30 = 76,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT),
+                  Std(STDPROP_DRAGMODE), Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_CAPTION),
+                  Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR),
+                  Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED), Std(STDPROP_HWND),
+                  Own(kAnswered), Own(kOwn), Own(kTextAlignment), Own(kPictures), Std(STDPROP_FONTITALIC),
+                  Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSTRIKE));
+static_assert(kPropertyTable.size() == 80);
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const auto kProperties = JoinProperties(
-    std::array<PPROPINFO, 20>{
-        PPROPINFO_STD(STDPROP_CTLNAME),   PPROPINFO_STD(STDPROP_INDEX),    PPROPINFO_STD(STDPROP_LEFT),
-        PPROPINFO_STD(STDPROP_TOP),       PPROPINFO_STD(STDPROP_WIDTH),    PPROPINFO_STD(STDPROP_HEIGHT),
-        PPROPINFO_STD(STDPROP_VISIBLE),   PPROPINFO_STD(STDPROP_PARENT),   PPROPINFO_STD(STDPROP_DRAGMODE),
-        PPROPINFO_STD(STDPROP_DRAGICON),  PPROPINFO_STD(STDPROP_TAG),      PPROPINFO_STD(STDPROP_CAPTION),
-        PPROPINFO_STD(STDPROP_FONTNAME),  PPROPINFO_STD(STDPROP_FONTBOLD), PPROPINFO_STD(STDPROP_FONTSIZE),
-        PPROPINFO_STD(STDPROP_FORECOLOR), PPROPINFO_STD(STDPROP_TABINDEX), PPROPINFO_STD(STDPROP_TABSTOP),
-        PPROPINFO_STD(STDPROP_ENABLED),   PPROPINFO_STD(STDPROP_HWND)},
-    PointersTo(kAnswered), PointersTo(kOwn), std::array<PPROPINFO, 1>{&kTextAlignment}, PointersTo(kPictures),
-    std::array<PPROPINFO, 3>{PPROPINFO_STD(STDPROP_FONTITALIC), PPROPINFO_STD(STDPROP_FONTUNDER),
-                             PPROPINFO_STD(STDPROP_FONTSTRIKE)});
-static_assert(std::tuple_size_v<decltype(kProperties)> == 80 + 1);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabStop = PositionOf(kPropertyTable, STDPROP_TABSTOP);
+constexpr WORD kPropListCount = PositionOf(kPropertyTable, kAnswered[0]);
+constexpr WORD kPropListIndex = PositionOf(kPropertyTable, kAnswered[1]);
+constexpr WORD kPropListString = PositionOf(kPropertyTable, kAnswered[2]);
+constexpr WORD kPropSetSel = PositionOf(kPropertyTable, kOwn[0]);
+constexpr WORD kPropOutValue = PositionOf(kPropertyTable, kOwn[6]);
+constexpr WORD kPropDataType = PositionOf(kPropertyTable, kOwn[12]);
+constexpr WORD kPropTestMode = PositionOf(kPropertyTable, kOwn[16]);
+constexpr WORD kPropBitmap01 = PositionOf(kPropertyTable, kPictures[0]);
+constexpr WORD kPropBitmap30 = PositionOf(kPropertyTable, kPictures[29]);
 
 constexpr EVENTINFO kClick{"Click", 2, 4, kItemParameters, "ID as integer, Buffer as String", 0};
 constexpr EVENTINFO kSelEndCancel{"SelEndCancel", 0, 0, nullptr, nullptr, 0};
@@ -344,7 +337,7 @@ HSZ TextOfItem(HCTL control, HWND window, SHORT index) {
 bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) {
     switch (property) {
     case kPropListCount:
-        *FromLParam<SHORT>(receiver) = static_cast<SHORT>(SendMessage(window, CB_GETCOUNT, 0, 0));
+        AnswerProperty(receiver, static_cast<SHORT>(SendMessage(window, CB_GETCOUNT, 0, 0)));
         return true;
     case kPropListIndex: {
         auto* access = FromLParam<DATASTRUCT>(receiver);
@@ -360,7 +353,7 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     }
     case kPropOutValue: { // the empty text while nothing is selected
         const auto selected = static_cast<SHORT>(SendMessage(window, CB_GETCURSEL, 0, 0));
-        *FromLParam<DWORD>(receiver) = TextOfItem(control, window, selected).value;
+        AnswerProperty(receiver, TextOfItem(control, window, selected));
         return true;
     }
     default:
@@ -390,18 +383,19 @@ void OnCommand(HCTL control, HWND window, WORD notification) {
     }
 }
 
-void OnMeasureItem(HCTL control, HWND window, MEASUREITEMSTRUCT* measure) {
-    const Data* record = Deref<Data>(control);
-    MeasureComboItem(window, measure, record->staticHeight, record->itemHeight, kFieldHeight, kItemHeight);
-}
-
-constexpr ItemPainters kPainters{DrawComboItem, DrawComboItemSelected, DrawComboItemFocus};
+constexpr ComboMessages kCombo{.painters = {DrawComboItem, DrawComboItemSelected, DrawComboItemFocus},
+                               .defaultField = kFieldHeight,
+                               .defaultItem = kItemHeight};
 
 } // namespace
 
 // ---- The control procedure -----------------------------------------------------------------------
 
 QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer =
+            ComboMessage<Data>(control, window, message, wParam, lParam, kCombo)) {
+        return *answer;
+    }
     switch (message) {
     case VBM_CREATED:
         OnCreated(control, window);
@@ -416,33 +410,9 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
             return 0;
         }
         break;
-    case VBM_METHOD:
-        return ItemMethod(control, window, kComboBoxMessages, wParam, lParam);
     case VBN_COMMAND:
         OnCommand(control, window, HIWORD(lParam));
         break;
-    case VBN_DRAWITEM:
-        if (PaintItemAction(control, window, lParam, kPainters)) {
-            return 1;
-        }
-        break;
-    case VBN_MEASUREITEM:
-        OnMeasureItem(control, window, FromLParam<MEASUREITEMSTRUCT>(lParam));
-        return 0;
-    case WM_CTLCOLOR:
-    case VBN_CTLCOLOR:
-        return Deref<Data>(control)->background.value;
-    case WM_NCPAINT:
-        DrawBorder3DAtRunTime(window, Deref<Data>(control)->border3D != 0);
-        break;
-    case WM_CHAR:
-        OpenOrCloseOnKey(control, window, wParam, Deref<Data>(control)->autoSearchInList != 0);
-        break;
-    case WM_SETFONT:
-        Deref<Data>(control)->font = HFONT{wParam};
-        return 0;
-    case WM_GETFONT:
-        return Deref<Data>(control)->font.value;
     case WM_SETTEXT:
         return OnSetText(control, window, FromLParam<const char>(lParam));
     case WM_GETTEXT:

@@ -33,8 +33,8 @@ struct Shell {
     // Windows-1252 text in both directions.
     std::function<void(const std::string&)> setClipboardText;
     std::function<bool(std::string*)> getClipboardText;
-    // A top-level window's framebuffer changed within the rectangle (client coordinates).
-    std::function<void(HWND topLevel, const RECT& changed)> framebufferChanged;
+    // A top-level window's framebuffer changed.
+    std::function<void(HWND topLevel)> framebufferChanged;
 };
 
 void SetShell(Shell shell);

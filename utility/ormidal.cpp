@@ -2,13 +2,12 @@
 // through its value properties. The file is the only state: every read goes to it, every write goes
 // to it at once. At design time a 32 by 32 icon; in a running program it shrinks to nothing.
 #include "framework/control.h"
-#include "framework/owners.h"
+#include "framework/hsz.h"
 #include "utility/shared.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -26,62 +25,36 @@ static_assert(sizeof(IniData) == 20);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-enum IniProperty : WORD {
-    kPropFileName = 11,
-    kPropSection = 12,
-    kPropKey = 13,
-    kPropStringValue = 14,
-    kPropIntegerValue = 15,
-    kPropLongValue = 16,
-    kPropRealValue = 17,
-    kPropBooleanValue = 18,
-    kPropKeyExist = 19,
-    kPropFileExist = 20,
-};
-
-constexpr DWORD kName = PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData;
-constexpr DWORD kValue = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-constexpr DWORD kQuestion = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
-
 const PROPINFO kHelp = HelpProperty(offsetof(IniData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(IniData, about));
 const PROPINFO kFileName = FileNameProperty(offsetof(IniData, fileName));
-const PROPINFO kSection{"Section", DT_HSZ | kName, offsetof(IniData, section), 0, 0, nullptr, 0};
-const PROPINFO kKey{"Key", DT_HSZ | kName, offsetof(IniData, key), 0, 0, nullptr, 0};
-const PROPINFO kStringValue{"sValue", DT_HSZ | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kIntegerValue{"iValue", DT_SHORT | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kLongValue{"lValue", DT_LONG | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kRealValue{"rValue", DT_REAL | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kBooleanValue{"bValue", DT_BOOL | kValue, 0, 0, 0, nullptr, 0};
-const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
-const PROPINFO kFileExist{"FileExist", DT_BOOL | kQuestion, 0, 0, 0, nullptr, 0};
+const PROPINFO kSection{"Section", DT_HSZ | kNotified, offsetof(IniData, section), 0, 0, nullptr, 0};
+const PROPINFO kKey{"Key", DT_HSZ | kNotified, offsetof(IniData, key), 0, 0, nullptr, 0};
+const PROPINFO kStringValue{"sValue", DT_HSZ | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kIntegerValue{"iValue", DT_SHORT | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kLongValue{"lValue", DT_LONG | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kRealValue{"rValue", DT_REAL | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kBooleanValue{"bValue", DT_BOOL | kRunTimeValue, 0, 0, 0, nullptr, 0};
+const PROPINFO kKeyExist{"KeyExist", DT_BOOL | kRunTimeReadOnly, 0, 0, 0, nullptr, 0};
+const PROPINFO kFileExist{"FileExist", DT_BOOL | kRunTimeReadOnly, 0, 0, 0, nullptr, 0};
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME), // 0
-    PPROPINFO_STD(STDPROP_INDEX),   // 1
-    PPROPINFO_STD(STDPROP_LEFT),    // 2
-    PPROPINFO_STD(STDPROP_TOP),     // 3
-    PPROPINFO_STD(STDPROP_WIDTH),   // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),  // 5
-    PPROPINFO_STD(STDPROP_PARENT),  // 6
-    PPROPINFO_STD(STDPROP_HWND),    // 7
-    PPROPINFO_STD(STDPROP_TAG),     // 8
-    &kHelp,                         // 9
-    &kAbout,                        // 10
-    &kFileName,                     // 11
-    &kSection,                      // 12
-    &kKey,                          // 13
-    &kStringValue,                  // 14
-    &kIntegerValue,                 // 15
-    &kLongValue,                    // 16
-    &kRealValue,                    // 17
-    &kBooleanValue,                 // 18
-    &kKeyExist,                     // 19
-    &kFileExist,                    // 20
-    nullptr,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_PARENT), Std(STDPROP_HWND), Std(STDPROP_TAG), Own(kHelp), Own(kAbout),
+    Own(kFileName), Own(kSection), Own(kKey), Own(kStringValue), Own(kIntegerValue), Own(kLongValue),
+    Own(kRealValue), Own(kBooleanValue), Own(kKeyExist), Own(kFileExist));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const MODEL kModel = AccessorModel("QyIni", sizeof(IniData), kProperties);
+constexpr WORD kPropFileName = PositionOf(kPropertyTable, kFileName);
+constexpr WORD kPropStringValue = PositionOf(kPropertyTable, kStringValue);
+constexpr WORD kPropIntegerValue = PositionOf(kPropertyTable, kIntegerValue);
+constexpr WORD kPropLongValue = PositionOf(kPropertyTable, kLongValue);
+constexpr WORD kPropRealValue = PositionOf(kPropertyTable, kRealValue);
+constexpr WORD kPropBooleanValue = PositionOf(kPropertyTable, kBooleanValue);
+constexpr WORD kPropKeyExist = PositionOf(kPropertyTable, kKeyExist);
+constexpr WORD kPropFileExist = PositionOf(kPropertyTable, kFileExist);
+
+const MODEL kModel = AccessorModel("QyIni", sizeof(IniData), kProperties.data());
 
 // The profile functions read at most this much of a value.
 constexpr int kValueBuffer = 1024;
@@ -100,11 +73,6 @@ constexpr Symbolic kSymbolicNames[] = {
 
 // ---- Names ---------------------------------------------------------------------------------------
 
-std::string Text(HSZ string) {
-    const LockedHsz locked(string);
-    return locked.Text();
-}
-
 // The file that FileName names, and whether it exists. A symbolic name and a name without a directory
 // are in the Windows directory, where the profile functions look for them.
 bool ResolveIniFileName(std::string* path, HCTL control) {
@@ -112,7 +80,7 @@ bool ResolveIniFileName(std::string* path, HCTL control) {
     if (!fileName) {
         return false;
     }
-    *path = Text(fileName);
+    *path = HszText(fileName);
     for (const Symbolic& symbolic : kSymbolicNames) {
         if (lstrcmpi(path->c_str(), symbolic.name) == 0) {
             *path = symbolic.file;
@@ -145,8 +113,8 @@ bool FindPlace(HCTL control, Place* place) {
     const IniData* data = Deref<IniData>(control);
     const HSZ section = data->section;
     const HSZ key = data->key;
-    place->section = section ? Text(section) : "";
-    place->key = key ? Text(key) : "";
+    place->section = HszText(section);
+    place->key = HszText(key);
     return !place->file.empty() && !place->section.empty() && !place->key.empty();
 }
 
@@ -159,36 +127,34 @@ std::string ReadValue(const Place& place, const char* defaultValue) {
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+LRESULT OnGetProperty(HCTL control, WORD property, LPARAM receiver) {
     Place place;
     const bool placed = FindPlace(control, &place);
     if (property == kPropFileExist) {
-        *static_cast<LONG*>(receiver) = place.fileExists ? -1 : 0;
+        AnswerProperty<LONG>(receiver, place.fileExists ? -1 : 0);
         return 0;
     }
     const bool readable = placed && place.fileExists;
     if (property == kPropKeyExist) {
         const bool exists =
             readable && (ReadValue(place, kAbsent) != kAbsent || !ReadValue(place, "").empty());
-        *static_cast<LONG*>(receiver) = exists ? -1 : 0;
+        AnswerProperty<LONG>(receiver, exists ? -1 : 0);
         return 0;
     }
     const std::string text = readable ? ReadValue(place, "") : "";
     switch (property) {
     case kPropStringValue:
-        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+        AnswerProperty(receiver, VBCreateHsz(control, text.c_str()));
         break;
     case kPropIntegerValue:
     case kPropLongValue:
-        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str());
+        AnswerProperty<LONG>(receiver, LeadingLong(text.c_str()));
         break;
-    case kPropRealValue: {
-        const float real = LeadingSingle(text.c_str());
-        std::memcpy(receiver, &real, sizeof real);
+    case kPropRealValue:
+        AnswerProperty<float>(receiver, LeadingSingle(text.c_str()));
         break;
-    }
     case kPropBooleanValue:
-        *static_cast<LONG*>(receiver) = LeadingLong(text.c_str()) != 0 ? -1 : 0;
+        AnswerProperty<LONG>(receiver, LeadingLong(text.c_str()) != 0 ? -1 : 0);
         break;
     default:
         break;
@@ -234,13 +200,9 @@ void WriteValue(HCTL control, WORD property, LPARAM value) {
     case kPropLongValue:
         text = std::to_string(static_cast<LONG>(value));
         break;
-    case kPropRealValue: {
-        const auto bits = static_cast<DWORD>(value);
-        float real = 0;
-        std::memcpy(&real, &bits, sizeof real);
-        text = RealText(real);
+    case kPropRealValue:
+        text = RealText(RealOf(value));
         break;
-    }
     case kPropBooleanValue:
         text = value != 0 ? "-1" : "0";
         break;
@@ -276,7 +238,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         return PaintAccessorIcon(window);
     case VBM_GETPROPERTY:
         if (wParam >= kPropStringValue && wParam <= kPropFileExist) {
-            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+            return OnGetProperty(control, wParam, lParam);
         }
         break;
     case VBM_SETPROPERTY:

@@ -6,7 +6,6 @@
 #include "utility/version_queries.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -22,46 +21,6 @@ static_assert(sizeof(FileInfoData) == 12);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-enum FileInfoProperty : WORD {
-    kPropFileName = 11,
-    kPropVersionText = 12,
-    kPropVersion = 13,
-    kPropSize = 14,
-    kPropDate = 15,
-    kPropDateDay = 16,
-    kPropDateMonth = 17,
-    kPropDateYear = 18,
-    kPropTimeHour = 19,
-    kPropTimeMin = 20,
-    kPropTimeSec = 21,
-    kPropExist = 22,
-    kPropReadOnly = 23,
-    kPropSystem = 24,
-    kPropTime = 25,
-    kPropHidden = 26,
-    kPropArchive = 27,
-    kPropNormal = 28,
-    kPropVersionDebug = 29,
-    kPropVersionBeta = 30,
-    kPropVersionPatched = 31,
-    kPropVersionModuleType = 32,
-    kPropVersionInternalName = 33,
-    kPropVersionFileName = 34,
-    kPropVersionCompany = 35,
-    kPropVersionComment = 36,
-    kPropVersionProductName = 37,
-    kPropVersionFileDescription = 38,
-    kPropVersionCopyright = 39,
-    kPropVersionTrademarks = 40,
-    kPropVersionLanguageCode = 41,
-    kPropVersionLanguageName = 42,
-    kPropDriveType = 43,
-    kPropDriveValid = 44,
-};
-
-constexpr DWORD kReadOnly = PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeW | PF_fGetMsg;
-constexpr DWORD kWritable = PF_fSetMsg | PF_fNoShow | PF_fGetMsg;
-
 constexpr PROPINFO Fact(const char* name, DWORD flags) {
     return {name, flags, 0, 0, 0, nullptr, 0};
 }
@@ -70,92 +29,83 @@ const PROPINFO kHelp = HelpProperty(offsetof(FileInfoData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(FileInfoData, about));
 const PROPINFO kFileName = FileNameProperty(offsetof(FileInfoData, fileName));
 const PROPINFO kFacts[] = {
-    Fact("szVersion", DT_HSZ | kReadOnly),
-    Fact("Version", DT_REAL | kReadOnly),
-    Fact("Size", DT_LONG | kReadOnly),
-    Fact("Date", DT_LONG | kWritable),
-    Fact("DateDay", DT_SHORT | kWritable),
-    Fact("DateMonth", DT_SHORT | kWritable),
-    Fact("DateYear", DT_SHORT | kWritable),
-    Fact("TimeHour", DT_SHORT | kWritable),
-    Fact("TimeMin", DT_SHORT | kWritable),
-    Fact("TimeSec", DT_SHORT | kWritable),
-    Fact("Exist", DT_BOOL | kReadOnly),
-    Fact("ReadOnly", DT_BOOL | kWritable),
-    Fact("System", DT_BOOL | kWritable),
-    Fact("Time", DT_LONG | kWritable),
-    Fact("Hidden", DT_BOOL | kWritable),
-    Fact("Archive", DT_BOOL | kWritable),
-    Fact("Normal", DT_BOOL | kWritable),
-    Fact("VersionDebug", DT_BOOL | kReadOnly),
-    Fact("VersionBeta", DT_BOOL | kReadOnly),
-    Fact("VersionPatched", DT_BOOL | kReadOnly),
-    Fact("VersionModuleType", DT_SHORT | kReadOnly),
-    Fact("VersionInternalName", DT_HSZ | kReadOnly),
-    Fact("VersionFileName", DT_HSZ | kReadOnly),
-    Fact("VersionCompany", DT_HSZ | kReadOnly),
-    Fact("VersionComment", DT_HSZ | kReadOnly),
-    Fact("VersionProductName", DT_HSZ | kReadOnly),
-    Fact("VersionFileDescription", DT_HSZ | kReadOnly),
-    Fact("VersionCopyright", DT_HSZ | kReadOnly),
-    Fact("VersionTrademarks", DT_HSZ | kReadOnly),
-    Fact("VersionLanguageCode", DT_LONG | kReadOnly),
-    Fact("VersionLanguageName", DT_HSZ | kReadOnly),
-    Fact("DriveType", DT_SHORT | kReadOnly),
-    Fact("DriveValid", DT_BOOL | kReadOnly),
-};
-static_assert(std::size(kFacts) == kPropDriveValid - kPropVersionText + 1);
-
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME), // 0
-    PPROPINFO_STD(STDPROP_INDEX),   // 1
-    PPROPINFO_STD(STDPROP_LEFT),    // 2
-    PPROPINFO_STD(STDPROP_TOP),     // 3
-    PPROPINFO_STD(STDPROP_WIDTH),   // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),  // 5
-    PPROPINFO_STD(STDPROP_PARENT),  // 6
-    PPROPINFO_STD(STDPROP_HWND),    // 7
-    PPROPINFO_STD(STDPROP_TAG),     // 8
-    &kHelp,                         // 9
-    &kAbout,                        // 10
-    &kFileName,                     // 11
-    &kFacts[0],
-    &kFacts[1],
-    &kFacts[2],
-    &kFacts[3],
-    &kFacts[4],
-    &kFacts[5],
-    &kFacts[6],
-    &kFacts[7],
-    &kFacts[8],
-    &kFacts[9],
-    &kFacts[10],
-    &kFacts[11],
-    &kFacts[12],
-    &kFacts[13],
-    &kFacts[14],
-    &kFacts[15],
-    &kFacts[16],
-    &kFacts[17],
-    &kFacts[18],
-    &kFacts[19],
-    &kFacts[20],
-    &kFacts[21],
-    &kFacts[22],
-    &kFacts[23],
-    &kFacts[24],
-    &kFacts[25],
-    &kFacts[26],
-    &kFacts[27],
-    &kFacts[28],
-    &kFacts[29],
-    &kFacts[30],
-    &kFacts[31],
-    &kFacts[32], // 12 to 44
-    nullptr,
+    Fact("szVersion", DT_HSZ | kRunTimeReadOnly),
+    Fact("Version", DT_REAL | kRunTimeReadOnly),
+    Fact("Size", DT_LONG | kRunTimeReadOnly),
+    Fact("Date", DT_LONG | kRunTimeValue),
+    Fact("DateDay", DT_SHORT | kRunTimeValue),
+    Fact("DateMonth", DT_SHORT | kRunTimeValue),
+    Fact("DateYear", DT_SHORT | kRunTimeValue),
+    Fact("TimeHour", DT_SHORT | kRunTimeValue),
+    Fact("TimeMin", DT_SHORT | kRunTimeValue),
+    Fact("TimeSec", DT_SHORT | kRunTimeValue),
+    Fact("Exist", DT_BOOL | kRunTimeReadOnly),
+    Fact("ReadOnly", DT_BOOL | kRunTimeValue),
+    Fact("System", DT_BOOL | kRunTimeValue),
+    Fact("Time", DT_LONG | kRunTimeValue),
+    Fact("Hidden", DT_BOOL | kRunTimeValue),
+    Fact("Archive", DT_BOOL | kRunTimeValue),
+    Fact("Normal", DT_BOOL | kRunTimeValue),
+    Fact("VersionDebug", DT_BOOL | kRunTimeReadOnly),
+    Fact("VersionBeta", DT_BOOL | kRunTimeReadOnly),
+    Fact("VersionPatched", DT_BOOL | kRunTimeReadOnly),
+    Fact("VersionModuleType", DT_SHORT | kRunTimeReadOnly),
+    Fact("VersionInternalName", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionFileName", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionCompany", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionComment", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionProductName", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionFileDescription", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionCopyright", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionTrademarks", DT_HSZ | kRunTimeReadOnly),
+    Fact("VersionLanguageCode", DT_LONG | kRunTimeReadOnly),
+    Fact("VersionLanguageName", DT_HSZ | kRunTimeReadOnly),
+    Fact("DriveType", DT_SHORT | kRunTimeReadOnly),
+    Fact("DriveValid", DT_BOOL | kRunTimeReadOnly),
 };
 
-const MODEL kModel = AccessorModel("QyFInfo", sizeof(FileInfoData), kProperties);
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_PARENT), Std(STDPROP_HWND),
+                  Std(STDPROP_TAG), Own(kHelp), Own(kAbout), Own(kFileName), Own(kFacts));
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropFileName = PositionOf(kPropertyTable, kFileName);
+constexpr WORD kPropVersionText = PositionOf(kPropertyTable, kFacts[0]);
+constexpr WORD kPropVersion = PositionOf(kPropertyTable, kFacts[1]);
+constexpr WORD kPropSize = PositionOf(kPropertyTable, kFacts[2]);
+constexpr WORD kPropDate = PositionOf(kPropertyTable, kFacts[3]);
+constexpr WORD kPropDateDay = PositionOf(kPropertyTable, kFacts[4]);
+constexpr WORD kPropDateMonth = PositionOf(kPropertyTable, kFacts[5]);
+constexpr WORD kPropDateYear = PositionOf(kPropertyTable, kFacts[6]);
+constexpr WORD kPropTimeHour = PositionOf(kPropertyTable, kFacts[7]);
+constexpr WORD kPropTimeMin = PositionOf(kPropertyTable, kFacts[8]);
+constexpr WORD kPropTimeSec = PositionOf(kPropertyTable, kFacts[9]);
+constexpr WORD kPropExist = PositionOf(kPropertyTable, kFacts[10]);
+constexpr WORD kPropReadOnly = PositionOf(kPropertyTable, kFacts[11]);
+constexpr WORD kPropSystem = PositionOf(kPropertyTable, kFacts[12]);
+constexpr WORD kPropTime = PositionOf(kPropertyTable, kFacts[13]);
+constexpr WORD kPropHidden = PositionOf(kPropertyTable, kFacts[14]);
+constexpr WORD kPropArchive = PositionOf(kPropertyTable, kFacts[15]);
+constexpr WORD kPropNormal = PositionOf(kPropertyTable, kFacts[16]);
+constexpr WORD kPropVersionDebug = PositionOf(kPropertyTable, kFacts[17]);
+constexpr WORD kPropVersionBeta = PositionOf(kPropertyTable, kFacts[18]);
+constexpr WORD kPropVersionPatched = PositionOf(kPropertyTable, kFacts[19]);
+constexpr WORD kPropVersionModuleType = PositionOf(kPropertyTable, kFacts[20]);
+constexpr WORD kPropVersionInternalName = PositionOf(kPropertyTable, kFacts[21]);
+constexpr WORD kPropVersionFileName = PositionOf(kPropertyTable, kFacts[22]);
+constexpr WORD kPropVersionCompany = PositionOf(kPropertyTable, kFacts[23]);
+constexpr WORD kPropVersionComment = PositionOf(kPropertyTable, kFacts[24]);
+constexpr WORD kPropVersionProductName = PositionOf(kPropertyTable, kFacts[25]);
+constexpr WORD kPropVersionFileDescription = PositionOf(kPropertyTable, kFacts[26]);
+constexpr WORD kPropVersionCopyright = PositionOf(kPropertyTable, kFacts[27]);
+constexpr WORD kPropVersionTrademarks = PositionOf(kPropertyTable, kFacts[28]);
+constexpr WORD kPropVersionLanguageCode = PositionOf(kPropertyTable, kFacts[29]);
+constexpr WORD kPropVersionLanguageName = PositionOf(kPropertyTable, kFacts[30]);
+constexpr WORD kPropDriveType = PositionOf(kPropertyTable, kFacts[31]);
+constexpr WORD kPropDriveValid = PositionOf(kPropertyTable, kFacts[32]);
+
+const MODEL kModel = AccessorModel("QyFInfo", sizeof(FileInfoData), kProperties.data());
 
 // ---- The stamp's fields --------------------------------------------------------------------------
 
@@ -298,21 +248,20 @@ LONG ReadFact(const std::string& file, WORD property) {
     }
 }
 
-LRESULT OnGetProperty(HCTL control, WORD property, void* receiver) {
+LRESULT OnGetProperty(HCTL control, WORD property, LPARAM receiver) {
     const std::string file = FileNameText(control);
     if (IsText(property)) {
         std::string text;
         if (!file.empty()) {
             GetVersionText(TextOf(property), &text, file.c_str());
         }
-        *static_cast<HSZ*>(receiver) = VBCreateHsz(control, text.c_str());
+        AnswerProperty(receiver, VBCreateHsz(control, text.c_str()));
     } else if (property == kPropVersion) {
-        const float number = file.empty() ? 0.0F : GetVersionNumber(file.c_str());
-        std::memcpy(receiver, &number, sizeof number);
+        AnswerProperty<float>(receiver, file.empty() ? 0.0F : GetVersionNumber(file.c_str()));
     } else if (property == kPropDriveType) {
-        *static_cast<LONG*>(receiver) = GetDriveTypeCode(file);
+        AnswerProperty<LONG>(receiver, GetDriveTypeCode(file));
     } else {
-        *static_cast<LONG*>(receiver) = file.empty() ? 0 : ReadFact(file, property);
+        AnswerProperty<LONG>(receiver, file.empty() ? 0 : ReadFact(file, property));
     }
     return 0;
 }
@@ -410,7 +359,7 @@ QUILLORY_EXPORT LRESULT PRYDAXCTLPROC(HCTL control, HWND window, UINT message, W
         return PaintAccessorIcon(window);
     case VBM_GETPROPERTY:
         if (wParam >= kPropVersionText && wParam <= kPropDriveValid) {
-            return OnGetProperty(control, wParam, FromLParam<void>(lParam));
+            return OnGetProperty(control, wParam, lParam);
         }
         break;
     case VBM_SETPROPERTY:

@@ -55,10 +55,7 @@ inline LRESULT PaintAccessorIcon(HWND window) {
 
 // The file an accessor answers for. Set to "?" at run time, it asks the host to prompt for one.
 constexpr PROPINFO FileNameProperty(BYTE offset) {
-    return {"FileName", DT_HSZ | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData | PF_fPropertyPrompt,
-            offset,     0,
-            0,          nullptr,
-            0};
+    return {"FileName", DT_HSZ | kNotified | PF_fPropertyPrompt, offset, 0, 0, nullptr, 0};
 }
 
 inline void PromptOnQuestionMark(HWND window, HSZ fileName, WORD property) {

@@ -24,42 +24,22 @@ static_assert(sizeof(DropTargetData) == 14);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-enum DropTargetProperty : WORD {
-    kPropDroppedFiles = 10,
-    kPropFilename = 11,
-    kPropBackColor = 12,
-};
-
 const PROPINFO kHelp = HelpProperty(offsetof(DropTargetData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(DropTargetData, about));
 const PROPINFO kDroppedFiles{"DroppedFiles", DT_SHORT | PF_fNoShow | PF_fGetMsg, 0, 0, 0, nullptr, 0};
 const PROPINFO kFilename{"Filename", DT_HSZ | PF_fPropArray | PF_fNoShow | PF_fGetMsg, 0, 0, 0, nullptr, 0};
-const PROPINFO kUseSystemColors{"UseSystemColors",
-                                DT_BOOL | PF_fSetData | PF_fSetMsg | PF_fGetData | PF_fSaveData,
-                                offsetof(DropTargetData, useSystemColors),
-                                0,
-                                0,
-                                nullptr,
-                                0};
+const PROPINFO kUseSystemColors{
+    "UseSystemColors", DT_BOOL | kNotified, offsetof(DropTargetData, useSystemColors), 0, 0, nullptr, 0};
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),   // 0
-    PPROPINFO_STD(STDPROP_INDEX),     // 1
-    PPROPINFO_STD(STDPROP_LEFT),      // 2
-    PPROPINFO_STD(STDPROP_TOP),       // 3
-    PPROPINFO_STD(STDPROP_WIDTH),     // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),    // 5
-    PPROPINFO_STD(STDPROP_PARENT),    // 6
-    PPROPINFO_STD(STDPROP_HWND),      // 7
-    &kHelp,                           // 8
-    &kAbout,                          // 9
-    &kDroppedFiles,                   // 10
-    &kFilename,                       // 11
-    PPROPINFO_STD(STDPROP_BACKCOLOR), // 12
-    PPROPINFO_STD(STDPROP_VISIBLE),   // 13
-    &kUseSystemColors,                // 14
-    nullptr,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_PARENT), Std(STDPROP_HWND), Own(kHelp), Own(kAbout), Own(kDroppedFiles),
+    Own(kFilename), Std(STDPROP_BACKCOLOR), Std(STDPROP_VISIBLE), Own(kUseSystemColors));
+const auto kProperties = ModelProperties(kPropertyTable);
+
+constexpr WORD kPropDroppedFiles = PositionOf(kPropertyTable, kDroppedFiles);
+constexpr WORD kPropFilename = PositionOf(kPropertyTable, kFilename);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, STDPROP_BACKCOLOR);
 
 enum DropTargetEvent : WORD { kEventFileDropped = 0 };
 
@@ -81,7 +61,7 @@ const MODEL kModel{
     .defaultName = "QyDDrop",
     .className = "QyDDrop",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = 0,
     .nDefEvent = 0,
@@ -199,7 +179,7 @@ LRESULT OnGetProperty(HCTL control, WORD property, LPARAM lParam) {
     const HDROP drop = Deref<DropTargetData>(control)->dropHandle;
     if (property == kPropDroppedFiles) {
         char unused[1];
-        *FromLParam<LONG>(lParam) = static_cast<SHORT>(QueryDrop(drop, DRAGQUERYFILE_COUNT, unused, 1));
+        AnswerProperty<LONG>(lParam, static_cast<SHORT>(QueryDrop(drop, DRAGQUERYFILE_COUNT, unused, 1)));
         return 0;
     }
     auto* element = FromLParam<DATASTRUCT>(lParam);

@@ -43,53 +43,26 @@ const PROPINFO kVerticalAlignment =
     LabelEnum("VerticalAlignment", offsetof(LabelData, verticalAlignment), 0, kVAlignTexts, 2);
 const PROPINFO kHorizAlignment =
     LabelEnum("HorizAlignment", offsetof(LabelData, horizAlignment), 2, kHAlignTexts, 2);
-const PROPINFO kMultiline{"Multiline", DT_BOOL | kOwn, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
-const PROPINFO kAutosizing{"Autosizing", DT_BOOL | kOwn, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
+const PROPINFO kMultiline{"Multiline", DT_BOOL | kNotified, offsetof(LabelData, multiline), 0, 0, nullptr, 0};
+const PROPINFO kAutosizing{
+    "Autosizing", DT_BOOL | kNotified, offsetof(LabelData, autosizing), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(LabelData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(LabelData, help));
 const PROPINFO kFrame3D = LabelEnum("Frame3D", offsetof(LabelData, frame3D), 1, kFrame3DTexts, 2);
 const PROPINFO kCaseType = LabelEnum("CaseType", offsetof(LabelData, caseType), 0, kCaseTypeTexts, 2);
 
-// Positions in the list below.
-enum LabelProperty : WORD {
-    kPropCaption = 19,
-    kPropForeColor = 25,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kBackColor), Own(kStyle3D), Own(kVerticalAlignment),
+    Own(kHorizAlignment), Own(kMultiline), Own(kAutosizing), Own(kAbout), Own(kHelp), Std(STDPROP_CAPTION),
+    Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER),
+    Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_ENABLED), Std(STDPROP_MOUSEPOINTER),
+    Std(STDPROP_HWND), Own(kFrame3D), Own(kCaseType));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kBackColor,                         // 11
-    &kStyle3D,                           // 12
-    &kVerticalAlignment,                 // 13
-    &kHorizAlignment,                    // 14
-    &kMultiline,                         // 15
-    &kAutosizing,                        // 16
-    &kAbout,                             // 17
-    &kHelp,                              // 18
-    PPROPINFO_STD(STDPROP_CAPTION),      // 19
-    PPROPINFO_STD(STDPROP_FONTNAME),     // 20
-    PPROPINFO_STD(STDPROP_FONTBOLD),     // 21
-    PPROPINFO_STD(STDPROP_FONTITALIC),   // 22
-    PPROPINFO_STD(STDPROP_FONTUNDER),    // 23
-    PPROPINFO_STD(STDPROP_FONTSIZE),     // 24
-    PPROPINFO_STD(STDPROP_FORECOLOR),    // 25
-    PPROPINFO_STD(STDPROP_ENABLED),      // 26
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 27
-    PPROPINFO_STD(STDPROP_HWND),         // 28
-    &kFrame3D,                           // 29
-    &kCaseType,                          // 30
-    nullptr,
-};
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
 
 const PEVENTINFO kEvents[] = {
     PEVENTINFO_STD(STDEVENT_MOUSEUP),   // 0
@@ -110,7 +83,7 @@ const MODEL kModel{
     .defaultName = "QyText",
     .className = "QyText",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropCaption,
     .nDefEvent = 0,

@@ -62,49 +62,27 @@ constexpr char kStyle3DTexts[] = "0 - None\0"
                                  "3 - Raised thin\0"
                                  "4 - Raised thick\0";
 
-const PROPINFO kLineStyle{"LineStyle",     DT_ENUM | kOwn, offsetof(LineData, lineStyle), 0, 0,
+const PROPINFO kLineStyle{"LineStyle",     DT_ENUM | kNotified, offsetof(LineData, lineStyle), 0, 0,
                           kLineStyleTexts, kPanelRight};
-const PROPINFO kStyle3D{"Style3D",     DT_ENUM | kOwn, offsetof(LineData, style3D), 0, 3,
+const PROPINFO kStyle3D{"Style3D",     DT_ENUM | kNotified, offsetof(LineData, style3D), 0, 3,
                         kStyle3DTexts, kRaisedThick};
-const PROPINFO kBackColor{
-    "BackColor",         DT_ENUM | kOwn, offsetof(LineData, backColor), 0, 4, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
-const PROPINFO kLineColor{
-    "LineColor",         DT_ENUM | kOwn, offsetof(LineData, lineColor), 0, 6, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
+const PROPINFO kBackColor{"BackColor", DT_ENUM | kNotified,           offsetof(LineData, backColor), 0,
+                          4,           kBackColorPatternTexts.data(), kBackColorPatternMax};
+const PROPINFO kLineColor{"LineColor", DT_ENUM | kNotified,           offsetof(LineData, lineColor), 0,
+                          6,           kBackColorPatternTexts.data(), kBackColorPatternMax};
 const PROPINFO kLineThickness{
-    "LineThickness", DT_SHORT | kOwn, offsetof(LineData, lineThickness), 0, 0, nullptr, 0};
+    "LineThickness", DT_SHORT | kNotified, offsetof(LineData, lineThickness), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(LineData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(LineData, help));
 
-// Positions in the list below.
-enum LineProperty : WORD {
-    kPropBackColor = 13,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kLineStyle), Own(kStyle3D), Own(kBackColor), Own(kLineColor),
+    Own(kLineThickness), Own(kAbout), Own(kHelp), Std(STDPROP_HWND), Std(STDPROP_MOUSEPOINTER));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kLineStyle,                         // 11
-    &kStyle3D,                           // 12
-    &kBackColor,                         // 13
-    &kLineColor,                         // 14
-    &kLineThickness,                     // 15
-    &kAbout,                             // 16
-    &kHelp,                              // 17
-    PPROPINFO_STD(STDPROP_HWND),         // 18
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 19
-    nullptr,
-};
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kBackColor);
 
 const PEVENTINFO kEvents[] = {
     PEVENTINFO_STD(STDEVENT_MOUSEUP),
@@ -128,7 +106,7 @@ const MODEL kModel{
     .defaultName = "QyLine",
     .className = "QyLine",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropBackColor,
     .nDefEvent = kEventMouseDown,

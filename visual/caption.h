@@ -3,23 +3,10 @@
 #pragma once
 
 #include "framework/control.h"
+#include "framework/hsz.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
-
-// What fits of the caption with its NUL; answers the characters copied. A size of 0 writes nothing.
-inline LRESULT CopyCaption(HSZ caption, WPARAM size, char* buffer) {
-    if (size == 0 || buffer == nullptr) {
-        return 0;
-    }
-    lstrcpyn(buffer, caption ? VBDerefHsz(caption) : "", static_cast<int>(std::min<WPARAM>(size, 0x7FFF)));
-    return lstrlen(buffer);
-}
-
-inline LRESULT CaptionLength(HSZ caption) {
-    return caption ? lstrlen(VBDerefHsz(caption)) : 0;
-}
 
 // How a new caption is shown.
 enum class CaptionRepaint {

@@ -48,23 +48,24 @@ static_assert(sizeof(PicBtnData) == 53);
 // Offsets of the record's fields, as the property table needs them.
 #define FIELD(name) static_cast<BYTE>(offsetof(PicBtnData, name))
 
-const PROPINFO kCornersColor = {"CornersColor", DT_COLOR | kOwn, FIELD(cornersColor), 0, 0, nullptr, 0};
-const PROPINFO kBackColor = {"BackColor", DT_COLOR | kOwn, FIELD(backColor), 0, 0, nullptr, 0};
-const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kCornersColor = {"CornersColor", DT_COLOR | kNotified, FIELD(cornersColor), 0, 0, nullptr, 0};
+const PROPINFO kBackColor = {"BackColor", DT_COLOR | kNotified, FIELD(backColor), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStored, FIELD(handCursor), 0, 0, nullptr, 0};
 const PROPINFO kShowBorder = {
-    "ShowBorder", DT_BOOL | kOwn | PF_fSetCheck, FIELD(showBorder), 0, 0, nullptr, 0};
-const PROPINFO kShowFocus = {"ShowFocus", DT_BOOL | kOwn, FIELD(showFocus), 0, 0, nullptr, 0};
-const PROPINFO kXMargin = {"XMargin", DT_SHORT | kOwn, FIELD(xMargin), 0, 0, nullptr, 0};
-const PROPINFO kYMargin = {"YMargin", DT_SHORT | kOwn, FIELD(yMargin), 0, 0, nullptr, 0};
-const PROPINFO kBitmapWidth = {"BitmapWidth", DT_SHORT | kOwn, FIELD(bitmapWidth), 0, 0, nullptr, 0};
-const PROPINFO kBitmapHeight = {"BitmapHeight", DT_SHORT | kOwn, FIELD(bitmapHeight), 0, 0, nullptr, 0};
-const PROPINFO kPictureUp = {"PictureUp", DT_PICTURE | kOwn, FIELD(pictureUp), 0, 0, nullptr, 0};
-const PROPINFO kPictureDown = {"PictureDown", DT_PICTURE | kOwn, FIELD(pictureDown), 0, 0, nullptr, 0};
+    "ShowBorder", DT_BOOL | kNotified | PF_fSetCheck, FIELD(showBorder), 0, 0, nullptr, 0};
+const PROPINFO kShowFocus = {"ShowFocus", DT_BOOL | kNotified, FIELD(showFocus), 0, 0, nullptr, 0};
+const PROPINFO kXMargin = {"XMargin", DT_SHORT | kNotified, FIELD(xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin = {"YMargin", DT_SHORT | kNotified, FIELD(yMargin), 0, 0, nullptr, 0};
+const PROPINFO kBitmapWidth = {"BitmapWidth", DT_SHORT | kNotified, FIELD(bitmapWidth), 0, 0, nullptr, 0};
+const PROPINFO kBitmapHeight = {"BitmapHeight", DT_SHORT | kNotified, FIELD(bitmapHeight), 0, 0, nullptr, 0};
+const PROPINFO kPictureUp = {"PictureUp", DT_PICTURE | kNotified, FIELD(pictureUp), 0, 0, nullptr, 0};
+const PROPINFO kPictureDown = {"PictureDown", DT_PICTURE | kNotified, FIELD(pictureDown), 0, 0, nullptr, 0};
 const PROPINFO kPictureDisabled = {
-    "PictureDisabled", DT_PICTURE | kOwn, FIELD(pictureDisabled), 0, 0, nullptr, 0};
-const PROPINFO kPictureFocus = {"PictureFocus", DT_PICTURE | kOwn, FIELD(pictureFocus), 0, 0, nullptr, 0};
+    "PictureDisabled", DT_PICTURE | kNotified, FIELD(pictureDisabled), 0, 0, nullptr, 0};
+const PROPINFO kPictureFocus = {
+    "PictureFocus", DT_PICTURE | kNotified, FIELD(pictureFocus), 0, 0, nullptr, 0};
 const PROPINFO kDisplayMode = {"DisplayMode",
-                               DT_ENUM | kOwn,
+                               DT_ENUM | kNotified,
                                FIELD(displayMode),
                                0,
                                kDisplayCentre,
@@ -74,73 +75,37 @@ const PROPINFO kDisplayMode = {"DisplayMode",
                                "3 - Use bitmap size\0",
                                kDisplayUseBitmapSize};
 const PROPINFO kUseSystemColors = {
-    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
+    "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(FIELD(help));
 const PROPINFO kAbout = AboutProperty(FIELD(about));
 const PROPINFO kUseTranspBitmap = {
-    "UseTranspBitmap", DT_BOOL | kOwn, FIELD(useTranspBitmap), 0, 0, nullptr, 0};
-const PROPINFO kOnOffMode = {"OnOffMode", DT_BOOL | kStoredOnly, FIELD(onOffMode), 0, 0, nullptr, 0};
+    "UseTranspBitmap", DT_BOOL | kNotified, FIELD(useTranspBitmap), 0, 0, nullptr, 0};
+const PROPINFO kOnOffMode = {"OnOffMode", DT_BOOL | kStored, FIELD(onOffMode), 0, 0, nullptr, 0};
 // Latched by clicks and SetState, saved with the form, never written by a running program.
 const PROPINFO kButtonState = {
-    "ButtonState", DT_BOOL | kStoredOnly | PF_fNoShow | PF_fNoRuntimeW, FIELD(buttonState), 0, 0, nullptr, 0};
-const PROPINFO kAlwaysRepaint = {
-    "AlwaysRepaint", DT_BOOL | kStoredOnly, FIELD(alwaysRepaint), 0, 0, nullptr, 0};
+    "ButtonState", DT_BOOL | kStored | PF_fNoShow | PF_fNoRuntimeW, FIELD(buttonState), 0, 0, nullptr, 0};
+const PROPINFO kAlwaysRepaint = {"AlwaysRepaint", DT_BOOL | kStored, FIELD(alwaysRepaint), 0, 0, nullptr, 0};
 // Neither stored nor read by the host: its value arrives with VBM_SETPROPERTY.
 const PROPINFO kSetState = {"SetState", DT_BOOL | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
-const PROPINFO kRadioMode = {"RadioMode", DT_BOOL | kStoredOnly, FIELD(radioMode), 0, 0, nullptr, 0};
+const PROPINFO kRadioMode = {"RadioMode", DT_BOOL | kStored, FIELD(radioMode), 0, 0, nullptr, 0};
 const PROPINFO kUseDblClick = {
-    "UseDblClick", DT_BOOL | kStoredOnly | PF_fPreHwnd, FIELD(useDblClick), 0, 0, nullptr, 0};
+    "UseDblClick", DT_BOOL | kStored | PF_fPreHwnd, FIELD(useDblClick), 0, 0, nullptr, 0};
 
 #undef FIELD
 
-// Positions in the list below.
-enum PicBtnProperty : WORD {
-    kPropPictureUp = 24,
-    kPropSetState = 36,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP),
+    Std(STDPROP_ENABLED), Std(STDPROP_HWND), Own(kCornersColor), Own(kBackColor), Own(kHandCursor),
+    Own(kShowBorder), Own(kShowFocus), Own(kXMargin), Own(kYMargin), Own(kBitmapWidth), Own(kBitmapHeight),
+    Own(kPictureUp), Own(kPictureDown), Own(kPictureDisabled), Own(kPictureFocus), Own(kDisplayMode),
+    Own(kUseSystemColors), Own(kHelp), Own(kAbout), Own(kUseTranspBitmap), Own(kOnOffMode), Own(kButtonState),
+    Own(kAlwaysRepaint), Own(kSetState), Own(kRadioMode), Own(kUseDblClick));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),  // 0
-    PPROPINFO_STD(STDPROP_INDEX),    // 1
-    PPROPINFO_STD(STDPROP_LEFT),     // 2
-    PPROPINFO_STD(STDPROP_TOP),      // 3
-    PPROPINFO_STD(STDPROP_WIDTH),    // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),   // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),  // 6
-    PPROPINFO_STD(STDPROP_PARENT),   // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE), // 8
-    PPROPINFO_STD(STDPROP_DRAGICON), // 9
-    PPROPINFO_STD(STDPROP_TAG),      // 10
-    PPROPINFO_STD(STDPROP_TABINDEX), // 11
-    PPROPINFO_STD(STDPROP_TABSTOP),  // 12
-    PPROPINFO_STD(STDPROP_ENABLED),  // 13
-    PPROPINFO_STD(STDPROP_HWND),     // 14
-    &kCornersColor,                  // 15
-    &kBackColor,                     // 16
-    &kHandCursor,                    // 17
-    &kShowBorder,                    // 18
-    &kShowFocus,                     // 19
-    &kXMargin,                       // 20
-    &kYMargin,                       // 21
-    &kBitmapWidth,                   // 22
-    &kBitmapHeight,                  // 23
-    &kPictureUp,                     // 24
-    &kPictureDown,                   // 25
-    &kPictureDisabled,               // 26
-    &kPictureFocus,                  // 27
-    &kDisplayMode,                   // 28
-    &kUseSystemColors,               // 29
-    &kHelp,                          // 30
-    &kAbout,                         // 31
-    &kUseTranspBitmap,               // 32
-    &kOnOffMode,                     // 33
-    &kButtonState,                   // 34
-    &kAlwaysRepaint,                 // 35
-    &kSetState,                      // 36
-    &kRadioMode,                     // 37
-    &kUseDblClick,                   // 38
-    nullptr,
-};
+constexpr WORD kPropPictureUp = PositionOf(kPropertyTable, kPictureUp);
+constexpr WORD kPropSetState = PositionOf(kPropertyTable, kSetState);
 
 const EVENTINFO kClick = {"Click", 0, 0, nullptr, nullptr, 0};
 
@@ -174,7 +139,7 @@ const MODEL kModel{
     .defaultName = "QyPicBtn",
     .className = "QyPicBtn",
     .parentClass = "Button",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropPictureUp,
     .nDefEvent = kEventClick,

@@ -37,60 +37,44 @@ static_assert(sizeof(GaugeData) == 34);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-const PROPINFO kGaugeColor{
-    "GaugeColor",        DT_ENUM | kOwn, offsetof(GaugeData, gaugeColor), 0, 9, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
-const PROPINFO kBackColor{
-    "BackColor",         DT_ENUM | kOwn, offsetof(GaugeData, backColor), 0, 4, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
+const PROPINFO kGaugeColor{"GaugeColor",
+                           DT_ENUM | kNotified,
+                           offsetof(GaugeData, gaugeColor),
+                           0,
+                           9,
+                           kBackColorPatternTexts.data(),
+                           kBackColorPatternMax};
+const PROPINFO kBackColor{"BackColor",
+                          DT_ENUM | kNotified,
+                          offsetof(GaugeData, backColor),
+                          0,
+                          4,
+                          kBackColorPatternTexts.data(),
+                          kBackColorPatternMax};
 const PROPINFO kVariableColors{
-    "VariableColors", DT_BOOL | kOwn, offsetof(GaugeData, variableColors), 0, 0, nullptr, 0};
-const PROPINFO kMinimum{"Minimum", DT_REAL | kOwn, offsetof(GaugeData, minimum), 0, 0, nullptr, 0};
-const PROPINFO kMaximum{"Maximum", DT_REAL | kOwn, offsetof(GaugeData, maximum), 0, 0, nullptr, 0};
-const PROPINFO kValue{"Value", DT_REAL | kOwn, offsetof(GaugeData, value), 0, 0, nullptr, 0};
+    "VariableColors", DT_BOOL | kNotified, offsetof(GaugeData, variableColors), 0, 0, nullptr, 0};
+const PROPINFO kMinimum{"Minimum", DT_REAL | kNotified, offsetof(GaugeData, minimum), 0, 0, nullptr, 0};
+const PROPINFO kMaximum{"Maximum", DT_REAL | kNotified, offsetof(GaugeData, maximum), 0, 0, nullptr, 0};
+const PROPINFO kValue{"Value", DT_REAL | kNotified, offsetof(GaugeData, value), 0, 0, nullptr, 0};
 const PROPINFO kGauge3DBorder{
-    "Gauge3DBorder", DT_BOOL | kOwn, offsetof(GaugeData, gauge3DBorder), 0, 0, nullptr, 0};
+    "Gauge3DBorder", DT_BOOL | kNotified, offsetof(GaugeData, gauge3DBorder), 0, 0, nullptr, 0};
 const PROPINFO kAbout = AboutProperty(offsetof(GaugeData, about));
 const PROPINFO kHelp = HelpProperty(offsetof(GaugeData, help));
 // Drawn at the next frame paint: the gauge is not told of a change.
-const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(GaugeData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(GaugeData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kShowTheRate{
-    "ShowTheRate", DT_BOOL | kOwn, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
+    "ShowTheRate", DT_BOOL | kNotified, offsetof(GaugeData, showTheRate), 0, 0, nullptr, 0};
 
-// Positions in the list below.
-enum GaugeProperty : WORD {
-    kPropGaugeColor = 14,
-    kPropBackColor = 15,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_BORDERSTYLEOFF), Std(STDPROP_ENABLED),
+    Std(STDPROP_HWND), Own(kGaugeColor), Own(kBackColor), Own(kVariableColors), Own(kMinimum), Own(kMaximum),
+    Own(kValue), Own(kGauge3DBorder), Own(kAbout), Own(kHelp), Own(kBorder3D), Own(kShowTheRate));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),        // 0
-    PPROPINFO_STD(STDPROP_INDEX),          // 1
-    PPROPINFO_STD(STDPROP_LEFT),           // 2
-    PPROPINFO_STD(STDPROP_TOP),            // 3
-    PPROPINFO_STD(STDPROP_WIDTH),          // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),         // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),        // 6
-    PPROPINFO_STD(STDPROP_PARENT),         // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),       // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),       // 9
-    PPROPINFO_STD(STDPROP_TAG),            // 10
-    PPROPINFO_STD(STDPROP_BORDERSTYLEOFF), // 11
-    PPROPINFO_STD(STDPROP_ENABLED),        // 12
-    PPROPINFO_STD(STDPROP_HWND),           // 13
-    &kGaugeColor,                          // 14
-    &kBackColor,                           // 15
-    &kVariableColors,                      // 16
-    &kMinimum,                             // 17
-    &kMaximum,                             // 18
-    &kValue,                               // 19
-    &kGauge3DBorder,                       // 20
-    &kAbout,                               // 21
-    &kHelp,                                // 22
-    &kBorder3D,                            // 23
-    &kShowTheRate,                         // 24
-    nullptr,
-};
+constexpr WORD kPropGaugeColor = PositionOf(kPropertyTable, kGaugeColor);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, kBackColor);
 
 const PEVENTINFO kEvents[] = {
     &kClickEvent,
@@ -113,7 +97,7 @@ const MODEL kModel{
     .defaultName = "QyGauge",
     .className = "QyGauge",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropGaugeColor,
     .nDefEvent = kEventClick,

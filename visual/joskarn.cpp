@@ -24,38 +24,20 @@ static_assert(sizeof(NoteData) == 14);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-const PROPINFO kHelp = HelpProperty(offsetof(NoteData, help));
-const PROPINFO kAbout = AboutProperty(offsetof(NoteData, about));
+constexpr PROPINFO kHelp = HelpProperty(offsetof(NoteData, help));
+constexpr PROPINFO kAbout = AboutProperty(offsetof(NoteData, about));
 
-// Positions in the list below.
-enum NoteProperty : WORD {
-    kPropCaption = 7,
-    kPropForeColor = 12,
-    kPropBackColor = 13,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_PARENT), Std(STDPROP_CAPTION),
+                  Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTITALIC),
+                  Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_BACKCOLOR), Std(STDPROP_HWND),
+                  Own(kHelp), Own(kAbout), Std(STDPROP_FONTSTRIKE), Std(STDPROP_FONTUNDER));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),    // 0
-    PPROPINFO_STD(STDPROP_INDEX),      // 1
-    PPROPINFO_STD(STDPROP_LEFT),       // 2
-    PPROPINFO_STD(STDPROP_TOP),        // 3
-    PPROPINFO_STD(STDPROP_WIDTH),      // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),     // 5
-    PPROPINFO_STD(STDPROP_PARENT),     // 6
-    PPROPINFO_STD(STDPROP_CAPTION),    // 7
-    PPROPINFO_STD(STDPROP_FONTNAME),   // 8
-    PPROPINFO_STD(STDPROP_FONTBOLD),   // 9
-    PPROPINFO_STD(STDPROP_FONTITALIC), // 10
-    PPROPINFO_STD(STDPROP_FONTSIZE),   // 11
-    PPROPINFO_STD(STDPROP_FORECOLOR),  // 12
-    PPROPINFO_STD(STDPROP_BACKCOLOR),  // 13
-    PPROPINFO_STD(STDPROP_HWND),       // 14
-    &kHelp,                            // 15
-    &kAbout,                           // 16
-    PPROPINFO_STD(STDPROP_FONTSTRIKE), // 17
-    PPROPINFO_STD(STDPROP_FONTUNDER),  // 18
-    nullptr,
-};
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropBackColor = PositionOf(kPropertyTable, STDPROP_BACKCOLOR);
 
 const PEVENTINFO kEvents[] = {nullptr};
 
@@ -70,7 +52,7 @@ const MODEL kModel{
     .defaultName = "QyNote",
     .className = "QyNote",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropCaption,
     .nDefEvent = 0,

@@ -12,7 +12,7 @@
 // ---- The model -----------------------------------------------------------------------------------
 
 constexpr PROPINFO LabelEnum(const char* name, BYTE offset, LONG byDefault, const char* texts, BYTE max) {
-    return {name, DT_ENUM | kOwn, offset, 0, byDefault, texts, max};
+    return {name, DT_ENUM | kNotified, offset, 0, byDefault, texts, max};
 }
 
 // Where text lies down its box.

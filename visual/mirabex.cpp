@@ -65,47 +65,19 @@ const PROPINFO kTabList{
     "TabList", DT_SHORT | PF_fPropArray | PF_fSetMsg | PF_fNoShow | PF_fNoRuntimeR, 0, 0, 0, nullptr, 0};
 const PROPINFO kCaseType = LabelEnum("CaseType", offsetof(TabbedLabelData, caseType), 0, kCaseTypeTexts, 2);
 
-// Positions in the list below.
-enum TabbedLabelProperty : WORD {
-    kPropCaption = 18,
-    kPropForeColor = 24,
-    kPropTabList = 29,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kBackColor), Own(kStyle3D), Own(kVerticalAlignment),
+    Own(kHorizAlignment), Own(kResizeMode), Own(kAbout), Own(kHelp), Std(STDPROP_CAPTION),
+    Std(STDPROP_FONTNAME), Std(STDPROP_FONTBOLD), Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER),
+    Std(STDPROP_FONTSIZE), Std(STDPROP_FORECOLOR), Std(STDPROP_ENABLED), Std(STDPROP_MOUSEPOINTER),
+    Std(STDPROP_HWND), Own(kFrame3D), Own(kTabList), Own(kCaseType));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kBackColor,                         // 11
-    &kStyle3D,                           // 12
-    &kVerticalAlignment,                 // 13
-    &kHorizAlignment,                    // 14
-    &kResizeMode,                        // 15
-    &kAbout,                             // 16
-    &kHelp,                              // 17
-    PPROPINFO_STD(STDPROP_CAPTION),      // 18
-    PPROPINFO_STD(STDPROP_FONTNAME),     // 19
-    PPROPINFO_STD(STDPROP_FONTBOLD),     // 20
-    PPROPINFO_STD(STDPROP_FONTITALIC),   // 21
-    PPROPINFO_STD(STDPROP_FONTUNDER),    // 22
-    PPROPINFO_STD(STDPROP_FONTSIZE),     // 23
-    PPROPINFO_STD(STDPROP_FORECOLOR),    // 24
-    PPROPINFO_STD(STDPROP_ENABLED),      // 25
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 26
-    PPROPINFO_STD(STDPROP_HWND),         // 27
-    &kFrame3D,                           // 28
-    &kTabList,                           // 29
-    &kCaseType,                          // 30
-    nullptr,
-};
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropTabList = PositionOf(kPropertyTable, kTabList);
 
 const PEVENTINFO kEvents[] = {
     PEVENTINFO_STD(STDEVENT_MOUSEUP),   // 0
@@ -126,7 +98,7 @@ const MODEL kModel{
     .defaultName = "QyFlxTxt",
     .className = "QyFlxTxt",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropCaption,
     .nDefEvent = 1,

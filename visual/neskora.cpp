@@ -47,14 +47,13 @@ static_assert(sizeof(TabData) == 45);
 
 #define FIELD(name) static_cast<BYTE>(offsetof(TabData, name))
 
-const PROPINFO kBackColor = {"BackColor", DT_COLOR | kOwn, FIELD(backColor), 0, 0, nullptr, 0};
-const PROPINFO kFlashColor = {"FlashColor", DT_COLOR | kOwn, FIELD(flashColor), 0, 0, nullptr, 0};
-const PROPINFO kFlashTxtColor = {
-    "FlashTxtColor", DT_COLOR | kStoredOnly, FIELD(flashTxtColor), 0, 0, nullptr, 0};
-const PROPINFO kActive = {"Active", DT_BOOL | kOwn, FIELD(active), 0, 0, nullptr, 0};
-const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kBackColor = {"BackColor", DT_COLOR | kNotified, FIELD(backColor), 0, 0, nullptr, 0};
+const PROPINFO kFlashColor = {"FlashColor", DT_COLOR | kNotified, FIELD(flashColor), 0, 0, nullptr, 0};
+const PROPINFO kFlashTxtColor = {"FlashTxtColor", DT_COLOR | kStored, FIELD(flashTxtColor), 0, 0, nullptr, 0};
+const PROPINFO kActive = {"Active", DT_BOOL | kNotified, FIELD(active), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStored, FIELD(handCursor), 0, 0, nullptr, 0};
 const PROPINFO kText3D = {"Text3D",
-                          DT_ENUM | kOwn,
+                          DT_ENUM | kNotified,
                           FIELD(text3D),
                           0,
                           0,
@@ -65,62 +64,30 @@ const PROPINFO kText3D = {"Text3D",
 const PROPINFO kAbout = AboutProperty(FIELD(about));
 const PROPINFO kHelp = HelpProperty(FIELD(help));
 const PROPINFO kUseSystemColors = {
-    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
-const PROPINFO kFirstLine = {"FirstLine", DT_BOOL | kOwn, FIELD(firstLine), 0, 0, nullptr, 0};
-const PROPINFO kFirstLeft = {"FirstLeft", DT_BOOL | kOwn, FIELD(firstLeft), 0, 0, nullptr, 0};
-const PROPINFO kFirstRight = {"FirstRight", DT_BOOL | kOwn, FIELD(firstRight), 0, 0, nullptr, 0};
-const PROPINFO kTabCorners = {"TabCorners", DT_BOOL | kOwn, FIELD(tabCorners), 0, 0, nullptr, 0};
+    "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
+const PROPINFO kFirstLine = {"FirstLine", DT_BOOL | kNotified, FIELD(firstLine), 0, 0, nullptr, 0};
+const PROPINFO kFirstLeft = {"FirstLeft", DT_BOOL | kNotified, FIELD(firstLeft), 0, 0, nullptr, 0};
+const PROPINFO kFirstRight = {"FirstRight", DT_BOOL | kNotified, FIELD(firstRight), 0, 0, nullptr, 0};
+const PROPINFO kTabCorners = {"TabCorners", DT_BOOL | kNotified, FIELD(tabCorners), 0, 0, nullptr, 0};
 
 #undef FIELD
 
-// Positions in the list below.
-enum TabProperty : WORD {
-    kPropActive = 14,
-    kPropCaption = 18,
-    kPropFontBold = 20,
-    kPropForeColor = 24,
-    kPropUseSystemColors = 31,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kBackColor), Own(kFlashColor), Own(kFlashTxtColor),
+    Own(kActive), Own(kHandCursor), Own(kText3D), Own(kAbout), Std(STDPROP_CAPTION), Std(STDPROP_FONTNAME),
+    Std(STDPROP_FONTBOLD), Std(STDPROP_FONTITALIC), Std(STDPROP_FONTUNDER), Std(STDPROP_FONTSIZE),
+    Std(STDPROP_FORECOLOR), Std(STDPROP_TABINDEX), Std(STDPROP_TABSTOP), Std(STDPROP_ENABLED),
+    Std(STDPROP_MOUSEPOINTER), Std(STDPROP_HWND), Own(kHelp), Own(kUseSystemColors), Own(kFirstLine),
+    Own(kFirstLeft), Own(kFirstRight), Own(kTabCorners));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kBackColor,                         // 11
-    &kFlashColor,                        // 12
-    &kFlashTxtColor,                     // 13
-    &kActive,                            // 14
-    &kHandCursor,                        // 15
-    &kText3D,                            // 16
-    &kAbout,                             // 17
-    PPROPINFO_STD(STDPROP_CAPTION),      // 18
-    PPROPINFO_STD(STDPROP_FONTNAME),     // 19
-    PPROPINFO_STD(STDPROP_FONTBOLD),     // 20
-    PPROPINFO_STD(STDPROP_FONTITALIC),   // 21
-    PPROPINFO_STD(STDPROP_FONTUNDER),    // 22
-    PPROPINFO_STD(STDPROP_FONTSIZE),     // 23
-    PPROPINFO_STD(STDPROP_FORECOLOR),    // 24
-    PPROPINFO_STD(STDPROP_TABINDEX),     // 25
-    PPROPINFO_STD(STDPROP_TABSTOP),      // 26
-    PPROPINFO_STD(STDPROP_ENABLED),      // 27
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 28
-    PPROPINFO_STD(STDPROP_HWND),         // 29
-    &kHelp,                              // 30
-    &kUseSystemColors,                   // 31
-    &kFirstLine,                         // 32
-    &kFirstLeft,                         // 33
-    &kFirstRight,                        // 34
-    &kTabCorners,                        // 35
-    nullptr,
-};
+constexpr WORD kPropActive = PositionOf(kPropertyTable, kActive);
+constexpr WORD kPropCaption = PositionOf(kPropertyTable, STDPROP_CAPTION);
+constexpr WORD kPropFontBold = PositionOf(kPropertyTable, STDPROP_FONTBOLD);
+constexpr WORD kPropForeColor = PositionOf(kPropertyTable, STDPROP_FORECOLOR);
+constexpr WORD kPropUseSystemColors = PositionOf(kPropertyTable, kUseSystemColors);
 
 const EVENTINFO kClick = {"Click", 0, 0, nullptr, nullptr, 0};
 const EVENTINFO kDblClick = {"DblClick", 0, 0, nullptr, nullptr, 0};
@@ -153,7 +120,7 @@ const MODEL kModel{
     .defaultName = "QyTab",
     .className = "QyTab",
     .parentClass = "Button",
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropCaption,
     .nDefEvent = kEventClick,

@@ -62,31 +62,17 @@ const PROPINFO kHelp = HelpProperty(offsetof(Look3DData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(Look3DData, about));
 // Never told of a change: the decorator reads its values at its next paint.
 const PROPINFO kUseSystemColors{
-    "UseSystemColors", DT_BOOL | kStoredOnly, offsetof(Look3DData, useSystemColors), 0, 0, nullptr, 0};
-const PROPINFO kMode3D{
-    "Mode3D", DT_ENUM | kStoredOnly, offsetof(Look3DData, mode3D), 0, kAutomatic, kMode3DTexts, kWindows};
+    "UseSystemColors", DT_BOOL | kStored, offsetof(Look3DData, useSystemColors), 0, 0, nullptr, 0};
+const PROPINFO kMode3D{"Mode3D",     DT_ENUM | kStored, offsetof(Look3DData, mode3D), 0, kAutomatic,
+                       kMode3DTexts, kWindows};
 
-// Positions in the list below.
-enum Look3DProperty : WORD {
-    kPropMode3D = 12,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_PARENT), Std(STDPROP_HWND),
+                  Std(STDPROP_TAG), Own(kHelp), Own(kAbout), Own(kUseSystemColors), Own(kMode3D));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME), // 0
-    PPROPINFO_STD(STDPROP_INDEX),   // 1
-    PPROPINFO_STD(STDPROP_LEFT),    // 2
-    PPROPINFO_STD(STDPROP_TOP),     // 3
-    PPROPINFO_STD(STDPROP_WIDTH),   // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),  // 5
-    PPROPINFO_STD(STDPROP_PARENT),  // 6
-    PPROPINFO_STD(STDPROP_HWND),    // 7
-    PPROPINFO_STD(STDPROP_TAG),     // 8
-    &kHelp,                         // 9
-    &kAbout,                        // 10
-    &kUseSystemColors,              // 11
-    &kMode3D,                       // 12
-    nullptr,
-};
+constexpr WORD kPropMode3D = PositionOf(kPropertyTable, kMode3D);
 
 const PEVENTINFO kEvents[] = {nullptr};
 
@@ -101,7 +87,7 @@ const MODEL kModel{
     .defaultName = "Qy3D",
     .className = "Qy3D",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropMode3D,
     .nDefEvent = 0,

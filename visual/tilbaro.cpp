@@ -39,69 +39,44 @@ static_assert(sizeof(SpinData) == 74);
 
 #define FIELD(name) static_cast<BYTE>(offsetof(SpinData, name))
 
-const PROPINFO kAssociatedID = {
-    "AssociatedID", DT_SHORT | kStoredOnly, FIELD(associatedID), 0, 0, nullptr, 0};
-const PROPINFO kArrowsColor = {"ArrowsColor", DT_COLOR | kOwn, FIELD(arrowsColor), 0, 0, nullptr, 0};
-const PROPINFO kBorderColor = {"BorderColor", DT_COLOR | kOwn, FIELD(borderColor), 0, 0, nullptr, 0};
-const PROPINFO kMinimum = {"Minimum", DT_REAL | kOwn, FIELD(minimum), 0, 0, nullptr, 0};
-const PROPINFO kMaximum = {"Maximum", DT_REAL | kOwn, FIELD(maximum), 0, 0, nullptr, 0};
-const PROPINFO kValue = {"Value", DT_REAL | kOwn, FIELD(value), 0, 0, nullptr, 0};
-const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStoredOnly, FIELD(handCursor), 0, 0, nullptr, 0};
-const PROPINFO kAutoPos = {"AutoPos", DT_BOOL | kOwn, FIELD(autoPos), 0, 0, nullptr, 0};
+const PROPINFO kAssociatedID = {"AssociatedID", DT_SHORT | kStored, FIELD(associatedID), 0, 0, nullptr, 0};
+const PROPINFO kArrowsColor = {"ArrowsColor", DT_COLOR | kNotified, FIELD(arrowsColor), 0, 0, nullptr, 0};
+const PROPINFO kBorderColor = {"BorderColor", DT_COLOR | kNotified, FIELD(borderColor), 0, 0, nullptr, 0};
+const PROPINFO kMinimum = {"Minimum", DT_REAL | kNotified, FIELD(minimum), 0, 0, nullptr, 0};
+const PROPINFO kMaximum = {"Maximum", DT_REAL | kNotified, FIELD(maximum), 0, 0, nullptr, 0};
+const PROPINFO kValue = {"Value", DT_REAL | kNotified, FIELD(value), 0, 0, nullptr, 0};
+const PROPINFO kHandCursor = {"HandCursor", DT_BOOL | kStored, FIELD(handCursor), 0, 0, nullptr, 0};
+const PROPINFO kAutoPos = {"AutoPos", DT_BOOL | kNotified, FIELD(autoPos), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(FIELD(help));
 const PROPINFO kAbout = AboutProperty(FIELD(about));
 const PROPINFO kUseSystemColors = {
-    "UseSystemColors", DT_BOOL | kOwn, FIELD(useSystemColors), 0, 0, nullptr, 0};
+    "UseSystemColors", DT_BOOL | kNotified, FIELD(useSystemColors), 0, 0, nullptr, 0};
 const PROPINFO kAssociatedHwnd = {
-    "AssociatedHwnd", DT_SHORT | kStoredOnly, FIELD(associatedHwnd), 0, 0, nullptr, 0};
-const PROPINFO kHorizontalMode = {"HorizontalMode", DT_BOOL | kOwn, FIELD(horizontalMode), 0, 0, nullptr, 0};
+    "AssociatedHwnd", DT_SHORT | kStored, FIELD(associatedHwnd), 0, 0, nullptr, 0};
+const PROPINFO kHorizontalMode = {
+    "HorizontalMode", DT_BOOL | kNotified, FIELD(horizontalMode), 0, 0, nullptr, 0};
 
 #undef FIELD
 
-// Positions in the list below.
-enum SpinProperty : WORD {
-    kPropAssociatedID = 14,
-    kPropArrowsColor = 15,
-    kPropBorderColor = 16,
-    kPropMinimum = 17,
-    kPropMaximum = 18,
-    kPropValue = 19,
-    kPropAutoPos = 21,
-    kPropUseSystemColors = 24,
-    kPropAssociatedHwnd = 25,
-    kPropHorizontalMode = 26,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Std(STDPROP_TABINDEX), Std(STDPROP_ENABLED), Std(STDPROP_HWND),
+    Own(kAssociatedID), Own(kArrowsColor), Own(kBorderColor), Own(kMinimum), Own(kMaximum), Own(kValue),
+    Own(kHandCursor), Own(kAutoPos), Own(kHelp), Own(kAbout), Own(kUseSystemColors), Own(kAssociatedHwnd),
+    Own(kHorizontalMode));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),  // 0
-    PPROPINFO_STD(STDPROP_INDEX),    // 1
-    PPROPINFO_STD(STDPROP_LEFT),     // 2
-    PPROPINFO_STD(STDPROP_TOP),      // 3
-    PPROPINFO_STD(STDPROP_WIDTH),    // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),   // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),  // 6
-    PPROPINFO_STD(STDPROP_PARENT),   // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE), // 8
-    PPROPINFO_STD(STDPROP_DRAGICON), // 9
-    PPROPINFO_STD(STDPROP_TAG),      // 10
-    PPROPINFO_STD(STDPROP_TABINDEX), // 11
-    PPROPINFO_STD(STDPROP_ENABLED),  // 12
-    PPROPINFO_STD(STDPROP_HWND),     // 13
-    &kAssociatedID,                  // 14
-    &kArrowsColor,                   // 15
-    &kBorderColor,                   // 16
-    &kMinimum,                       // 17
-    &kMaximum,                       // 18
-    &kValue,                         // 19
-    &kHandCursor,                    // 20
-    &kAutoPos,                       // 21
-    &kHelp,                          // 22
-    &kAbout,                         // 23
-    &kUseSystemColors,               // 24
-    &kAssociatedHwnd,                // 25
-    &kHorizontalMode,                // 26
-    nullptr,
-};
+constexpr WORD kPropAssociatedID = PositionOf(kPropertyTable, kAssociatedID);
+constexpr WORD kPropArrowsColor = PositionOf(kPropertyTable, kArrowsColor);
+constexpr WORD kPropBorderColor = PositionOf(kPropertyTable, kBorderColor);
+constexpr WORD kPropMinimum = PositionOf(kPropertyTable, kMinimum);
+constexpr WORD kPropMaximum = PositionOf(kPropertyTable, kMaximum);
+constexpr WORD kPropValue = PositionOf(kPropertyTable, kValue);
+constexpr WORD kPropAutoPos = PositionOf(kPropertyTable, kAutoPos);
+constexpr WORD kPropUseSystemColors = PositionOf(kPropertyTable, kUseSystemColors);
+constexpr WORD kPropAssociatedHwnd = PositionOf(kPropertyTable, kAssociatedHwnd);
+constexpr WORD kPropHorizontalMode = PositionOf(kPropertyTable, kHorizontalMode);
 
 const EVENTINFO kScrollUp = {"ScrollUp", 0, 0, nullptr, nullptr, 0};
 const EVENTINFO kScrollDn = {"ScrollDn", 0, 0, nullptr, nullptr, 0};
@@ -134,7 +109,7 @@ const MODEL kModel{
     .defaultName = "QySpin",
     .className = "QySpin",
     .parentClass = nullptr,
-    .properties = kProperties,
+    .properties = kProperties.data(),
     .events = kEvents,
     .nDefProp = kPropValue,
     .nDefEvent = kEventScrollUp,

@@ -56,75 +56,46 @@ constexpr BYTE PictureOffset(int n) {
     return static_cast<BYTE>(offsetof(AnimData, pictures) + n * sizeof(HPIC));
 }
 
-const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(AnimData, displayMode), 0, 0,
+const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kNotified, offsetof(AnimData, displayMode), 0, 0,
                             kDisplayModeTexts, kDisplayAdjust};
-const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(AnimData, xMargin), 0, 0, nullptr, 0};
-const PROPINFO kYMargin{"YMargin", DT_SHORT | kOwn, offsetof(AnimData, yMargin), 0, 0, nullptr, 0};
+const PROPINFO kXMargin{"XMargin", DT_SHORT | kNotified, offsetof(AnimData, xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin{"YMargin", DT_SHORT | kNotified, offsetof(AnimData, yMargin), 0, 0, nullptr, 0};
 const PROPINFO kPictureWidth{
-    "PictureWidth", DT_SHORT | kOwn, offsetof(AnimData, pictureWidth), 0, 0, nullptr, 0};
+    "PictureWidth", DT_SHORT | kNotified, offsetof(AnimData, pictureWidth), 0, 0, nullptr, 0};
 const PROPINFO kPictureHeight{
-    "PictureHeight", DT_SHORT | kOwn, offsetof(AnimData, pictureHeight), 0, 0, nullptr, 0};
-const PROPINFO kPicture1{"Picture1", DT_PICTURE | kOwn, PictureOffset(0), 0, 0, nullptr, 0};
-const PROPINFO kPicture2{"Picture2", DT_PICTURE | kOwn, PictureOffset(1), 0, 0, nullptr, 0};
-const PROPINFO kPicture3{"Picture3", DT_PICTURE | kOwn, PictureOffset(2), 0, 0, nullptr, 0};
-const PROPINFO kPicture4{"Picture4", DT_PICTURE | kOwn, PictureOffset(3), 0, 0, nullptr, 0};
-const PROPINFO kPicture5{"Picture5", DT_PICTURE | kOwn, PictureOffset(4), 0, 0, nullptr, 0};
-const PROPINFO kBackColor{"BackColor", DT_ENUM | kOwn,         offsetof(AnimData, backColor), 0,
+    "PictureHeight", DT_SHORT | kNotified, offsetof(AnimData, pictureHeight), 0, 0, nullptr, 0};
+const PROPINFO kPicture1{"Picture1", DT_PICTURE | kNotified, PictureOffset(0), 0, 0, nullptr, 0};
+const PROPINFO kPicture2{"Picture2", DT_PICTURE | kNotified, PictureOffset(1), 0, 0, nullptr, 0};
+const PROPINFO kPicture3{"Picture3", DT_PICTURE | kNotified, PictureOffset(2), 0, 0, nullptr, 0};
+const PROPINFO kPicture4{"Picture4", DT_PICTURE | kNotified, PictureOffset(3), 0, 0, nullptr, 0};
+const PROPINFO kPicture5{"Picture5", DT_PICTURE | kNotified, PictureOffset(4), 0, 0, nullptr, 0};
+const PROPINFO kBackColor{"BackColor", DT_ENUM | kNotified,    offsetof(AnimData, backColor), 0,
                           4,           kBackColorTexts.data(), kBackColorPatternMax};
-const PROPINFO kSpeed{"Speed", DT_SHORT | kOwn, offsetof(AnimData, speed), 0, 0, nullptr, 0};
-const PROPINFO kProcessMode{"ProcessMode",     DT_ENUM | kOwn, offsetof(AnimData, processMode), 0, 0,
-                            kProcessModeTexts, kBlink};
+const PROPINFO kSpeed{"Speed", DT_SHORT | kNotified, offsetof(AnimData, speed), 0, 0, nullptr, 0};
+const PROPINFO kProcessMode{
+    "ProcessMode", DT_ENUM | kNotified, offsetof(AnimData, processMode), 0, 0, kProcessModeTexts, kBlink};
 // These two are read at the next paint or tick: the animation is not told of a change.
-const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(AnimData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(AnimData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(offsetof(AnimData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(AnimData, about));
 const PROPINFO kAlwaysRepaint{
-    "AlwaysRepaint", DT_BOOL | kStoredOnly, offsetof(AnimData, alwaysRepaint), 0, 0, nullptr, 0};
+    "AlwaysRepaint", DT_BOOL | kStored, offsetof(AnimData, alwaysRepaint), 0, 0, nullptr, 0};
 const PROPINFO kUseTransparentBitmap{
-    "UseTransparentBitmap", DT_BOOL | kOwn, offsetof(AnimData, useTransparentBitmap), 0, 0, nullptr, 0};
+    "UseTransparentBitmap", DT_BOOL | kNotified, offsetof(AnimData, useTransparentBitmap), 0, 0, nullptr, 0};
 
-// Positions in the list below.
-enum AnimProperty : WORD {
-    kPropPicture1 = 16,
-};
+constexpr auto kPropertyTable = PropertyTable(
+    Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP), Std(STDPROP_WIDTH),
+    Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT), Std(STDPROP_DRAGMODE),
+    Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kDisplayMode), Own(kXMargin), Own(kYMargin),
+    Own(kPictureWidth), Own(kPictureHeight), Own(kPicture1), Own(kPicture2), Own(kPicture3), Own(kPicture4),
+    Own(kPicture5), Own(kBackColor), Own(kSpeed), Own(kProcessMode), Own(kBorder3D), Own(kHelp), Own(kAbout),
+    Std(STDPROP_ENABLED), Std(STDPROP_MOUSEPOINTER), Std(STDPROP_HWND), Own(kAlwaysRepaint),
+    Own(kUseTransparentBitmap));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kDisplayMode,                       // 11
-    &kXMargin,                           // 12
-    &kYMargin,                           // 13
-    &kPictureWidth,                      // 14
-    &kPictureHeight,                     // 15
-    &kPicture1,                          // 16
-    &kPicture2,                          // 17
-    &kPicture3,                          // 18
-    &kPicture4,                          // 19
-    &kPicture5,                          // 20
-    &kBackColor,                         // 21
-    &kSpeed,                             // 22
-    &kProcessMode,                       // 23
-    &kBorder3D,                          // 24
-    &kHelp,                              // 25
-    &kAbout,                             // 26
-    PPROPINFO_STD(STDPROP_ENABLED),      // 27
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 28
-    PPROPINFO_STD(STDPROP_HWND),         // 29
-    &kAlwaysRepaint,                     // 30
-    &kUseTransparentBitmap,              // 31
-    nullptr,
-};
+constexpr WORD kPropPicture1 = PositionOf(kPropertyTable, kPicture1);
 
-const MODEL kModel = PictureModel("QyAnim", sizeof(AnimData), kProperties, kPropPicture1);
+const MODEL kModel = PictureModel("QyAnim", sizeof(AnimData), kProperties.data(), kPropPicture1);
 
 constexpr UINT kFrameTimer = 1;
 

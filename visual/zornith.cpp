@@ -30,60 +30,46 @@ static_assert(sizeof(BitmapData) == 24);
 
 // ---- The model -----------------------------------------------------------------------------------
 
-const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kOwn, offsetof(BitmapData, displayMode), 0, 0,
+const PROPINFO kDisplayMode{"DisplayMode",     DT_ENUM | kNotified, offsetof(BitmapData, displayMode), 0, 0,
                             kDisplayModeTexts, kDisplayAdjust};
-const PROPINFO kXMargin{"XMargin", DT_SHORT | kOwn, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
-const PROPINFO kYMargin{"YMargin", DT_SHORT | kOwn, offsetof(BitmapData, yMargin), 0, 0, nullptr, 0};
+const PROPINFO kXMargin{"XMargin", DT_SHORT | kNotified, offsetof(BitmapData, xMargin), 0, 0, nullptr, 0};
+const PROPINFO kYMargin{"YMargin", DT_SHORT | kNotified, offsetof(BitmapData, yMargin), 0, 0, nullptr, 0};
 const PROPINFO kPictureWidth{
-    "PictureWidth", DT_SHORT | kOwn, offsetof(BitmapData, pictureWidth), 0, 0, nullptr, 0};
+    "PictureWidth", DT_SHORT | kNotified, offsetof(BitmapData, pictureWidth), 0, 0, nullptr, 0};
 const PROPINFO kPictureHeight{
-    "PictureHeight", DT_SHORT | kOwn, offsetof(BitmapData, pictureHeight), 0, 0, nullptr, 0};
-const PROPINFO kPicture{"Picture", DT_PICTURE | kOwn, offsetof(BitmapData, picture), 0, 0, nullptr, 0};
-const PROPINFO kBackColor{
-    "BackColor",         DT_ENUM | kOwn, offsetof(BitmapData, backColor), 0, 4, kBackColorPatternTexts.data(),
-    kBackColorPatternMax};
+    "PictureHeight", DT_SHORT | kNotified, offsetof(BitmapData, pictureHeight), 0, 0, nullptr, 0};
+const PROPINFO kPicture{"Picture", DT_PICTURE | kNotified, offsetof(BitmapData, picture), 0, 0, nullptr, 0};
+const PROPINFO kBackColor{"BackColor",
+                          DT_ENUM | kNotified,
+                          offsetof(BitmapData, backColor),
+                          0,
+                          4,
+                          kBackColorPatternTexts.data(),
+                          kBackColorPatternMax};
 // Drawn at the next frame paint: the bitmap is not told of a change.
-const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStoredOnly, offsetof(BitmapData, border3D), 0, 0, nullptr, 0};
+const PROPINFO kBorder3D{"Border3D", DT_BOOL | kStored, offsetof(BitmapData, border3D), 0, 0, nullptr, 0};
 const PROPINFO kHelp = HelpProperty(offsetof(BitmapData, help));
 const PROPINFO kAbout = AboutProperty(offsetof(BitmapData, about));
-const PROPINFO kUseTransparentBitmap{
-    "UseTransparentBitmap", DT_BOOL | kOwn, offsetof(BitmapData, useTransparentBitmap), 0, 0, nullptr, 0};
+const PROPINFO kUseTransparentBitmap{"UseTransparentBitmap",
+                                     DT_BOOL | kNotified,
+                                     offsetof(BitmapData, useTransparentBitmap),
+                                     0,
+                                     0,
+                                     nullptr,
+                                     0};
 
-// Positions in the list below.
-enum BitmapProperty : WORD {
-    kPropPicture = 16,
-};
+constexpr auto kPropertyTable =
+    PropertyTable(Std(STDPROP_CTLNAME), Std(STDPROP_INDEX), Std(STDPROP_LEFT), Std(STDPROP_TOP),
+                  Std(STDPROP_WIDTH), Std(STDPROP_HEIGHT), Std(STDPROP_VISIBLE), Std(STDPROP_PARENT),
+                  Std(STDPROP_DRAGMODE), Std(STDPROP_DRAGICON), Std(STDPROP_TAG), Own(kDisplayMode),
+                  Own(kXMargin), Own(kYMargin), Own(kPictureWidth), Own(kPictureHeight), Own(kPicture),
+                  Own(kBackColor), Own(kBorder3D), Own(kHelp), Own(kAbout), Std(STDPROP_ENABLED),
+                  Std(STDPROP_MOUSEPOINTER), Std(STDPROP_HWND), Own(kUseTransparentBitmap));
+const auto kProperties = ModelProperties(kPropertyTable);
 
-const PPROPINFO kProperties[] = {
-    PPROPINFO_STD(STDPROP_CTLNAME),      // 0
-    PPROPINFO_STD(STDPROP_INDEX),        // 1
-    PPROPINFO_STD(STDPROP_LEFT),         // 2
-    PPROPINFO_STD(STDPROP_TOP),          // 3
-    PPROPINFO_STD(STDPROP_WIDTH),        // 4
-    PPROPINFO_STD(STDPROP_HEIGHT),       // 5
-    PPROPINFO_STD(STDPROP_VISIBLE),      // 6
-    PPROPINFO_STD(STDPROP_PARENT),       // 7
-    PPROPINFO_STD(STDPROP_DRAGMODE),     // 8
-    PPROPINFO_STD(STDPROP_DRAGICON),     // 9
-    PPROPINFO_STD(STDPROP_TAG),          // 10
-    &kDisplayMode,                       // 11
-    &kXMargin,                           // 12
-    &kYMargin,                           // 13
-    &kPictureWidth,                      // 14
-    &kPictureHeight,                     // 15
-    &kPicture,                           // 16
-    &kBackColor,                         // 17
-    &kBorder3D,                          // 18
-    &kHelp,                              // 19
-    &kAbout,                             // 20
-    PPROPINFO_STD(STDPROP_ENABLED),      // 21
-    PPROPINFO_STD(STDPROP_MOUSEPOINTER), // 22
-    PPROPINFO_STD(STDPROP_HWND),         // 23
-    &kUseTransparentBitmap,              // 24
-    nullptr,
-};
+constexpr WORD kPropPicture = PositionOf(kPropertyTable, kPicture);
 
-const MODEL kModel = PictureModel("QyBitmap", sizeof(BitmapData), kProperties, kPropPicture);
+const MODEL kModel = PictureModel("QyBitmap", sizeof(BitmapData), kProperties.data(), kPropPicture);
 
 } // namespace
 

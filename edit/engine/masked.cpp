@@ -3,8 +3,6 @@
 #include "edit/engine/expression.h"
 #include "edit/engine/string_mask.h"
 
-#include "platform/kernel.h"
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -24,7 +22,9 @@ MaskKeystroke StringKeystroke(const MaskKeySettings& settings, std::string_view 
                               char ch) {
     std::string typed = BuildTypedText(text, selection, ch);
     for (char& c : typed) {
-        c = settings.caseMode == 1 ? AnsiUpperChar(c) : settings.caseMode == 2 ? AnsiLowerChar(c) : c;
+        c = settings.caseMode == 1   ? UpperOf(*settings.tables, c)
+            : settings.caseMode == 2 ? LowerOf(*settings.tables, c)
+                                     : c;
     }
     const std::string matched = MatchStringMask(typed, StringMaskPrefix(settings.stringMask, typed));
     const int length = static_cast<int>(text.size());

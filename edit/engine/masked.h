@@ -2,6 +2,7 @@
 // as functions of the window text and the field's settings.
 #pragma once
 
+#include "edit/engine/char_tables.h"
 #include "edit/engine/number_mask.h"
 #include "edit/engine/text.h"
 
@@ -21,7 +22,8 @@ struct MaskKeySettings {
     char decimalChar = '.'; // the regional decimal key, typed for '.'
     int caseMode = 0;       // 1 upper case, 2 lower case
     std::string_view stringMask;
-    int maxLength = 0; // 0: none
+    int maxLength = 0;                  // 0: none
+    const CharTables* tables = nullptr; // the case of a String field; always given for one
 };
 
 struct MaskKeystroke {

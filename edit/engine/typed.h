@@ -2,6 +2,7 @@
 // and a value source, as functions of the text and the field's settings.
 #pragma once
 
+#include "edit/engine/char_tables.h"
 #include "edit/engine/text.h"
 
 #include <cstdint>
@@ -63,7 +64,8 @@ struct TypedSettings {
     bool useSystemCfg = false;
     int incrementLevel = 0; // 0: 1, a minute or a day; 1: 10, an hour or a month; 2: 100 or a year
     RegionalSeparators separators;
-    const FileSystem* files = nullptr; // needed by the drive and path types
+    const FileSystem* files = nullptr;  // needed by the drive and path types
+    const CharTables* tables = nullptr; // the code page and case of typed names; always given
 };
 
 // ---- Keystrokes ----------------------------------------------------------------------------------

@@ -11,9 +11,10 @@ namespace edit::typed {
 
 // ---- Shared rules --------------------------------------------------------------------------------
 
-// The text read as code page 437 and written as Windows-1252, as the field judges typed names.
-std::string OemToAnsiText(std::string_view text);
-char UpperChar(char ch);
+// The text read as code page 437 and written as Windows-1252, as the field judges typed names, and
+// the case of a character, by the settings' tables.
+std::string OemToAnsiText(const TypedSettings& settings, std::string_view text);
+char UpperChar(const TypedSettings& settings, char ch);
 
 // A number against MinRange..MaxRange: whole numbers exactly, fractions as 32-bit reals.
 bool InRange(const TypedSettings& settings, double value);

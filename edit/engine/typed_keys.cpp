@@ -25,8 +25,8 @@ bool IsOneOf(char ch, std::string_view set) {
     return set.find(ch) != std::string_view::npos;
 }
 
-char ClassChar(char ch) {
-    return UpperChar(OemToAnsiText(std::string_view(&ch, 1))[0]);
+char ClassChar(const TypedSettings& settings, char ch) {
+    return UpperChar(settings, OemToAnsiText(settings, std::string_view(&ch, 1))[0]);
 }
 
 int ValueOf(std::string_view text, std::size_t from, std::size_t count = std::string_view::npos) {
@@ -165,7 +165,7 @@ KeyCheck CheckTypedDate(const TypedSettings& settings, const Typing& typing, Dat
 KeyCheck CheckTypedDrive(const TypedSettings& settings, const Typing& typing) {
     std::string t(typing.after);
     for (char& ch : t) {
-        ch = UpperChar(ch);
+        ch = UpperChar(settings, ch);
     }
     if (t.empty() || t.size() > 2 || (t.size() == 2 && t[1] != ':') || !IsAsciiLetter(t[0])) {
         return Reject();
@@ -179,13 +179,13 @@ KeyCheck CheckTypedDrive(const TypedSettings& settings, const Typing& typing) {
 } // namespace
 
 KeyCheck CheckKeyAlphaNumeric(const TypedSettings& settings, const Typing& typing) {
-    const char c = ClassChar(typing.ch);
+    const char c = ClassChar(settings, typing.ch);
     return Verdict(IsAsciiLetter(c) || IsAsciiDigit(c) || IsOneOf(typing.ch, "+ -\xE9_") ||
                    typing.ch == settings.separators.decimalChar);
 }
 
-KeyCheck CheckKeyAlpha(const TypedSettings&, const Typing& typing) {
-    return Verdict(IsAsciiLetter(ClassChar(typing.ch)) || typing.ch == kEAcute || typing.ch == ' ');
+KeyCheck CheckKeyAlpha(const TypedSettings& settings, const Typing& typing) {
+    return Verdict(IsAsciiLetter(ClassChar(settings, typing.ch)) || typing.ch == kEAcute || typing.ch == ' ');
 }
 
 KeyCheck CheckKeyNumeric(const TypedSettings& settings, const Typing& typing) {
@@ -223,11 +223,11 @@ KeyCheck CheckKeyDrive(const TypedSettings& settings, const Typing& typing) {
     return IsAsciiLetter(typing.ch) || typing.ch == ':' ? CheckTypedDrive(settings, typing) : Reject();
 }
 
-KeyCheck CheckKeyFileName(const TypedSettings&, const Typing& typing) {
+KeyCheck CheckKeyFileName(const TypedSettings& settings, const Typing& typing) {
     if (IsOneOf(typing.ch, "\t:;*?><\\/")) {
         return Reject();
     }
-    const std::string t = OemToAnsiText(typing.after);
+    const std::string t = OemToAnsiText(settings, typing.after);
     const int points = CountChar(t, '.');
     if (t.empty() || t[0] == '.' || points > 1 || (points == 0 && t.size() > 8) || t.size() > 12) {
         return Reject();
@@ -243,7 +243,7 @@ KeyCheck CheckKeyPath(const TypedSettings& settings, const Typing& typing) {
     if (IsOneOf(typing.ch, "\t;*?></")) {
         return Reject();
     }
-    std::string t = OemToAnsiText(typing.after);
+    std::string t = OemToAnsiText(settings, typing.after);
     // No component may begin with a point, nor a directory end in one.
     if (t.size() > 1 && (t.ends_with(".\\") || t.ends_with("\\."))) {
         return Reject();

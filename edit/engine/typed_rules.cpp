@@ -2,19 +2,19 @@
 // case of typed names, the range, fields of a text, drives, and the calendar.
 #include "edit/engine/typed_internal.h"
 
-#include "platform/kernel.h"
-
 namespace edit::typed {
 
-std::string OemToAnsiText(std::string_view text) {
-    const std::string oem(text);
-    std::string ansi(oem.size(), '\0');
-    OemToAnsi(oem.c_str(), ansi.data());
+std::string OemToAnsiText(const TypedSettings& settings, std::string_view text) {
+    // Converted up to a NUL, as a NUL-terminated text; what follows reads as NULs.
+    std::string ansi(text.size(), '\0');
+    for (std::size_t at = 0; at < text.size() && text[at] != '\0'; ++at) {
+        ansi[at] = settings.tables->oemToAnsi[static_cast<unsigned char>(text[at])];
+    }
     return ansi;
 }
 
-char UpperChar(char ch) {
-    return AnsiUpperChar(ch);
+char UpperChar(const TypedSettings& settings, char ch) {
+    return UpperOf(*settings.tables, ch);
 }
 
 bool InRange(const TypedSettings& settings, double value) {
@@ -36,7 +36,7 @@ std::string_view Field(std::string_view text, std::string_view separator, int n)
 }
 
 bool DriveExists(const TypedSettings& settings, char letter) {
-    const char upper = UpperChar(letter);
+    const char upper = UpperChar(settings, letter);
     return IsAsciiLetter(upper) && settings.files != nullptr && settings.files->DriveExists(upper);
 }
 

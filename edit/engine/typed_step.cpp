@@ -264,7 +264,7 @@ Step StepDrive(const TypedSettings& settings, std::string_view text, bool up) {
     if (current.size() != 2) {
         return step;
     }
-    const int from = static_cast<unsigned char>(UpperChar(current[0]));
+    const int from = static_cast<unsigned char>(UpperChar(settings, current[0]));
     const int first = up ? std::max(from + 1, int{'A'}) : std::min(from - 1, int{'Z'});
     for (int letter = first; letter >= 'A' && letter <= 'Z'; letter += up ? 1 : -1) {
         if (DriveExists(settings, static_cast<char>(letter))) {

@@ -10,10 +10,10 @@ namespace edit::typed {
 
 namespace {
 
-bool IsClassText(std::string_view text, bool digits, std::string_view extras) {
-    std::string converted = OemToAnsiText(text);
+bool IsClassText(const TypedSettings& settings, std::string_view text, bool digits, std::string_view extras) {
+    std::string converted = OemToAnsiText(settings, text);
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = UpperChar(converted[at]);
+        const char c = UpperChar(settings, converted[at]);
         if (!(IsAsciiLetter(c) || (digits && IsAsciiDigit(c)) ||
               extras.find(text[at]) != std::string_view::npos)) {
             return false;
@@ -49,7 +49,7 @@ struct IntegerRule {
 
 std::optional<double> ParseIntegerText(const TypedSettings& settings, std::string_view raw,
                                        IntegerRule rule) {
-    const std::string text = OemToAnsiText(raw);
+    const std::string text = OemToAnsiText(settings, raw);
     if (text == "+" || text == "-") {
         return std::nullopt;
     }
@@ -89,17 +89,17 @@ bool ValidateAny(const TypedSettings&, std::string_view) {
 
 bool ValidateAlphaNumeric(const TypedSettings& settings, std::string_view text) {
     const char extras[] = {'+', '-', settings.separators.decimalChar, '_', '\xE9'};
-    return IsClassText(text, true, std::string_view(extras, sizeof extras));
+    return IsClassText(settings, text, true, std::string_view(extras, sizeof extras));
 }
 
-bool ValidateAlpha(const TypedSettings&, std::string_view text) {
-    return IsClassText(text, false, "_\xE9");
+bool ValidateAlpha(const TypedSettings& settings, std::string_view text) {
+    return IsClassText(settings, text, false, "_\xE9");
 }
 
 // ---- Numbers -------------------------------------------------------------------------------------
 
 std::optional<double> ParseReal(const TypedSettings& settings, std::string_view raw) {
-    std::string text = OemToAnsiText(raw);
+    std::string text = OemToAnsiText(settings, raw);
     const char decimal = settings.separators.decimalChar;
     if (text.empty() || text[0] == decimal || (text.size() > 1 && text.back() == decimal) || text == "+" ||
         text == "-") {
@@ -187,7 +187,7 @@ bool ValidateDate(const TypedSettings& settings, std::string_view text, DateLayo
 // ---- Drives, names and paths ---------------------------------------------------------------------
 
 bool ValidateDrive(const TypedSettings& settings, std::string_view text) {
-    return text.size() == 2 && IsAsciiLetter(UpperChar(text[0])) && text[1] == ':' &&
+    return text.size() == 2 && IsAsciiLetter(UpperChar(settings, text[0])) && text[1] == ':' &&
            DriveExists(settings, text[0]);
 }
 
@@ -208,8 +208,8 @@ bool IsShortName(std::string_view name) {
 
 } // namespace
 
-bool ValidateFileName(const TypedSettings&, std::string_view raw) {
-    const std::string text = OemToAnsiText(raw);
+bool ValidateFileName(const TypedSettings& settings, std::string_view raw) {
+    const std::string text = OemToAnsiText(settings, raw);
     if (text.find_first_of("\t:;*?><\\/ ") != std::string::npos || !IsShortName(text)) {
         return false;
     }
@@ -264,7 +264,7 @@ bool CheckPathSyntax(const TypedSettings& settings, std::string_view path, PathF
 }
 
 bool ValidatePath(const TypedSettings& settings, std::string_view raw, DataType type) {
-    std::string text = OemToAnsiText(raw);
+    std::string text = OemToAnsiText(settings, raw);
     if (text.size() < 3 || !DriveExists(settings, text[0]) || text[1] != ':' || text[2] != '\\') {
         return false;
     }

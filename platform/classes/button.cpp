@@ -1,5 +1,6 @@
 // "Button": the press, capture, keyboard and focus work of buttons. An owner-drawn button leaves every
 // look to its parent (WM_DRAWITEM); push buttons, check boxes and radio buttons draw themselves.
+#include "platform/classes.h"
 #include "platform/gdi.h"
 #include "platform/internal/classes.h"
 #include "platform/user.h"

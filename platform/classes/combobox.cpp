@@ -1,6 +1,7 @@
 // "ComboBox": a selection field with a button that drops a list. The list is a child of the combo's
 // top-level window, above all its other children, so that it may reach past the combo's parent. Only
 // the drop-down list kind is offered: the other kinds behave as one, without an edit field.
+#include "platform/classes.h"
 #include "platform/classes/list_box.h"
 #include "platform/gdi.h"
 #include "platform/internal/classes.h"

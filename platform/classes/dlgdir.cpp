@@ -1,4 +1,5 @@
 // Directory listings into a dialog's list box or combo box.
+#include "platform/classes.h"
 #include "platform/dos.h"
 #include "platform/kernel.h"
 #include "platform/user.h"

@@ -1,6 +1,7 @@
 // "Edit": one line of text with a caret, a selection by keyboard and mouse, horizontal scrolling, the
 // clipboard, one step of undo and a text limit. Every change of the text goes through Replace, which
 // sends EN_UPDATE and EN_CHANGE.
+#include "platform/classes.h"
 #include "platform/gdi.h"
 #include "platform/internal/classes.h"
 #include "platform/kernel.h"

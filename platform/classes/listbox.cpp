@@ -1,5 +1,6 @@
 // "ListBox": a column of items, drawn by the list or by its owner, with single, multiple or extended
 // selection. Also the list that a combo box drops ("ComboLBox").
+#include "platform/classes.h"
 #include "platform/classes/block_list.h"
 #include "platform/classes/list_box.h"
 #include "platform/gdi.h"

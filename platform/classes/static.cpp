@@ -1,4 +1,5 @@
 // "Static": a text on the parent's background.
+#include "platform/classes.h"
 #include "platform/gdi.h"
 #include "platform/internal/classes.h"
 #include "platform/user.h"

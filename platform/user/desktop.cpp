@@ -93,9 +93,8 @@ HWND DropTargetUnder(HWND parent, POINT screen) {
 
 void ReportFramebuffers() {
     for (HWND top : TakeTouchedSurfaces()) {
-        const Window* window = Find(top);
-        if (window != nullptr && TheShell().framebufferChanged) {
-            TheShell().framebufferChanged(top, RectAt(0, 0, window->surface->width, window->surface->height));
+        if (Find(top) != nullptr && TheShell().framebufferChanged) {
+            TheShell().framebufferChanged(top);
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/census.h"
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/user.h"

@@ -2,6 +2,7 @@
 #include "tests/support/keys.h"
 
 #include "platform/census.h"
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"

@@ -4,6 +4,7 @@
 // draws a new one.
 #include "suite.h"
 
+#include "platform/classes.h"
 #include "platform/user.h"
 
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include "tests/support/host_fixture.h"
 #include "tests/support/keys.h"
 
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/dos.h"
 #include "platform/user.h"

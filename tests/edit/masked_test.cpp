@@ -1,4 +1,5 @@
 #include "edit/engine/masked.h"
+#include "edit/platform_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ TEST_P(MaskedStringKeys, Keystroke) {
     settings.stringMask = c.mask;
     settings.maxLength = c.maxLength;
     settings.caseMode = c.caseMode;
+    settings.tables = &field::PlatformTables();
     const MaskKeystroke keystroke = MaskedEditKeystroke(settings, c.text, c.selection, c.ch);
     EXPECT_FALSE(keystroke.deleteSelection);
     if (c.result == nullptr) {

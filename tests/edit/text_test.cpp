@@ -1,5 +1,6 @@
 #include "edit/engine/keys.h"
 #include "edit/engine/text.h"
+#include "edit/platform_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +91,40 @@ TEST(EditText, WholeNumbersMeetTheRangeExactlyAndFractionsAsSingles) {
 
 TEST(EditText, EditingKeysAreThoseOfTheKeysThatEdit) {
     for (char ch : {'\b', '\t', '\n', '\r', '\x1B'}) {
-        EXPECT_TRUE(IsEditingKey(ch)) << int(ch);
+        EXPECT_TRUE(IsEditingKey(field::PlatformTables(), ch)) << int(ch);
     }
     for (char ch : {' ', 'a', 'Z', '5', '.', '\x03', '\x7F', '\xE9'}) {
-        EXPECT_FALSE(IsEditingKey(ch)) << int(ch);
+        EXPECT_FALSE(IsEditingKey(field::PlatformTables(), ch)) << int(ch);
     }
-    EXPECT_EQ(GateKey(true, '\b'), KeyGate::Reject);
-    EXPECT_EQ(GateKey(false, '\b'), KeyGate::PassOn);
-    EXPECT_EQ(GateKey(false, 'a'), KeyGate::Judge);
+    EXPECT_EQ(GateKey(field::PlatformTables(), true, '\b'), KeyGate::Reject);
+    EXPECT_EQ(GateKey(field::PlatformTables(), false, '\b'), KeyGate::PassOn);
+    EXPECT_EQ(GateKey(field::PlatformTables(), false, 'a'), KeyGate::Judge);
+}
+
+// Each class of key codes at its bounds, on a keyboard where one key types the character.
+TEST(EditText, EditingKeyClassesEndWhereTheirCodesDo) {
+    struct KeyCase {
+        int vk;
+        bool forLow;  // typing a character up to Tab
+        bool forHigh; // typing any other character
+    };
+    const KeyCase cases[] = {
+        {0x00, true, false},  {0x04, true, false},  {0x05, false, false}, {0x07, false, false},
+        {0x08, true, false},  {0x0B, true, false},  {0x0C, true, true},   {0x14, true, true},
+        {0x15, false, false}, {0x1A, false, false}, {0x1B, true, true},   {0x1C, false, false},
+        {0x20, false, false}, {0x21, true, true},   {0x29, true, true},   {0x2A, false, false},
+        {0x2B, true, true},   {0x2F, true, true},   {0x30, false, false}, {0x6F, false, false},
+        {0x70, true, true},   {0x87, true, true},   {0x88, false, false}, {0x8F, false, false},
+        {0x90, true, true},   {0x91, true, true},   {0x92, false, false}, {0xFF, false, false},
+    };
+    for (const KeyCase& c : cases) {
+        CharTables keyboard;
+        keyboard.virtualKey.fill(0x41);
+        keyboard.virtualKey['\t'] = static_cast<std::uint8_t>(c.vk);
+        keyboard.virtualKey['\n'] = static_cast<std::uint8_t>(c.vk);
+        EXPECT_EQ(IsEditingKey(keyboard, '\t'), c.forLow) << c.vk;
+        EXPECT_EQ(IsEditingKey(keyboard, '\n'), c.forHigh) << c.vk;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "edit/engine/typed.h"
+#include "edit/platform_tables.h"
 
 #include "fake_files.h"
 
@@ -17,6 +18,7 @@ TypedSettings Field(DataType type) {
     TypedSettings settings;
     settings.dataType = type;
     settings.files = &kFiles;
+    settings.tables = &field::PlatformTables();
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/host_fixture.h"
 #include "tests/support/picture_files.h"
 
+#include "platform/classes.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/user.h"

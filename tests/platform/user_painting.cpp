@@ -315,14 +315,12 @@ TEST_F(UserTest, ScrollWindowMovesEveryPixelFromWhereItStood) {
 }
 
 TEST_F(UserTest, TheProgramHearsOfEveryFramebufferThatChanged) {
-    std::vector<std::pair<HWND, RECT>> changes;
+    std::vector<HWND> changes;
     desktop::Shell shell;
-    shell.framebufferChanged = [&changes](HWND top, const RECT& changed) {
-        changes.emplace_back(top, changed);
-    };
+    shell.framebufferChanged = [&changes](HWND top) { changes.push_back(top); };
     desktop::SetShell(shell);
     desktop::Settle();
-    EXPECT_EQ(changes, (std::vector<std::pair<HWND, RECT>>{{form, RECT{0, 0, 200, 100}}}));
+    EXPECT_EQ(changes, std::vector<HWND>{form});
     changes.clear();
     desktop::Settle();
     EXPECT_TRUE(changes.empty()); // nothing drawn, nothing to show

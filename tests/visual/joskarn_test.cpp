@@ -166,6 +166,15 @@ TEST_F(Note, AnswersItsTextWithinTheBufferGiven) {
     EXPECT_EQ(SendMessage(window, WM_GETTEXTLENGTH, 0, 0), 11);
 }
 
+// The size is the word parameter's whole range: a caption longer than a signed 16-bit count comes back
+// whole, as the lists answer theirs.
+TEST_F(Note, ALongCaptionComesBackWhole) {
+    host::Form* form = OpenBoard(host::Mode::Design);
+    const std::string caption(40000, 'n');
+    Set(form->Find("Note1"), "Caption", host::Value::Text(caption));
+    EXPECT_EQ(Get(form->Find("Note1"), "Caption").text, caption);
+}
+
 TEST_F(Note, WithoutACaptionAnswersTheEmptyText) {
     host::Control* note = PlaceNote();
     ASSERT_NE(note, nullptr);
