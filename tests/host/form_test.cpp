@@ -157,6 +157,15 @@ std::string Nested(int depth) {
     return text + "End\n";
 }
 
+// Frames side by side, more than the desktop has windows for.
+std::string SideBySide(int count) {
+    std::string text = "Begin Form F\n";
+    for (int i = 0; i < count; ++i) {
+        text += "Begin Frame P" + std::to_string(i) + "\nEnd\n";
+    }
+    return text + "End\n";
+}
+
 TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
     Start(host::Mode::Design);
     const std::pair<std::string, std::string> cases[] = {
@@ -207,6 +216,12 @@ TEST_F(HostTest, BrokenFormFilesNameTheirPlace) {
         EXPECT_THAT(failure.Message(), HasSubstr(message)) << text;
         EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty()) << text;
     }
+    // The control past the last window is named at its own Begin.
+    host::Failure failure;
+    EXPECT_EQ(host_->OpenForm(File("broken.frm", SideBySide(33000)), &failure), nullptr);
+    EXPECT_THAT(failure.Message(),
+                ::testing::ContainsRegex(":[1-9][0-9]*: P[0-9]+: cannot create the frame"));
+    EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty());
     TakeLog();
 }
 
