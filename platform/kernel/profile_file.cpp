@@ -48,10 +48,14 @@ ProfileFile ProfileFile::Parse(std::string_view bytes) {
 ProfileFile::Line ProfileFile::LineAt(std::size_t start) const {
     const std::string_view bytes(bytes_);
     Line line{start, bytes.size(), bytes.size()};
-    if (const std::size_t end = bytes.find('\n', start); end != std::string_view::npos) {
-        line.textEnd = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+    const std::size_t end = bytes.find('\n', start);
+    if (end != std::string_view::npos) {
         line.next = end + 1;
     }
+    // A return before the line feed, or before the end of the file, ends the line's text: a last line
+    // reads the same before and after a line feed is added to it.
+    const std::size_t textEnd = end == std::string_view::npos ? bytes.size() : end;
+    line.textEnd = textEnd > start && bytes[textEnd - 1] == '\r' ? textEnd - 1 : textEnd;
     const std::string_view text = Trim(bytes.substr(start, line.textEnd - start));
     if (text.starts_with('[')) {
         line.kind = Kind::Section;

@@ -129,6 +129,11 @@ TEST_F(Profiles, WriteOnlyTheLinesTheyMustAndKeepEveryOther) {
     Make("c/bare.ini", "[A]\nx=1");
     EXPECT_TRUE(WritePrivateProfileString("A", "y", "2", "C:\\BARE.INI"));
     EXPECT_EQ(Contents(Host("c/bare.ini")), "[A]\nx=1\ny=2\n");
+    // A last line that ends in a return is a line of its own, its header too.
+    Make("c/return.ini", "x]\n[ Section\r");
+    EXPECT_TRUE(WritePrivateProfileString("Section", "Key", "value", "C:\\RETURN.INI"));
+    EXPECT_EQ(Read("Section", "Key", "C:\\RETURN.INI"), "value");
+    EXPECT_EQ(Contents(Host("c/return.ini")), "x]\n[ Section\r\nKey=value\n");
     EXPECT_TRUE(WritePrivateProfileString("B", "z", "3", "C:\\NEW.INI"));
     EXPECT_EQ(Contents(Host("c/NEW.INI")), "[B]\r\nz=3\r\n");
 }
