@@ -187,6 +187,14 @@ std::string_view ProfileFile::NewEnding() const {
     return end > 0 && bytes_[end - 1] == '\r' ? "\r\n" : "\n";
 }
 
+std::string_view ProfileFile::Ending(std::size_t at, std::string_view ending) const {
+    if (at == 0 || bytes_[at - 1] == '\n') {
+        return "";
+    }
+    // A return at the end of the file has begun the line break.
+    return bytes_[at - 1] == '\r' ? "\n" : ending;
+}
+
 void ProfileFile::Splice(std::size_t from, std::size_t to, std::string_view with) {
     bytes_.replace(from, to - from, with);
     Index();
@@ -219,16 +227,13 @@ bool ProfileFile::Set(std::string_view section, std::string_view key, std::strin
                 at = other.next;
             }
         }
-        const bool ended = at == 0 || bytes_[at - 1] == '\n';
-        Splice(at, at, (ended ? "" : ending) + line + ending);
+        Splice(at, at, std::string(Ending(at, ending)) + line + ending);
         return true;
     }
     std::string added;
     if (!bytes_.empty()) {
         const bool ended = bytes_.back() == '\n';
-        if (!ended) {
-            added += ending;
-        }
+        added += Ending(bytes_.size(), ending);
         const std::size_t last = bytes_.rfind('\n', bytes_.size() - (ended ? 2 : 1));
         const Line back = LineAt(last == std::string::npos || bytes_.size() < 2 ? 0 : last + 1);
         if (!Trim(std::string_view(bytes_).substr(back.start, back.textEnd - back.start)).empty()) {

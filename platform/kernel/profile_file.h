@@ -45,6 +45,8 @@ private:
     std::size_t SectionEnd(std::size_t header) const;
     std::optional<Line> FindKey(std::size_t header, std::string_view key) const;
     std::string_view NewEnding() const;
+    // What ends the line before at: nothing where a line feed does, else the rest of a line break.
+    std::string_view Ending(std::size_t at, std::string_view ending) const;
     void Splice(std::size_t from, std::size_t to, std::string_view with);
 
     std::string bytes_;

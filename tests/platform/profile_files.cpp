@@ -134,6 +134,14 @@ TEST_F(Profiles, WriteOnlyTheLinesTheyMustAndKeepEveryOther) {
     EXPECT_TRUE(WritePrivateProfileString("Section", "Key", "value", "C:\\RETURN.INI"));
     EXPECT_EQ(Read("Section", "Key", "C:\\RETURN.INI"), "value");
     EXPECT_EQ(Contents(Host("c/return.ini")), "x]\n[ Section\r\nKey=value\n");
+    Make("c/return2.ini", "\r\n[Section\r");
+    EXPECT_TRUE(WritePrivateProfileString("Section", "Key", "value", "C:\\RETURN2.INI"));
+    EXPECT_TRUE(WritePrivateProfileString("Other", "Key", "value", "C:\\RETURN2.INI"));
+    EXPECT_EQ(Read("Section", "Key", "C:\\RETURN2.INI"), "value");
+    EXPECT_EQ(Contents(Host("c/return2.ini")), "\r\n[Section\r\nKey=value\r\n\r\n[Other]\r\nKey=value\r\n");
+    Make("c/return3.ini", "[A]\r\nx=1\r");
+    EXPECT_TRUE(WritePrivateProfileString("B", "y", "2", "C:\\RETURN3.INI"));
+    EXPECT_EQ(Contents(Host("c/return3.ini")), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
     EXPECT_TRUE(WritePrivateProfileString("B", "z", "3", "C:\\NEW.INI"));
     EXPECT_EQ(Contents(Host("c/NEW.INI")), "[B]\r\nz=3\r\n");
 }
