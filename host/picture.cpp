@@ -2,12 +2,13 @@
 #include "host/file.h"
 #include "host/internal.h"
 
+#include <span>
 #include <system_error>
 
 namespace host::detail {
 namespace {
 
-std::uint32_t ReadLe32(const std::vector<BYTE>& bytes, std::size_t at) {
+std::uint32_t ReadLe32(std::span<const BYTE> bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
            static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
@@ -17,14 +18,14 @@ constexpr std::uint32_t kCoreHeader = 12;
 // The platform draws at most 2^22 pixels a picture: at 32 bits, with an icon's mask and the headers.
 constexpr std::size_t kMostPictureBytes = (std::size_t{1} << 22) * 4 + (std::size_t{1} << 22) / 8 + 64 * 1024;
 
-std::uint16_t ReadLe16(const std::vector<BYTE>& bytes, std::size_t at) {
+std::uint16_t ReadLe16(std::span<const BYTE> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
 // The header and colour table that follow the file header, joined to the pixels where the file header
 // says they start; empty when the offset lies inside the table or past the end. An offset of 0, which
 // some writers leave, has them right after the table, where they were always read from.
-std::vector<BYTE> PackedDib(const std::vector<BYTE>& bytes) {
+std::vector<BYTE> PackedDib(std::span<const BYTE> bytes) {
     if (bytes.size() < kFileHeader + kCoreHeader) {
         return {};
     }
@@ -71,7 +72,7 @@ HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std
     if (!ReadRegularFile(file, kMostPictureBytes, &text, &error)) {
         return fail("cannot read the picture: " + error);
     }
-    const std::vector<BYTE> bytes(text.begin(), text.end());
+    const std::span<const BYTE> bytes(reinterpret_cast<const BYTE*>(text.data()), text.size());
     if (bytes.empty()) {
         return fail("the picture is empty");
     }
@@ -91,7 +92,7 @@ HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std
             return fail("a malformed icon");
         }
         pic.picType = PICTYPE_ICON;
-        pic.icon = CreateIconFromDib(std::span(bytes).subspan(offset, size));
+        pic.icon = CreateIconFromDib(bytes.subspan(offset, size));
         if (!pic.icon) {
             return fail("a malformed icon");
         }
