@@ -142,26 +142,17 @@ void SaveForm(benchmark::State& state) {
 }
 
 // Side by side (0) 1,000 and 10,000 frames; nested (1) 100 and 1,000 deep, as deep as a form holds.
-BENCHMARK(LoadForm)
-    ->ArgNames({"nested", "frames"})
-    ->Args({kSideBySide, 1'000})
-    ->Args({kSideBySide, 10'000})
-    ->Args({kNested, 100})
-    ->Args({kNested, 1'000})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(CloseForm)
-    ->ArgNames({"nested", "frames"})
-    ->Args({kSideBySide, 1'000})
-    ->Args({kSideBySide, 10'000})
-    ->Args({kNested, 100})
-    ->Args({kNested, 1'000})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveForm)
-    ->ArgNames({"nested", "frames"})
-    ->Args({kSideBySide, 1'000})
-    ->Args({kSideBySide, 10'000})
-    ->Args({kNested, 100})
-    ->Args({kNested, 1'000})
-    ->Unit(benchmark::kMillisecond);
+void FormSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"nested", "frames"})
+        ->Args({kSideBySide, 1'000})
+        ->Args({kSideBySide, 10'000})
+        ->Args({kNested, 100})
+        ->Args({kNested, 1'000})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(LoadForm)->Apply(FormSizes);
+BENCHMARK(CloseForm)->Apply(FormSizes);
+BENCHMARK(SaveForm)->Apply(FormSizes);
 
 } // namespace
