@@ -134,9 +134,6 @@ inline bool RepaintAtDesignTime(HWND window, DesignRepaint repaint) {
     }
     return true;
 }
-inline bool RepaintAtDesignTime(HWND window, bool erase) {
-    return RepaintAtDesignTime(window, erase ? DesignRepaint::Erase : DesignRepaint::Invalidate);
-}
 
 // Border3D: at run time, the sunken frame on the parent around the window.
 inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {

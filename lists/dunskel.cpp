@@ -270,7 +270,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         SetListRedraw(window, value, true);
         return true;
     default:
-        RepaintAtDesignTime(window, false);
+        RepaintAtDesignTime(window, DesignRepaint::Invalidate);
         return false;
     }
 }

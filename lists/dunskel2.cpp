@@ -284,7 +284,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         RecreateFileList<Data>(control, window, kAt);
         return true;
     }
-    RepaintAtDesignTime(window, true);
+    RepaintAtDesignTime(window, DesignRepaint::Erase);
     return false;
 }
 

@@ -235,7 +235,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         ListByModeTest<Data>(control, value);
         return true;
     default:
-        RepaintAtDesignTime(window, false);
+        RepaintAtDesignTime(window, DesignRepaint::Invalidate);
         return false;
     }
 }

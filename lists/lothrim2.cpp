@@ -221,14 +221,14 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     switch (property) {
     case kPropSysRefresh:
         Recolour(control, window, ForeColor(control));
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return false;
     case kPropBackColor:
         Recolour(control, window, ForeColor(control));
         return true;
     case kPropForeColor:
         Recolour(control, window, ResolveColor(static_cast<COLORREF>(value)));
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return false;
     case kPropTabList:
         SetTabStop<Data>(control, window, value);
@@ -245,7 +245,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         if (IsDesignTime()) { // listed again, so measured again
             VBSetControlProperty(control, kPropModeTest, Deref<Data>(control)->modeTest);
         }
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return true;
     case kPropSetRedraw:
         SetListRedraw(window, value, false);
@@ -257,7 +257,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         ListByModeTest<Data>(control, value);
         return true;
     default:
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return false;
     }
 }

@@ -64,7 +64,7 @@ void SetTabStop(HCTL control, HWND window, LPARAM access) {
     if (slot >= 0 && slot < kTabSlots) {
         Deref<Record>(control)->tabList[slot] = static_cast<SHORT>(LOWORD(set->data));
     }
-    RepaintAtDesignTime(window, true);
+    RepaintAtDesignTime(window, DesignRepaint::Erase);
 }
 
 // The width of a text with the list's tab stops.

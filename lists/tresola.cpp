@@ -326,7 +326,7 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
         VBSuperControlProc(control, CB_SETCURSEL, LOWORD(value), 0);
         return true;
     }
-    RepaintAtDesignTime(window, true);
+    RepaintAtDesignTime(window, DesignRepaint::Erase);
     return false;
 }
 

@@ -277,7 +277,7 @@ QUILLORY_EXPORT LRESULT HALDRIMCTLPROC(HCTL control, HWND window, UINT message, 
         }
         break;
     case VBM_SETPROPERTY:
-        RepaintAtDesignTime(window, false);
+        RepaintAtDesignTime(window, DesignRepaint::Invalidate);
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

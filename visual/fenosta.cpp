@@ -282,7 +282,7 @@ QUILLORY_EXPORT LRESULT IMABTNCTLPROC(HCTL control, HWND window, UINT message, W
             OnSetState(control, window, lParam);
             return 0;
         }
-        RepaintAtDesignTime(window, false);
+        RepaintAtDesignTime(window, DesignRepaint::Invalidate);
         break;
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {

@@ -295,10 +295,10 @@ QUILLORY_EXPORT LRESULT JAUGECTLPROC(HCTL control, HWND window, UINT message, WP
         if (wParam == kPropGaugeColor || wParam == kPropBackColor) {
             GaugeData* data = Deref<GaugeData>(control);
             data->systemColours = EitherIsSystem(*data) ? 1 : 0;
-            RepaintAtDesignTime(window, false);
+            RepaintAtDesignTime(window, DesignRepaint::Invalidate);
             return 0;
         }
-        RepaintAtDesignTime(window, false);
+        RepaintAtDesignTime(window, DesignRepaint::Invalidate);
         break;
     case WM_PAINT: {
         const PaintDC paint(window);

@@ -132,7 +132,7 @@ QUILLORY_EXPORT LRESULT MININOTECTLPROC(HCTL control, HWND window, UINT message,
         OnCreated(control, window);
         break;
     case VBM_SETPROPERTY:
-        RepaintAtDesignTime(window, false);
+        RepaintAtDesignTime(window, DesignRepaint::Invalidate);
         break;
     default:
         break;

@@ -213,7 +213,7 @@ void OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM lParam) {
         }
     }
     // A running program sees the change at the next paint.
-    RepaintAtDesignTime(window, true);
+    RepaintAtDesignTime(window, DesignRepaint::Erase);
 }
 
 } // namespace

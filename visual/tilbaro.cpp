@@ -234,7 +234,7 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
         if (window) {
             SetEngineColours(control, window, data->useSystemColors != 0);
         }
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return false;
     case kPropMinimum:
     case kPropMaximum:
@@ -257,7 +257,7 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
             SendMessage(window, SPM_SETCOLOR, arrows ? SPC_ARROW : SPC_FRAME,
                         static_cast<LPARAM>(arrows ? data->arrowsColor : data->borderColor));
         }
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return true;
     case kPropHorizontalMode: {
         const DWORD style = data->engine.style;
@@ -278,7 +278,7 @@ bool OnSetProperty(HCTL control, HWND window, WORD property) {
         WarnOfAssociation(control, window);
         return false;
     default:
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         return false;
     }
 }

@@ -212,7 +212,7 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         OnCreated(control, window);
         break;
     case VBM_SETPROPERTY:
-        RepaintAtDesignTime(window, true);
+        RepaintAtDesignTime(window, DesignRepaint::Erase);
         break;
     case WM_PAINT: {
         const AnimData& data = *Deref<AnimData>(control);

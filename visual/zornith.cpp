@@ -86,7 +86,7 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
         }
         break;
     case VBM_SETPROPERTY:
-        if (RepaintAtDesignTime(window, false)) {
+        if (RepaintAtDesignTime(window, DesignRepaint::Invalidate)) {
             RedrawWindow(window, nullptr, RDW_INTERNALPAINT | RDW_NOERASE);
         }
         break;
