@@ -403,12 +403,7 @@ private:
         return point;
     }
 
-    void Key(WORD key, bool down) {
-        if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) {
-            held_[key == VK_SHIFT ? 0 : key == VK_CONTROL ? 1 : 2] = down;
-        }
-        down ? desktop::KeyDown(key) : desktop::KeyUp(key);
-    }
+    void Key(WORD key, bool down) { down ? desktop::KeyDown(key) : desktop::KeyUp(key); }
 
     // Held keys are let go when the window loses the keyboard, so that none sticks.
     void LetGo() {
@@ -454,7 +449,8 @@ private:
             // Space came as its key already.
             std::string text = host::Utf8ToWindows1252Replacing(event.text.text, '?');
             std::erase(text, ' ');
-            if (!text.empty() && !held_[1] && !held_[2]) {
+            // With Ctrl or Alt down the key went as a chord.
+            if (!text.empty() && !pressed_.contains(VK_CONTROL) && !pressed_.contains(VK_MENU)) {
                 desktop::Type(text);
             }
             break;
@@ -552,7 +548,6 @@ private:
     RECT caret_;
     std::string title_ = "\x01";
     POINT pointer_;
-    bool held_[3] = {};
     std::set<WORD> pressed_; // keys whose press went to the form
     std::vector<std::string> dropped_;
     std::optional<POINT> dragPoint_; // in the window's pixels
