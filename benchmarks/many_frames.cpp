@@ -77,6 +77,18 @@ private:
     std::filesystem::path folder_;
 };
 
+// The form opened and painted; null, with the benchmark told why, when it cannot be.
+host::Form* OpenPainted(host::Host* host, const FormFile& file, benchmark::State* state) {
+    host::Failure failure;
+    host::Form* form = host->OpenForm(file.Path(), &failure);
+    if (form == nullptr) {
+        state->SkipWithError(failure.Message().c_str());
+        return nullptr;
+    }
+    desktop::Settle();
+    return form;
+}
+
 // Opening the form, creating and showing every frame, and painting them; then, untimed, closing it.
 void LoadForm(benchmark::State& state) {
     const int frames = static_cast<int>(state.range(1));
@@ -84,13 +96,10 @@ void LoadForm(benchmark::State& state) {
     desktop::Reset();
     host::Host host({.mode = host::Mode::Design});
     for (auto _ : state) {
-        host::Failure failure;
-        host::Form* form = host.OpenForm(file.Path(), &failure);
+        host::Form* form = OpenPainted(&host, file, &state);
         if (form == nullptr) {
-            state.SkipWithError(failure.Message().c_str());
             break;
         }
-        desktop::Settle();
         state.PauseTiming();
         host.CloseForm(form);
         state.ResumeTiming();
@@ -106,13 +115,10 @@ void CloseForm(benchmark::State& state) {
     host::Host host({.mode = host::Mode::Design});
     for (auto _ : state) {
         state.PauseTiming();
-        host::Failure failure;
-        host::Form* form = host.OpenForm(file.Path(), &failure);
+        host::Form* form = OpenPainted(&host, file, &state);
         if (form == nullptr) {
-            state.SkipWithError(failure.Message().c_str());
             break;
         }
-        desktop::Settle();
         state.ResumeTiming();
         host.CloseForm(form);
         desktop::Settle();
@@ -125,13 +131,11 @@ void SaveForm(benchmark::State& state) {
     const FormFile file(static_cast<Shape>(state.range(0)), frames);
     desktop::Reset();
     host::Host host({.mode = host::Mode::Design});
-    host::Failure failure;
-    host::Form* form = host.OpenForm(file.Path(), &failure);
+    host::Form* form = OpenPainted(&host, file, &state);
     if (form == nullptr) {
-        state.SkipWithError(failure.Message().c_str());
         return;
     }
-    desktop::Settle();
+    host::Failure failure;
     for (auto _ : state) {
         if (!form->Save(file.Saved(), &failure)) {
             state.SkipWithError(failure.Message().c_str());
