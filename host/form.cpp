@@ -29,15 +29,6 @@ constexpr std::size_t kMostFormBytes = std::size_t{64} << 20;
 // As many pixels as the largest bitmap the platform makes: the form's surface is drawn in one piece.
 constexpr long long kMostFormPixels = 1LL << 24;
 
-bool HasProperty(const ControlImpl* control, int code) {
-    for (const Entry& entry : detail::PropertiesOf(control)) {
-        if (entry.property == nullptr && entry.standardCode == code) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsPreHwnd(const ControlImpl* control, const std::string& property) {
     const int position = detail::FindProperty(control, property);
     if (position < 0) {
@@ -131,7 +122,7 @@ namespace detail {
 void SetUpStandard(ControlImpl* control) {
     control->backColor = kSystemColour | (control->kind == Kind::Custom ? COLOR_WINDOW : COLOR_BTNFACE);
     control->foreColor = kSystemColour | COLOR_WINDOWTEXT;
-    control->borderStyle = HasProperty(control, STDPROP_BORDERSTYLEON) ? 1 : 0;
+    control->borderStyle = detail::HasStandardProperty(control, STDPROP_BORDERSTYLEON) ? 1 : 0;
 }
 
 } // namespace detail

@@ -193,6 +193,8 @@ bool SetRaw(ControlImpl* control, int position, std::optional<int> index, LPARAM
 // receiver: 8 zeroed bytes; a text property answers an HSZ that the caller owns.
 bool GetRaw(ControlImpl* control, int position, std::optional<int> index, void* receiver, Failure* failure);
 DWORD TypeOf(const Entry& entry);
+// Whether the control's model lists that standard property.
+bool HasStandardProperty(const ControlImpl* control, int code);
 // A control with the standard BorderStyle has WS_BORDER exactly while BorderStyle is 1 (Fixed
 // Single); any other keeps its model's style.
 DWORD BorderedStyle(const ControlImpl* control, DWORD style);

@@ -444,13 +444,16 @@ bool ReadField(ControlImpl* control, const PROPINFO& info, void* receiver) {
 
 } // namespace
 
-DWORD BorderedStyle(const ControlImpl* control, DWORD style) {
+bool HasStandardProperty(const ControlImpl* control, int code) {
     const std::vector<Entry>& entries = PropertiesOf(control);
-    const bool standard = std::any_of(entries.begin(), entries.end(), [](const Entry& entry) {
-        return entry.property == nullptr &&
-               (entry.standardCode == STDPROP_BORDERSTYLEOFF || entry.standardCode == STDPROP_BORDERSTYLEON);
+    return std::any_of(entries.begin(), entries.end(), [code](const Entry& entry) {
+        return entry.property == nullptr && entry.standardCode == code;
     });
-    if (!standard) {
+}
+
+DWORD BorderedStyle(const ControlImpl* control, DWORD style) {
+    if (!HasStandardProperty(control, STDPROP_BORDERSTYLEOFF) &&
+        !HasStandardProperty(control, STDPROP_BORDERSTYLEON)) {
         return style;
     }
     return control->borderStyle != 0 ? style | WS_BORDER : style & ~WS_BORDER;

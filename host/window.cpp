@@ -403,12 +403,6 @@ LRESULT ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 namespace {
 
-bool HasStandardProperty(const ControlImpl* control, int code) {
-    const std::vector<Entry>& properties = PropertiesOf(control);
-    return std::any_of(properties.begin(), properties.end(),
-                       [code](const Entry& entry) { return entry.standardCode == code; });
-}
-
 // A control's own window paints in its ForeColor on its BackColor, where its model has them.
 LRESULT ControlColours(ControlImpl* control, WPARAM wParam, LPARAM lParam) {
     const bool back = HasStandardProperty(control, STDPROP_BACKCOLOR);
