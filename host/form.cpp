@@ -103,14 +103,6 @@ std::string NotAPlace(const std::string& name, const Assignment& value) {
     return name + "." + value.property + ": " + value.value.Print() + " is not a place or size";
 }
 
-std::string NameKey(const std::string& name) {
-    std::string key = name;
-    for (char& c : key) {
-        c = AnsiUpperChar(c);
-    }
-    return key;
-}
-
 std::string Indent(int depth) {
     return std::string(static_cast<std::size_t>(depth) * 3, ' ');
 }
@@ -503,12 +495,12 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     walk(walk, root);
     std::map<const Node*, ControlImpl*> built;
     // Names as Find compares them, so that a form of many controls is checked at once.
-    std::set<std::string> names = {NameKey(root.name)};
+    std::set<std::string> names = {detail::Folded(root.name)};
     for (const auto& [node, holder] : order) {
         Failure why;
         const HWND parent = holder == &root ? self->window : built.at(holder)->window;
         Library* library = node->className == "Frame" ? nullptr : LibraryOfClass(node->className, &why);
-        if (!names.insert(NameKey(node->name)).second) {
+        if (!names.insert(detail::Folded(node->name)).second) {
             return abandon(
                 {where + ":" + std::to_string(node->line), "another control is named " + node->name});
         }

@@ -37,6 +37,8 @@ struct NameIndex {
     std::unordered_map<std::string, int, Hash, std::equal_to<>> byName; // the first position of each
 };
 NameIndex IndexNames(const std::vector<Entry>& entries);
+// A name in the code page's lower case: two names that differ only in case fold alike.
+std::string Folded(std::string_view name);
 
 struct LibraryImpl : Library {
     std::filesystem::path file;

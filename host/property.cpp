@@ -489,6 +489,8 @@ const std::array<char, 256>& LowerCase() {
     return table;
 }
 
+} // namespace
+
 std::string Folded(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) {
@@ -496,8 +498,6 @@ std::string Folded(std::string_view name) {
     }
     return folded;
 }
-
-} // namespace
 
 NameIndex IndexNames(const std::vector<Entry>& entries) {
     NameIndex index;
