@@ -11,8 +11,6 @@
 #include "platform/dos.h"
 #include "platform/kernel.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -20,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <strings.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -85,10 +84,7 @@ constexpr char kNewWindowsProfile[] = "[intl]\r\n"
 void StartWindowsProfile(const std::filesystem::path& windows) {
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator(windows, failed)) {
-        std::string name = entry.path().filename().string();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        if (name == "WIN.INI") {
+        if (strcasecmp(entry.path().filename().c_str(), "WIN.INI") == 0) {
             return;
         }
     }
