@@ -363,4 +363,32 @@ bool ValueAsReal(const Value& value, double* real) {
     return true;
 }
 
+bool ValueAsWhole(const Value& value, std::int64_t* number) {
+    if (value.kind == Value::Kind::Real) {
+        constexpr double kLimit = 9.2e18;
+        if (!(std::fabs(value.real) < kLimit) || std::nearbyint(value.real) != value.real) {
+            return false;
+        }
+        *number = static_cast<std::int64_t>(value.real);
+        return true;
+    }
+    return value.kind != Value::Kind::Text && ValueAsInteger(value, number);
+}
+
+bool ValueAsSingle(const Value& value, float* single) {
+    double real = 0;
+    if (!ValueAsReal(value, &real)) {
+        return false;
+    }
+    // The largest Single printed shortest (3.4028235e+38) lies above it and still rounds to it; only
+    // from halfway to the next power of two does a decimal round to infinity.
+    constexpr double kRoundsPast = 0x1.ffffffp127;
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    if (!(std::fabs(real) < kRoundsPast)) {
+        return false;
+    }
+    *single = real > kLargest ? kLargest : real < -kLargest ? -kLargest : static_cast<float>(real);
+    return true;
+}
+
 } // namespace host
