@@ -185,8 +185,12 @@ private:
         }
         ++at_;
         SkipBlanks();
+        // A code in decimal, as a form is saved, or in hexadecimal, as a script may give it.
+        const bool hex = text_.substr(at_, 2) == "&H" || text_.substr(at_, 2) == "&h";
+        at_ += hex ? 2 : 0;
         const std::size_t start = at_;
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+        while (!AtEnd() && (hex ? std::isxdigit(static_cast<unsigned char>(text_[at_]))
+                                : std::isdigit(static_cast<unsigned char>(text_[at_])))) {
             ++at_;
         }
         const std::string digits(text_.substr(start, at_ - start));
@@ -195,9 +199,9 @@ private:
             return Fail(error, "Chr needs (n)");
         }
         ++at_;
-        const int code = std::stoi(digits);
+        const int code = std::stoi(digits, nullptr, hex ? 16 : 10);
         if (code > 255) {
-            return Fail(error, "Chr(" + digits + ") is not a character");
+            return Fail(error, "Chr(" + std::string(hex ? "&H" : "") + digits + ") is not a character");
         }
         bytes->push_back(static_cast<char>(code));
         return true;
