@@ -65,31 +65,13 @@ std::string_view Character(std::string_view text) {
     return text.substr(0, std::min(length, text.size()));
 }
 
-// A piece of the line quoted for a message, its control characters as Chr(n) joined to the rest as a
-// script writes them, so that none of them reaches the terminal.
+// A piece of the line quoted for a message as a value is printed, its control characters as Chr(n),
+// so that none of them reaches the terminal. A character without a place in the code page is no
+// control character and stands as it is.
 std::string Quoted(std::string_view utf8) {
-    std::string out;
-    bool open = false;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            if (open) {
-                out += '"';
-                open = false;
-            }
-            out += (out.empty() ? "Chr(" : " & Chr(") + std::to_string(byte) + ")";
-            continue;
-        }
-        if (!open) {
-            out += out.empty() ? "\"" : " & \"";
-            open = true;
-        }
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    if (open) {
-        out += '"';
-    }
-    return out.empty() ? "\"\"" : out;
+    std::string text, why;
+    return host::Utf8ToWindows1252(utf8, &text, &why) ? host::Value::Text(text).Print()
+                                                      : "\"" + std::string(utf8) + "\"";
 }
 
 class Parser {
