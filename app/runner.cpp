@@ -3,7 +3,10 @@
 #include "app/png.h"
 #include "app/screen.h"
 #include "host/text.h"
+#include "host/value.h"
 #include "platform/desktop.h"
+#include "platform/dos.h"
+#include "platform/kernel.h"
 #include "platform/user.h"
 
 #include <cmath>
@@ -17,6 +20,9 @@ namespace {
 constexpr int kScanShift = 1;
 constexpr int kScanControl = 2;
 constexpr int kScanAlt = 4;
+
+constexpr int kSmallestPoint = -32768;
+constexpr int kLargestPoint = 32767;
 
 } // namespace
 
@@ -78,8 +84,10 @@ bool Runner::Index(const Reference& reference, int line, std::optional<int>* ind
     if (!reference.index) {
         return true;
     }
+    // Past what an int holds the host could not name the index; within it, the host judges it.
     int number = 0;
-    if (!Integer(*reference.index, line, "an index", &number)) {
+    if (!Integer(*reference.index, line, "an index", std::numeric_limits<int>::min(),
+                 std::numeric_limits<int>::max(), &number)) {
         return false;
     }
     *index = number;
@@ -92,6 +100,16 @@ bool Runner::Evaluate(const Expression& expression, int line, host::Value* value
         host::Value part;
         if (const host::Value* constant = std::get_if<host::Value>(&term)) {
             part = *constant;
+        } else if (const Character* character = std::get_if<Character>(&term)) {
+            host::Value code;
+            std::string text, why;
+            if (!Evaluate(*character->code, line, &code)) {
+                return false;
+            }
+            if (!CharacterOf(code, &text, &why)) {
+                return Fail(line, why);
+            }
+            part = host::Value::Text(std::move(text));
         } else {
             const Reference& reference = std::get<Reference>(term);
             host::Control* control = nullptr;
@@ -114,17 +132,21 @@ bool Runner::Evaluate(const Expression& expression, int line, host::Value* value
     return true;
 }
 
-bool Runner::Integer(const Expression& expression, int line, const char* what, int* number) {
+bool Runner::Integer(const Expression& expression, int line, const char* what, int low, int high,
+                     int* number) {
     host::Value value;
     if (!Evaluate(expression, line, &value)) {
         return false;
     }
-    double real = value.kind == host::Value::Kind::Real ? value.real : static_cast<double>(value.number);
-    if (value.kind == host::Value::Kind::Text || !std::isfinite(real) ||
-        real < std::numeric_limits<int>::min() || real > std::numeric_limits<int>::max()) {
-        return Fail(line, std::string("expected a whole number for ") + what);
+    std::int64_t whole = 0;
+    if (!host::ValueAsWhole(value, &whole)) {
+        return Fail(line, std::string("expected a whole number for ") + what + ", not " + value.Print());
     }
-    *number = static_cast<int>(std::lround(real));
+    if (whole < low || whole > high) {
+        return Fail(line, std::string("expected ") + what + " from " + std::to_string(low) + " to " +
+                              std::to_string(high) + ", not " + value.Print());
+    }
+    *number = static_cast<int>(whole);
     return true;
 }
 
@@ -134,6 +156,32 @@ bool Runner::Text(const Expression& expression, int line, std::string* text) {
         return false;
     }
     *text = TextOf(value);
+    return true;
+}
+
+bool Runner::Name(const Expression& expression, int line, std::string* name) {
+    if (!Text(expression, line, name)) {
+        return false;
+    }
+    // The file would be named by what comes before the NUL alone.
+    return name->find('\0') == std::string::npos || Fail(line, "a file's name cannot hold Chr(0)");
+}
+
+// What the File Manager could drop: a file or folder that is there, on one of the program's drives.
+bool Runner::Droppable(const std::string& file, int line) {
+    const std::string shown = host::Value::Text(file).Print();
+    if (file.empty()) {
+        return Fail(line, "\"\" names no file to drop");
+    }
+    const char letter = AnsiUpperChar(file[0]);
+    if (file.size() >= 2 && file[1] == ':' && letter >= 'A' && letter <= 'Z' &&
+        GetDriveType(letter - 'A') == 0) {
+        return Fail(line, shown + ": no drive " + std::string(1, letter) + ":");
+    }
+    BYTE attributes = 0;
+    if (!DosGetFileAttributes(file.c_str(), &attributes)) {
+        return Fail(line, shown + ": no such file or folder on the program's drives");
+    }
     return true;
 }
 
@@ -159,8 +207,10 @@ void Runner::Press(WORD key, bool shift, bool control, bool alt) {
 bool Runner::Pointer(const Command& command, int line) {
     host::Control* control = nullptr;
     int x = 0, y = 0;
-    if (!Resolve(command.target, line, &control) || !Integer(command.arguments[0], line, "x", &x) ||
-        !Integer(command.arguments[1], line, "y", &y)) {
+    // A point travels in a message as two 16-bit halves.
+    if (!Resolve(command.target, line, &control) ||
+        !Integer(command.arguments[0], line, "x", kSmallestPoint, kLargestPoint, &x) ||
+        !Integer(command.arguments[1], line, "y", kSmallestPoint, kLargestPoint, &y)) {
         return false;
     }
     // A control's point counts from its window's corner, the form's from its client area.
@@ -177,7 +227,7 @@ bool Runner::Pointer(const Command& command, int line) {
         std::vector<std::string> files;
         for (std::size_t i = 2; i < command.arguments.size(); ++i) {
             std::string file;
-            if (!Text(command.arguments[i], line, &file)) {
+            if (!Name(command.arguments[i], line, &file) || !Droppable(file, line)) {
                 return false;
             }
             files.push_back(std::move(file));
@@ -282,12 +332,21 @@ bool Runner::Run(const Command& command, int line) {
         });
         return true;
     }
-    case Verb::Focus:
+    case Verb::Focus: {
         if (!Resolve(command.target, line, &control)) {
             return false;
         }
+        // As a program may not set the focus there, and as no click or Tab could.
+        const std::string name = host::Windows1252ToUtf8(control->Name());
+        if (!IsWindowVisible(control->Window())) {
+            return Fail(line, name + " is hidden and cannot have the focus");
+        }
+        if (!IsWindowEnabled(control->Window())) {
+            return Fail(line, name + " is disabled and cannot have the focus");
+        }
         form_->Focus(control);
         return true;
+    }
     case Verb::Type: {
         std::string text;
         if (!Text(command.arguments[0], line, &text)) {
@@ -315,11 +374,9 @@ bool Runner::Run(const Command& command, int line) {
         return Pointer(command, line);
     case Verb::Wait: {
         int milliseconds = 0;
-        if (!Integer(command.arguments[0], line, "the milliseconds", &milliseconds)) {
+        if (!Integer(command.arguments[0], line, "milliseconds", 0, std::numeric_limits<int>::max(),
+                     &milliseconds)) {
             return false;
-        }
-        if (milliseconds < 0) {
-            return Fail(line, "wait wants milliseconds from 0 up");
         }
         waiting_ = static_cast<DWORD>(milliseconds);
         return true;
@@ -328,12 +385,21 @@ bool Runner::Run(const Command& command, int line) {
         if (mode_ != host::Mode::Design) {
             return Fail(line, "place works only at design time (--design)");
         }
+        // Taken as a form file takes Left, Top, Width and Height; the host judges the place.
         int place[4];
-        const char* names[] = {"left", "top", "width", "height"};
+        const char* names[] = {"Left", "Top", "Width", "Height"};
         for (int i = 0; i < 4; ++i) {
-            if (!Integer(command.arguments[i], line, names[i], &place[i])) {
+            host::Value value;
+            std::int64_t number = 0;
+            if (!Evaluate(command.arguments[i], line, &value)) {
                 return false;
             }
+            if (value.kind == host::Value::Kind::Text || !host::ValueAsInteger(value, &number) ||
+                number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+                return Fail(line, host::Windows1252ToUtf8(command.target.control) + "." + names[i] + ": " +
+                                      value.Print() + " is not a place or size");
+            }
+            place[i] = static_cast<int>(number);
         }
         return form_->Place(command.className, command.target.control,
                             RectAt(place[0], place[1], place[2], place[3]), &failure) != nullptr ||
@@ -344,12 +410,12 @@ bool Runner::Run(const Command& command, int line) {
             return Fail(line, "save works only at design time (--design)");
         }
         std::string file;
-        return Text(command.arguments[0], line, &file) &&
+        return Name(command.arguments[0], line, &file) &&
                (form_->Save(host::Windows1252ToUtf8(file), &failure) || Fail(line, failure.Message()));
     }
     case Verb::Snapshot: {
         std::string file, error;
-        if (!Text(command.arguments[0], line, &file)) {
+        if (!Name(command.arguments[0], line, &file)) {
             return false;
         }
         const Picture picture = Compose(form_->Window());

@@ -46,8 +46,12 @@ private:
 
     bool Resolve(const Reference& reference, int line, host::Control** control);
     bool Evaluate(const Expression& expression, int line, host::Value* value);
-    bool Integer(const Expression& expression, int line, const char* what, int* number);
+    // A whole number from low to high; `what` names it in the messages.
+    bool Integer(const Expression& expression, int line, const char* what, int low, int high, int* number);
     bool Text(const Expression& expression, int line, std::string* text);
+    // A text that names a file.
+    bool Name(const Expression& expression, int line, std::string* name);
+    bool Droppable(const std::string& file, int line);
     bool Index(const Reference& reference, int line, std::optional<int>* index);
 
     void Press(WORD key, bool shift, bool control, bool alt);

@@ -58,6 +58,22 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The character at the front of a line read as UTF-8: one byte where the sequence is broken.
+std::string_view Character(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return text.substr(0, std::min(length, text.size()));
+}
+
+// A piece of the line quoted for a message as a value is printed, its control characters as Chr(n),
+// so that none of them reaches the terminal. A character without a place in the code page is no
+// control character and stands as it is.
+std::string Quoted(std::string_view utf8) {
+    std::string text, why;
+    return host::Utf8ToWindows1252(utf8, &text, &why) ? host::Value::Text(text).Print()
+                                                      : "\"" + std::string(utf8) + "\"";
+}
+
 class Parser {
 public:
     // depth: how deep this line lies inside the `on` commands around it.
@@ -156,7 +172,7 @@ private:
             token_ = {Token::Kind::Symbol, std::string(1, c), start};
             return true;
         }
-        return Fail("unexpected \"" + std::string(1, c) + "\"");
+        return Fail("unexpected " + Quoted(Character(line_.substr(at_))));
     }
 
     // One level further into an index or a handler; too deep would run the reader out of stack.
@@ -283,19 +299,25 @@ private:
             return true;
         }
         if (SameWord(word, "Chr")) {
-            if (!Expect('(', "\"(\" after Chr")) {
+            auto code = std::make_shared<app::Expression>();
+            if (!Expect('(', "\"(\" after Chr") || !Deeper() || !ReadExpression(code.get()) ||
+                !Expect(')', "\")\" after Chr's code")) {
                 return false;
             }
-            std::int64_t code = -1;
-            if (token_.kind == Token::Kind::Number &&
-                token_.text.find_first_of(".eE&") == std::string::npos) {
-                std::from_chars(token_.text.data(), token_.text.data() + token_.text.size(), code);
+            --depth_;
+            // A constant code is judged now, so that the script fails before anything runs.
+            const host::Value* constant =
+                code->terms.size() == 1 ? std::get_if<host::Value>(&code->terms[0]) : nullptr;
+            if (constant == nullptr) {
+                *term = app::Character{std::move(code)};
+                return true;
             }
-            if (code < 0 || code > 255) {
-                return Fail("Chr takes a character code from 0 to 255");
+            std::string character, why;
+            if (!CharacterOf(*constant, &character, &why)) {
+                return Fail(why);
             }
-            *term = host::Value::Text(std::string(1, static_cast<char>(code)));
-            return Next() && Expect(')', "\")\" after Chr's code");
+            *term = host::Value::Text(std::move(character));
+            return true;
         }
         return Fail("expected a value, found \"" + word + "\"");
     }
@@ -474,7 +496,7 @@ private:
             } else if (SameWord(part, "Alt")) {
                 chord->alt = true;
             } else {
-                return Fail("expected Shift, Ctrl or Alt, found \"" + std::string(part) + "\"");
+                return Fail("expected Shift, Ctrl or Alt, found " + Quoted(part));
             }
             text = Trim(text.substr(plus + 1));
         }
@@ -505,7 +527,7 @@ private:
                 return true;
             }
         }
-        return Fail("unknown key \"" + std::string(name) + "\"");
+        return Fail("unknown key " + Quoted(name));
     }
 
     std::string_view line_;
@@ -523,8 +545,26 @@ bool SameWord(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+namespace {
+
+// What is wrong with a line as bytes, whatever it says: a comment is UTF-8 too, and a NUL byte is
+// no character of any text.
+bool CheckBytes(std::string_view utf8Line, std::string* error) {
+    if (!host::IsUtf8(utf8Line)) {
+        *error = "broken UTF-8";
+        return false;
+    }
+    if (utf8Line.find('\0') != std::string_view::npos) {
+        *error = "the line holds a NUL byte";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ParseCommand(std::string_view utf8Line, app::Command* command, std::string* error) {
-    return Parser(Trim(WithoutComment(utf8Line))).Read(command, error);
+    return CheckBytes(utf8Line, error) && Parser(Trim(WithoutComment(utf8Line))).Read(command, error);
 }
 
 bool ParseScript(const std::string& file, std::string_view utf8, Script* script, host::Failure* failure) {
@@ -536,11 +576,15 @@ bool ParseScript(const std::string& file, std::string_view utf8, Script* script,
         const std::string_view line = utf8.substr(0, end);
         utf8 = end == std::string_view::npos ? std::string_view{} : utf8.substr(end + 1);
         ++number;
+        app::Command command;
+        std::string error;
+        if (!CheckBytes(line, &error)) {
+            *failure = {file + ":" + std::to_string(number), error};
+            return false;
+        }
         if (Trim(WithoutComment(line)).empty()) {
             continue;
         }
-        app::Command command;
-        std::string error;
         if (!ParseCommand(line, &command, &error)) {
             *failure = {file + ":" + std::to_string(number), error};
             return false;
@@ -548,6 +592,16 @@ bool ParseScript(const std::string& file, std::string_view utf8, Script* script,
         command.line = number;
         script->commands.push_back(std::move(command));
     }
+    return true;
+}
+
+bool CharacterOf(const host::Value& code, std::string* character, std::string* error) {
+    std::int64_t number = -1;
+    if (!host::ValueAsWhole(code, &number) || number < 0 || number > 255) {
+        *error = "Chr takes a character code from 0 to 255, not " + code.Print();
+        return false;
+    }
+    *character = std::string(1, static_cast<char>(number));
     return true;
 }
 

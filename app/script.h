@@ -31,8 +31,14 @@ struct Reference {
     std::shared_ptr<const Expression> index; // null where none is given
 };
 
-// A constant (text already in Windows-1252) or a property read when the command runs.
-using Term = std::variant<host::Value, Reference>;
+// Chr(code) whose code is read when the command runs: Chr(Spin.Value).
+struct Character {
+    std::shared_ptr<const Expression> code;
+};
+
+// A constant (text already in Windows-1252), a property read when the command runs, or a character
+// of a code read then.
+using Term = std::variant<host::Value, Reference, Character>;
 
 // Terms joined by `&`; one term stands as it is, several join into a text.
 struct Expression {
@@ -79,5 +85,8 @@ bool SameWord(std::string_view a, std::string_view b);
 
 // What a value joined into a text reads as: 12, -3.5, True.
 std::string TextOf(const host::Value& value);
+
+// Chr's character for a code: any whole number from 0 to 255. False with the reason in error.
+bool CharacterOf(const host::Value& code, std::string* character, std::string* error);
 
 } // namespace app

@@ -61,6 +61,12 @@ bool IsColour(const std::string& property) {
     return lstrcmpi(property.c_str(), "ForeColor") == 0 || lstrcmpi(property.c_str(), "BackColor") == 0;
 }
 
+// A place is an Integer; a size is one from 0 up.
+bool FitsPlace(const std::string& property, std::int64_t number) {
+    const bool size = AnsiUpperChar(property[0]) == 'W' || AnsiUpperChar(property[0]) == 'H';
+    return number >= (size ? 0 : -32768) && number <= 32767;
+}
+
 // Left, Top, Width and Height among the values, over a default; the first that is not a place or a size
 // is named in bad.
 RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, const Assignment** bad) {
@@ -72,9 +78,7 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, const Assignmen
         }
         std::int64_t number = 0;
         if (value.value.kind == Value::Kind::Text || !ValueAsInteger(value.value, &number) ||
-            number < -32768 || number > 32767 ||
-            (number < 0 && (value.property[0] == 'W' || value.property[0] == 'H' ||
-                            value.property[0] == 'w' || value.property[0] == 'h'))) {
+            !FitsPlace(value.property, number)) {
             if (*bad == nullptr) {
                 *bad = &value;
             }
@@ -625,6 +629,16 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
     if (Find(name) != nullptr) {
         *failure = {"", "another control is named " + name};
         return nullptr;
+    }
+    // Judged as a form file's Left, Top, Width and Height are, which is how the control will be saved.
+    const std::pair<const char*, int> place[] = {
+        {"Left", rect.left}, {"Top", rect.top}, {"Width", Width(rect)}, {"Height", Height(rect)}};
+    for (const auto& [property, number] : place) {
+        if (!FitsPlace(property, number)) {
+            *failure = {"",
+                        name + "." + property + ": " + std::to_string(number) + " is not a place or size"};
+            return nullptr;
+        }
     }
     Library* library = nullptr;
     if (className != "Frame") {

@@ -1,6 +1,7 @@
 #include "host/form_file.h"
 
 #include "host/file.h"
+#include "host/text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,13 @@ public:
             const std::string_view line = unread.substr(0, end);
             unread = end == std::string_view::npos ? std::string_view() : unread.substr(end + 1);
             ++number_;
+            // Comments too: a file is UTF-8 throughout, and no text holds a NUL byte.
+            if (!IsUtf8(line)) {
+                return Fail("broken UTF-8");
+            }
+            if (line.find('\0') != std::string_view::npos) {
+                return Fail("the line holds a NUL byte");
+            }
             std::string text = Trim(line);
             if (text.empty() || text[0] == '\'') {
                 continue;

@@ -71,6 +71,7 @@ struct ControlImpl : Control {
     bool alive = true;
     bool loading = false; // saved values go to the control with window 0
     bool recreating = false;
+    bool methodPassedOn = false; // a method reached the host's default answer
 
     // Standard properties the host keeps.
     COLORREF backColor = 0;

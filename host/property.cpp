@@ -598,6 +598,10 @@ bool SetRaw(ControlImpl* control, int position, std::optional<int> index, LPARAM
     const PROPINFO& info = *entry.property;
     const DWORD type = info.fl & DT_TYPE_MASK;
     const auto refused = [&]() { return Fail(failure, control, entry, "the control refused the value"); };
+    // Neither stored nor told: an array's element too, which the control would only answer.
+    if ((info.fl & (PF_fSetData | PF_fSetMsg)) == 0) {
+        return Fail(failure, control, entry, "cannot be set");
+    }
     if ((info.fl & PF_fPropArray) != 0) {
         if (!index) {
             return Fail(failure, control, entry, "needs an index");
@@ -605,9 +609,6 @@ bool SetRaw(ControlImpl* control, int position, std::optional<int> index, LPARAM
         DATASTRUCT data{raw, ElementIndex(*index)};
         return SendToControl(control, VBM_SETPROPERTY, static_cast<WPARAM>(position), ToLParam(&data)) == 0 ||
                refused();
-    }
-    if ((info.fl & (PF_fSetData | PF_fSetMsg)) == 0) {
-        return Fail(failure, control, entry, "cannot be set");
     }
     // Stored first, then told; a value the control refuses is taken back.
     Host::State* host = Current();
@@ -712,6 +713,8 @@ using detail::ControlImpl;
 using detail::Entry;
 
 namespace {
+
+constexpr const char* kNoNul = "a text cannot hold Chr(0)";
 
 bool Refuse(Failure* failure, const ControlImpl* control, std::string_view property,
             const std::string& what) {
@@ -837,6 +840,10 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
         if (!ValueAsText(value, &text)) {
             return outside("wants a text, not " + value.Print());
         }
+        // The control gets the text up to its first NUL: what came after would be lost in silence.
+        if (text.find('\0') != std::string::npos) {
+            return outside(kNoNul);
+        }
         if (entry.standardCode == STDPROP_CTLNAME) {
             const bool identifier = !text.empty() && IsCharAlpha(text[0]) &&
                                     std::all_of(text.begin(), text.end(),
@@ -852,16 +859,19 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
         raw = ToLParam(text.c_str());
         break;
     case DT_REAL: {
-        double real = 0;
-        if (!ValueAsReal(value, &real) || !(std::fabs(real) <= std::numeric_limits<float>::max())) {
+        float single = 0;
+        if (!ValueAsSingle(value, &single)) {
             return outside(value.Print() + " is not a Single");
         }
-        raw = detail::FloatBits(static_cast<float>(real));
+        raw = detail::FloatBits(single);
         break;
     }
     case DT_PICTURE: {
         if (value.kind != Value::Kind::Text) {
             return outside("wants a picture file's name");
+        }
+        if (value.text.find('\0') != std::string::npos) {
+            return outside(kNoNul);
         }
         if (!value.text.empty()) {
             const std::filesystem::path base = control->form->File().parent_path();
@@ -998,30 +1008,57 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
         }
         return Refuse(failure, control, method, "no such method");
     }
-    // Text arguments live as host strings for the length of the call.
+    // The control reads AddItem's item as a host string and every other argument as an Integer index:
+    // each is converted as a property of that type would convert it, or refused the same way.
     std::vector<LPARAM> list = {static_cast<LPARAM>(arguments.size() + 1)};
-    std::vector<HSZ> strings;
+    std::optional<std::string> item;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Value& argument = arguments[i];
-        std::int64_t number = 0;
-        std::string text;
-        // AddItem's item is a text: a number given for it becomes its decimal text.
-        const bool isText = argument.kind == Value::Kind::Text || (code == METH_ADDITEM && i == 0);
-        if (isText && ValueAsText(argument, &text)) {
-            strings.push_back(detail::NewHsz(detail::Current(), text));
-            list.push_back(static_cast<LPARAM>(strings.back().value));
-        } else if (ValueAsInteger(argument, &number)) {
-            list.push_back(static_cast<LPARAM>(number));
+        const std::string which = "argument " + std::to_string(i + 1);
+        if (code == METH_ADDITEM && i == 0) {
+            std::string text;
+            if (!ValueAsText(argument, &text)) {
+                return Refuse(failure, control, method, which + " wants a text, not " + argument.Print());
+            }
+            if (text.find('\0') != std::string::npos) {
+                return Refuse(failure, control, method, which + ": " + kNoNul);
+            }
+            item = std::move(text);
+            list.push_back(0); // the string's handle, made once every argument is judged
+            continue;
         }
+        std::int64_t number = 0;
+        if (argument.kind == Value::Kind::Text) {
+            return Refuse(failure, control, method, which + " wants a number, not " + argument.Print());
+        }
+        if (!ValueAsWhole(argument, &number)) {
+            return Refuse(failure, control, method, which + " wants a whole number, not " + argument.Print());
+        }
+        if (number < detail::kFirstIndex || number > detail::kLastIndex) {
+            return Refuse(failure, control, method,
+                          which + ": " + argument.Print() + " is outside " +
+                              std::to_string(detail::kFirstIndex) + " to " +
+                              std::to_string(detail::kLastIndex));
+        }
+        list.push_back(static_cast<LPARAM>(number));
     }
+    // The item lives as a host string for the length of the call.
     Host::State* host = detail::Current();
+    const HSZ string = item ? detail::NewHsz(host, *item) : HSZ{};
+    if (item) {
+        list[1] = static_cast<LPARAM>(string.value);
+    }
     const HCTL handle = control->handle;
+    control->methodPassedOn = false;
     const LRESULT answer = detail::SendToControl(control, VBM_METHOD, code, ToLParam(list.data()));
-    for (const HSZ string : strings) {
+    if (item) {
         detail::DropHsz(host, string);
     }
     if (detail::ControlOf(host, handle) == control && answer != 0) {
-        return Refuse(failure, control, method, "not offered by " + control->ClassName());
+        // Only the host's default answers for a method that the control does not handle itself.
+        return Refuse(failure, control, method,
+                      control->methodPassedOn ? "not offered by " + control->ClassName()
+                                              : "the control refused its arguments");
     }
     return true;
 }

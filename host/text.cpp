@@ -114,6 +114,16 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     return result;
 }
 
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        if (!Decode(text, &at, &c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsUnprintable(char byte) {
     const auto code = static_cast<unsigned char>(byte);
     return code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 ||

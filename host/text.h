@@ -15,6 +15,8 @@ bool Utf8ToWindows1252(std::string_view utf8, std::string* out, std::string* err
 // character without a place becomes `replacement`.
 std::string Utf8ToWindows1252Replacing(std::string_view utf8, char replacement);
 std::string Windows1252ToUtf8(std::string_view windows1252);
+// Whether every sequence is whole UTF-8, what a file's comments must be as well as its texts.
+bool IsUtf8(std::string_view text);
 // The bytes that stand for no printable character: the controls and the code page's holes.
 bool IsUnprintable(char byte);
 

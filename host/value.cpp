@@ -185,8 +185,12 @@ private:
         }
         ++at_;
         SkipBlanks();
+        // A code in decimal, as a form is saved, or in hexadecimal, as a script may give it.
+        const bool hex = text_.substr(at_, 2) == "&H" || text_.substr(at_, 2) == "&h";
+        at_ += hex ? 2 : 0;
         const std::size_t start = at_;
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+        while (!AtEnd() && (hex ? std::isxdigit(static_cast<unsigned char>(text_[at_]))
+                                : std::isdigit(static_cast<unsigned char>(text_[at_])))) {
             ++at_;
         }
         const std::string digits(text_.substr(start, at_ - start));
@@ -195,9 +199,9 @@ private:
             return Fail(error, "Chr needs (n)");
         }
         ++at_;
-        const int code = std::stoi(digits);
+        const int code = std::stoi(digits, nullptr, hex ? 16 : 10);
         if (code > 255) {
-            return Fail(error, "Chr(" + digits + ") is not a character");
+            return Fail(error, "Chr(" + std::string(hex ? "&H" : "") + digits + ") is not a character");
         }
         bytes->push_back(static_cast<char>(code));
         return true;
@@ -360,6 +364,34 @@ bool ValueAsReal(const Value& value, double* real) {
         return false;
     }
     *real = static_cast<double>(number);
+    return true;
+}
+
+bool ValueAsWhole(const Value& value, std::int64_t* number) {
+    if (value.kind == Value::Kind::Real) {
+        constexpr double kLimit = 9.2e18;
+        if (!(std::fabs(value.real) < kLimit) || std::nearbyint(value.real) != value.real) {
+            return false;
+        }
+        *number = static_cast<std::int64_t>(value.real);
+        return true;
+    }
+    return value.kind != Value::Kind::Text && ValueAsInteger(value, number);
+}
+
+bool ValueAsSingle(const Value& value, float* single) {
+    double real = 0;
+    if (!ValueAsReal(value, &real)) {
+        return false;
+    }
+    // The largest Single printed shortest (3.4028235e+38) lies above it and still rounds to it; only
+    // from halfway to the next power of two does a decimal round to infinity.
+    constexpr double kRoundsPast = 0x1.ffffffp127;
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    if (!(std::fabs(real) < kRoundsPast)) {
+        return false;
+    }
+    *single = real > kLargest ? kLargest : real < -kLargest ? -kLargest : static_cast<float>(real);
     return true;
 }
 

@@ -17,5 +17,9 @@ bool ValueAsText(const Value& value, std::string* text);
 // A number of any kind as a whole number; a real is rounded, saturating (not a number gives 0).
 bool ValueAsInteger(const Value& value, std::int64_t* number);
 bool ValueAsReal(const Value& value, double* real);
+// A number of any kind that is whole: a real with a fraction, or past a 64-bit integer, is not.
+bool ValueAsWhole(const Value& value, std::int64_t* number);
+// A number of any kind as the Single it rounds to; false where it rounds past the largest Single.
+bool ValueAsSingle(const Value& value, float* single);
 
 } // namespace host

@@ -443,6 +443,7 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
     case VBM_MNEMONIC:
         return 0;
     case VBM_METHOD:
+        control->methodPassedOn = true;
         return 1; // not offered
     case VBM_GETPROPERTY:
         return DefaultGetProperty(control, wParam, lParam);

@@ -28,11 +28,21 @@ bool& CharacterTaken() {
 }
 
 // Through the filter to the window; answers whether the window got it.
+// A disabled window takes no input, nor does any window inside one, even where it holds the focus.
+bool TakesInput(HWND window) {
+    for (; window; window = GetParent(window)) {
+        if (!IsWindowEnabled(window)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DeliverKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (KeyFilter() && KeyFilter()(window, message, wParam, lParam)) {
         return false;
     }
-    if (!IsWindow(window)) {
+    if (!IsWindow(window) || !TakesInput(window)) {
         return false;
     }
     SendMessage(window, message, wParam, lParam);

@@ -258,11 +258,11 @@ TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
         const char* error;
     } cases[] = {
         {"get Nobody.Caption\n", "<stdin>:1: no control \"Nobody\" on the form\n"},
-        {"\nwait -5\n", "<stdin>:2: wait wants milliseconds from 0 up\n"},
+        {"\nwait -5\n", "<stdin>:2: expected milliseconds from 0 to 2147483647, not -5\n"},
         // A handler for an event that never comes would wait in vain.
         {"on Memo.Click get Memo.Caption\n", "<stdin>:1: Memo.Click: no such event\n"},
         {"on Order.Load get Memo.Caption\n", "<stdin>:1: Order.Load: no such event\n"},
-        {"mouse click Memo \"a\", 2\n", "<stdin>:1: expected a whole number for x\n"},
+        {"mouse click Memo \"a\", 2\n", "<stdin>:1: expected a whole number for x, not \"a\"\n"},
         {"snapshot \"no/such/folder/a.png\"\n",
          "<stdin>:1: cannot write no/such/folder/a.png: No such file or directory\n"},
     };

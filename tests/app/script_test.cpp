@@ -156,7 +156,7 @@ TEST(Script, NamesWhatIsWrong) {
         {"set A.B = Red", "expected a value, found \"Red\""},
         {"set A.B = \"\xE2\x82\xAC\xE2\x80\x8B\"", "\"\xE2\x80\x8B\" (U+200B) has no place in Windows-1252"},
         {"set A.B = \"\xC3\"", "broken UTF-8"},
-        {"set A.B = Chr(256)", "Chr takes a character code from 0 to 255"},
+        {"set A.B = Chr(256)", "Chr takes a character code from 0 to 255, not 256"},
         {"set A.B = 99999999999999999999", "\"99999999999999999999\" is out of range"},
         {"set A.B = &H100000000", "\"&H100000000\" is out of range"},
         {"set A.B = 1.2.3", "\"1.2.3\" is not a number"},

@@ -422,4 +422,26 @@ TEST(Window, AFileLandsWhereItIsDropped) {
     EXPECT_THAT(out, testing::Not(HasSubstr("One.Filename")));
 }
 
+// Of the files dragged at once, those on no drive of the program's, or not there, are left out.
+TEST(Window, FilesOffTheDrivesAreLeftOutOfADrop) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", "Begin Form Drops\n   Caption = \"Drops\"\n   Width = 200\n   Height = 60\n"
+                              "   Begin QyDDrop Target\n   End\nEnd\n");
+    const auto drive = scratch.Path() / ".data" / "quillory" / "c";
+    scratch.Write("outside.txt", "o");
+    LiveWindow window(scratch, "Drops",
+                      "on Target.FileDropped get Target.Filename(0)\n"
+                      "on Target.FileDropped get Target.Filename(1)\nget Target.Left\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Target.Left");
+    std::ofstream(drive / "A.TXT") << "a";
+    DragFile(window.Display(), window.Id(), 100, 30,
+             "file://" + (scratch.Path() / "outside.txt").string() + "\r\nfile://" +
+                 (drive / "GONE.TXT").string() + "\r\nfile://" + (drive / "A.TXT").string() + "\r\n");
+    const std::string out = window.OutputUntil("Filename(1)");
+    EXPECT_THAT(out, HasSubstr("event Target.FileDropped(1)\nTarget.Filename(0) = \"C:\\A.TXT\"\n"
+                               "Target.Filename(1) = \"\"\n"));
+}
+
 } // namespace

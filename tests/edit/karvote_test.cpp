@@ -42,6 +42,20 @@ TEST_F(Karvote, ANumericFieldTakesANumberKeyByKey) {
     EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(false));
 }
 
+TEST_F(Karvote, NoKeyReachesADisabledField) {
+    host::Control* field = Field("      Enabled = 0\n");
+    ASSERT_NE(field, nullptr);
+    Set(field, "Text", Value::Text("12"));
+    // Even where the field holds the focus, as a caller may have given it.
+    SetFocus(field->Window());
+    desktop::Settle();
+    TakeEvents();
+    Type("34");
+    Press({VK_BACK});
+    EXPECT_EQ(Text(field), "12");
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{});
+}
+
 TEST_F(Karvote, LongValuesAreExact) {
     host::Control* field = Field("      DataType = 6\n");
     ASSERT_NE(field, nullptr);

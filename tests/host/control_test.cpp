@@ -125,6 +125,11 @@ TEST_F(HostTest, StoresAndReadsEveryType) {
         Set(control, property, value);
         EXPECT_EQ(Get(control, property), value) << property;
     }
+    // The largest Single prints as a decimal just above it, which rounds back to it.
+    Set(control, "Ratio", Value::Real(-3.4028234e38));
+    EXPECT_EQ(Get(control, "Ratio"), Value::Real(-3.4028235e38));
+    Set(control, "Ratio", Get(control, "Ratio"));
+    EXPECT_EQ(Get(control, "Ratio"), Value::Real(-3.4028235e38));
     // Stored before the control is told.
     Set(control, "Count", Value::Number(5));
     EXPECT_THAT(TakeLog(), ::testing::Contains("VBM_SETPROPERTY 14"));
@@ -156,6 +161,14 @@ TEST_F(HostTest, RefusesBadValuesAndAccesses) {
         {"Count", 0, Value::Number(1), "First.Count: is not an array"},
         {"Items", 9, Value::Number(1), "First.Items: the control refused the value"},
         {"Image", host::NoIndex, Value::Text("absent.bmp"), "no such picture"},
+        // A NUL would end the text where the control reads it: what came after would be lost.
+        {"Label", host::NoIndex, Value::Text(std::string("a\0b", 3)),
+         "First.Label: a text cannot hold Chr(0)"},
+        {"Caption", host::NoIndex, Value::Text(std::string(1, '\0')),
+         "First.Caption: a text cannot hold Chr(0)"},
+        {"Image", host::NoIndex, Value::Text(std::string("a.bmp\0", 6)),
+         "First.Image: a text cannot hold Chr(0)"},
+        {"Ratio", host::NoIndex, Value::Real(3.4028236e38), "First.Ratio: 3.4028236e+38 is not a Single"},
     };
     for (const auto& [property, index, value, message] : cases) {
         host::Failure failure;
