@@ -27,7 +27,6 @@ bool& CharacterTaken() {
     return taken;
 }
 
-// Through the filter to the window; answers whether the window got it.
 // A disabled window takes no input, nor does any window inside one, even where it holds the focus.
 bool TakesInput(HWND window) {
     for (; window; window = GetParent(window)) {
@@ -38,6 +37,7 @@ bool TakesInput(HWND window) {
     return true;
 }
 
+// Through the filter to the window; answers whether the window got it.
 bool DeliverKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (KeyFilter() && KeyFilter()(window, message, wParam, lParam)) {
         return false;
