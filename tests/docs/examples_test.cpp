@@ -195,6 +195,14 @@ const bool registered = [] {
     return true;
 }();
 
+TEST(ExamplePages, EveryControlPageShowsAnExample) {
+    for (const std::filesystem::path& page : Pages()) {
+        if (page.parent_path().filename() == "controls") {
+            EXPECT_FALSE(ReadExamples(page).examples.empty()) << page.filename().string() << " shows no example";
+        }
+    }
+}
+
 TEST(ExamplePages, ReadsFormsScriptsAndWhatTheyPrint) {
     const program::Scratch scratch;
     const auto file = scratch.Write("PAGE.md", "# Page\n\n```form\nBegin Form F\nEnd\n```\n\n"
