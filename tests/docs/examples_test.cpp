@@ -134,7 +134,8 @@ void RunExamples(const std::filesystem::path& file) {
         ADD_FAILURE() << file.filename().string() << " " << fault;
     }
     for (const Example& example : page.examples) {
-        const std::string name = file.filename().string() + " example at line " + std::to_string(example.line);
+        const std::string name =
+            file.filename().string() + " example at line " + std::to_string(example.line);
         const program::Scratch scratch;
         for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES)) {
             const auto extension = entry.path().extension();
@@ -198,7 +199,8 @@ const bool registered = [] {
 TEST(ExamplePages, EveryControlPageShowsAnExample) {
     for (const std::filesystem::path& page : Pages()) {
         if (page.parent_path().filename() == "controls") {
-            EXPECT_FALSE(ReadExamples(page).examples.empty()) << page.filename().string() << " shows no example";
+            EXPECT_FALSE(ReadExamples(page).examples.empty())
+                << page.filename().string() << " shows no example";
         }
     }
 }
@@ -227,8 +229,9 @@ TEST(ExamplePages, ReadsFormsScriptsAndWhatTheyPrint) {
     EXPECT_EQ(page.examples[1].error, "-:1: no\n");
     EXPECT_TRUE(page.examples[1].failing);
     EXPECT_EQ(page.examples[2].form, "Begin Form G\nEnd\n");
-    EXPECT_EQ(page.faults, (std::vector<std::string>{"line 35: a script with no form before it under its heading",
-                                                     "line 49: a script without the output block after it"}));
+    EXPECT_EQ(page.faults,
+              (std::vector<std::string>{"line 35: a script with no form before it under its heading",
+                                        "line 49: a script without the output block after it"}));
 }
 
 } // namespace

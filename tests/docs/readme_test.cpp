@@ -22,8 +22,8 @@ std::string AsBlock(const std::string& tag, const std::string& text) {
 TEST(Readme, ShowsTheExampleFormAndScriptAsTheyAre) {
     const std::filesystem::path root = SOURCE_FOLDER;
     const std::string readme = Read(root / "README.md");
-    for (const auto& [tag, example] : {std::pair{"form", "examples/order.frm"},
-                                       std::pair{"script", "examples/order.script"}}) {
+    for (const auto& [tag, example] :
+         {std::pair{"form", "examples/order.frm"}, std::pair{"script", "examples/order.script"}}) {
         const std::string text = Read(root / example);
         ASSERT_FALSE(text.empty()) << example;
         EXPECT_NE(readme.find("\n\n" + AsBlock(tag, text) + "\n"), std::string::npos)
