@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -13,26 +14,19 @@ std::string Read(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-// The file as a block of the README: each line indented by four spaces.
-std::string AsBlock(const std::string& text) {
-    std::string block;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::size_t stop = end == std::string::npos ? text.size() : end;
-        block += "    " + text.substr(start, stop - start) + "\n";
-        start = stop + 1;
-    }
-    return block;
+// The file as a fenced block of the README, tagged as the examples there are.
+std::string AsBlock(const std::string& tag, const std::string& text) {
+    return "```" + tag + "\n" + text + (text.ends_with('\n') ? "" : "\n") + "```\n";
 }
 
 TEST(Readme, ShowsTheExampleFormAndScriptAsTheyAre) {
     const std::filesystem::path root = SOURCE_FOLDER;
     const std::string readme = Read(root / "README.md");
-    for (const char* example : {"examples/order.frm", "examples/order.script"}) {
+    for (const auto& [tag, example] :
+         {std::pair{"form", "examples/order.frm"}, std::pair{"script", "examples/order.script"}}) {
         const std::string text = Read(root / example);
         ASSERT_FALSE(text.empty()) << example;
-        EXPECT_NE(readme.find("\n\n" + AsBlock(text) + "\n"), std::string::npos)
+        EXPECT_NE(readme.find("\n\n" + AsBlock(tag, text) + "\n"), std::string::npos)
             << "README.md does not show " << example << " as it is";
     }
 }
