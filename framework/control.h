@@ -93,12 +93,21 @@ inline void FitDesignIcon(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOREDRAW);
 }
 
-// The library's icon at the window's corner.
-inline void DrawDesignIcon(HDC dc, ResourceId icon) {
+// A borderless window of a CS_PARENTDC class has DCs that reach one pixel onto its parent, which only
+// the tab means to use: every other painter that overshoots keeps to the client area with this.
+inline void ClipToClient(HDC dc, HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+}
+
+// The library's icon at the window's corner, within the window however small it is made.
+inline void DrawDesignIcon(HDC dc, HWND window, ResourceId icon) {
     const HICON loaded = LoadIcon(ModuleInstance(), MAKEINTRESOURCE(icon));
     if (!loaded) {
         return;
     }
+    ClipToClient(dc, window);
     if (GetMapMode(dc) != MM_TEXT) {
         SetMapMode(dc, MM_TEXT);
     }

@@ -2,10 +2,10 @@
 // run a program's handler that moves the record, disables the spin or destroys it.
 #include "visual/spin_engine.h"
 
+#include "framework/control.h"
 #include "framework/owners.h"
 #include "platform/gdi.h"
 #include "visual/edge_points.h"
-#include "visual/graphic_control.h"
 
 #include <span>
 

@@ -3,12 +3,17 @@
 // then saves, loads and saves again to the same bytes, and nothing is left alive or misused.
 #include "suite.h"
 
+#include "platform/desktop.h"
 #include "platform/user.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -253,6 +258,64 @@ TEST_P(Conformance, BorderStyleGivesAndTakesTheLine) {
         desktop::Settle();
         expectLine(control, !line, "set once loaded");
     }
+}
+
+// Nothing that a control paints reaches its form outside its window, placed large or small, at either
+// time. The Border3D frame is left off; the tab is the one control that means to reach its container,
+// whose page edge runs on under the gaps between tabs.
+TEST_P(Conformance, PaintsNothingOnTheFormOutsideItsWindow) {
+    Start(host::Mode::Design);
+    if (className_ == "QyTab") {
+        return;
+    }
+    NewSheet();
+    // A colour that no control paints by itself.
+    constexpr std::uint32_t kSheet = 0x123456;
+    Set(form_->Self(), "BackColor", host::Value::Colour(0x563412));
+    host::Control* control = Place(form_, className_.c_str(), "Thing", {40, 40, 200, 120});
+    ASSERT_NE(control, nullptr);
+    host::Failure failure;
+    if (host::Value border; control->Get("Border3D", &border, &failure)) {
+        Set(control, "Border3D", host::Value::Boolean(false));
+    }
+    if (Mode() == host::Mode::Run) {
+        const std::filesystem::path file = folder_ / "reach.frm";
+        ASSERT_TRUE(form_->Save(file, &failure)) << failure.Message();
+        ASSERT_NE(Open(file, host::Mode::Run), nullptr);
+        control = form_->Find("Thing");
+        ASSERT_NE(control, nullptr);
+    }
+    const auto expectClean = [&](const char* when) {
+        desktop::Settle();
+        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
+        const auto at = [&](int x, int y) {
+            return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+        };
+        RECT window;
+        GetWindowRect(control->Window(), &window);
+        MapWindowPoints(HWND{}, form_->Window(), reinterpret_cast<POINT*>(&window), 2);
+        int reached = 0;
+        for (int y = window.top - 4; y < window.bottom + 4; ++y) {
+            for (int x = window.left - 4; x < window.right + 4; ++x) {
+                const bool around =
+                    x < window.left || x >= window.right || y < window.top || y >= window.bottom;
+                if (around && x >= 0 && y >= 0 && x < frame.width && y < frame.height && at(x, y) != kSheet) {
+                    ++reached;
+                }
+            }
+        }
+        EXPECT_EQ(reached, 0) << "pixels of the form around the window, " << when;
+    };
+    expectClean("placed");
+    for (const char* property : {"Left", "Top"}) {
+        control->Set(property, host::Value::Number(60), &failure);
+    }
+    for (const char* property : {"Width", "Height"}) {
+        control->Set(property, host::Value::Number(9), &failure);
+    }
+    expectClean("made small");
+    control->Call("Refresh", {}, &failure);
+    expectClean("refreshed");
 }
 
 std::vector<Case> Cases() {
