@@ -151,6 +151,24 @@ inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     }
 }
 
+// Refresh of a control with Border3D. The frame lies on the parent, where the window's own repaint does
+// not reach: the parent paints again as far as the frame's two-pixel lines go and asks the window for
+// its frame, so that one set since shows and one cleared goes.
+inline void RefreshBorder3D(HWND window) {
+    if (!window || IsDesignTime() || !IsWindowVisible(window)) {
+        return;
+    }
+    constexpr int kReach = 2;
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const HWND parent = GetParent(window);
+    POINT corners[2] = {{rect.left - kReach, rect.top - kReach}, {rect.right + kReach, rect.bottom + kReach}};
+    ScreenToClient(parent, &corners[0]);
+    ScreenToClient(parent, &corners[1]);
+    const RECT around{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    RedrawWindow(parent, &around, RDW_INVALIDATE | RDW_ERASE);
+}
+
 // ---- Making the window again -----------------------------------------------------------------------
 
 // The record's recreating flag, set for the owner's scope: while the host makes the window again, the

@@ -260,6 +260,34 @@ TEST_P(Conformance, BorderStyleGivesAndTakesTheLine) {
     }
 }
 
+// The form's pixels, as a copy that outlives the next call into the platform.
+std::vector<std::uint32_t> Pixels(host::Form* form) {
+    const desktop::Framebuffer frame = desktop::GetFramebuffer(form->Window());
+    return {frame.pixels.begin(), frame.pixels.end()};
+}
+
+// Where two pictures of one form first differ, and in how many pixels.
+std::string Difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width) {
+    if (a.size() != b.size()) {
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    }
+    std::size_t count = 0;
+    std::size_t first = a.size();
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            first = std::min(first, i);
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    std::ostringstream text;
+    text << count << " pixels, the first at (" << first % static_cast<std::size_t>(width) << ", "
+         << first / static_cast<std::size_t>(width) << ")";
+    return text.str();
+}
+
 // Nothing that a control paints reaches its form outside its window, placed large or small, at either
 // time. The Border3D frame is left off; the tab is the one control that means to reach its container,
 // whose page edge runs on under the gaps between tabs.
@@ -316,6 +344,67 @@ TEST_P(Conformance, PaintsNothingOnTheFormOutsideItsWindow) {
     expectClean("made small");
     control->Call("Refresh", {}, &failure);
     expectClean("refreshed");
+}
+
+// A look changed on a form shows as a form loaded with the new value does: at once on the designer,
+// and after Refresh in a running program. The Border3D frame, and the standard font properties.
+TEST_P(Conformance, ShowsAChangedLookAsAFormLoadedWithIt) {
+    Start(host::Mode::Design);
+    const auto has = [&](const char* name) {
+        return std::any_of(properties_.begin(), properties_.end(),
+                           [&](const suite::Property& p) { return p.name == name; });
+    };
+    std::vector<std::pair<std::string, host::Value>> changes;
+    if (has("Border3D")) {
+        NewSheet();
+        host::Control* placed = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
+        ASSERT_NE(placed, nullptr);
+        host::Value border;
+        host::Failure failure;
+        ASSERT_TRUE(placed->Get("Border3D", &border, &failure)) << failure.Message();
+        changes.emplace_back("Border3D", host::Value::Boolean(border.number == 0));
+    }
+    if (has("FontSize")) {
+        changes.emplace_back("FontSize", host::Value::Real(14));
+    }
+    if (has("FontItalic")) {
+        changes.emplace_back("FontItalic", host::Value::Boolean(true));
+    }
+    const std::filesystem::path file = folder_ / "look.frm";
+    // A new control saved, with the change or without, and opened again.
+    const auto openPlaced = [&](const std::pair<std::string, host::Value>* change) -> host::Control* {
+        Start(host::Mode::Design);
+        NewSheet();
+        host::Control* control = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
+        if (control == nullptr) {
+            return nullptr;
+        }
+        host::Failure failure;
+        if (has("Caption")) {
+            Set(control, "Caption", host::Value::Text("Quillory"));
+        }
+        if (change != nullptr) {
+            Set(control, change->first.c_str(), change->second);
+        }
+        EXPECT_TRUE(form_->Save(file, &failure)) << failure.Message();
+        return Open(file, Mode()) == nullptr ? nullptr : form_->Find("Thing");
+    };
+    for (const auto& change : changes) {
+        ASSERT_NE(openPlaced(&change), nullptr);
+        desktop::Settle();
+        const std::vector<std::uint32_t> loaded = Pixels(form_);
+        host::Control* control = openPlaced(nullptr);
+        ASSERT_NE(control, nullptr);
+        Set(control, change.first.c_str(), change.second);
+        if (Mode() == host::Mode::Run) {
+            host::Failure failure;
+            control->Call("Refresh", {}, &failure);
+        }
+        desktop::Settle();
+        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
+        EXPECT_EQ(Difference(Pixels(form_), loaded, frame.width), "")
+            << change.first << " = " << change.second.Print();
+    }
 }
 
 std::vector<Case> Cases() {
