@@ -334,7 +334,25 @@ TEST_P(Conformance, PaintsNothingOnTheFormOutsideItsWindow) {
         }
         EXPECT_EQ(reached, 0) << "pixels of the form around the window, " << when;
     };
+    // Every look it may take, at the size it has.
+    const auto expectCleanInEveryLook = [&](const std::string& size) {
+        for (const suite::Property& property : properties_) {
+            const bool place =
+                property.standard && (property.code == STDPROP_LEFT || property.code == STDPROP_TOP ||
+                                      property.code == STDPROP_WIDTH || property.code == STDPROP_HEIGHT);
+            if (!property.Writable() || place || property.name == "Border3D") {
+                continue;
+            }
+            for (const host::Value& value : suite::Boundaries(property, Bitmap(), Icon())) {
+                control->Set(property.name, property.Array() ? std::optional<int>(0) : host::NoIndex, value,
+                             &failure);
+                control->Call("Refresh", {}, &failure);
+                expectClean((size + ", " + property.name + " = " + value.Print().substr(0, 40)).c_str());
+            }
+        }
+    };
     expectClean("placed");
+    expectCleanInEveryLook("placed");
     for (const char* property : {"Left", "Top"}) {
         control->Set(property, host::Value::Number(60), &failure);
     }
@@ -342,8 +360,7 @@ TEST_P(Conformance, PaintsNothingOnTheFormOutsideItsWindow) {
         control->Set(property, host::Value::Number(9), &failure);
     }
     expectClean("made small");
-    control->Call("Refresh", {}, &failure);
-    expectClean("refreshed");
+    expectCleanInEveryLook("small");
 }
 
 // A look changed on a form shows as a form loaded with the new value does: at once on the designer,
