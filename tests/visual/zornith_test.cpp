@@ -471,7 +471,7 @@ TEST_F(Bitmap, RefusesPicturesItCannotDrawSayingWhy) {
     };
     for (const auto& [bytes, message] : cases) {
         std::ofstream(File("picture.bmp"), std::ios::binary) << bytes;
-        Start(host::Mode::Run, {"ZORNITH"});
+        Start(host::Mode::Run, "ZORNITH");
         const std::filesystem::path file =
             File("board.frm", form_text::Form("Board", 40, 40,
                                               form_text::Control("QyBitmap", "Pic", kPlace,
