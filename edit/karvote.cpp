@@ -449,6 +449,7 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
             RedrawWithFrame(window);
+            RefreshBorder3D(window);
             return 0;
         }
         break;

@@ -93,12 +93,21 @@ inline void FitDesignIcon(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOREDRAW);
 }
 
-// The library's icon at the window's corner.
-inline void DrawDesignIcon(HDC dc, ResourceId icon) {
+// A borderless window of a CS_PARENTDC class has DCs that reach one pixel onto its parent, which only
+// the tab means to use: every other painter that overshoots keeps to the client area with this.
+inline void ClipToClient(HDC dc, HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+}
+
+// The library's icon at the window's corner, within the window however small it is made.
+inline void DrawDesignIcon(HDC dc, HWND window, ResourceId icon) {
     const HICON loaded = LoadIcon(ModuleInstance(), MAKEINTRESOURCE(icon));
     if (!loaded) {
         return;
     }
+    ClipToClient(dc, window);
     if (GetMapMode(dc) != MM_TEXT) {
         SetMapMode(dc, MM_TEXT);
     }
@@ -140,6 +149,24 @@ inline void DrawBorder3DAtRunTime(HWND window, bool border3D) {
     if (border3D && !IsDesignTime()) {
         Draw3DBorder(window);
     }
+}
+
+// Refresh of a control with Border3D. The frame lies on the parent, where the window's own repaint does
+// not reach: the parent paints again as far as the frame's two-pixel lines go and asks the window for
+// its frame, so that one set since shows and one cleared goes.
+inline void RefreshBorder3D(HWND window) {
+    if (!window || IsDesignTime() || !IsWindowVisible(window)) {
+        return;
+    }
+    constexpr int kReach = 2;
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const HWND parent = GetParent(window);
+    POINT corners[2] = {{rect.left - kReach, rect.top - kReach}, {rect.right + kReach, rect.bottom + kReach}};
+    ScreenToClient(parent, &corners[0]);
+    ScreenToClient(parent, &corners[1]);
+    const RECT around{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    RedrawWindow(parent, &around, RDW_INVALIDATE | RDW_ERASE);
 }
 
 // ---- Making the window again -----------------------------------------------------------------------

@@ -2,7 +2,10 @@
 #include "host/file.h"
 #include "host/internal.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
+#include <string>
 #include <system_error>
 
 namespace host::detail {
@@ -15,6 +18,11 @@ std::uint32_t ReadLe32(std::span<const BYTE> bytes, std::size_t at) {
 
 constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kCoreHeader = 12;
+constexpr std::uint32_t kInfoHeader = 40;
+constexpr std::uint32_t kBitfields = 3;
+constexpr std::uint32_t kJpeg = 4;
+constexpr std::uint32_t kPng = 5;
+constexpr BYTE kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // The platform draws at most 2^22 pixels a picture: at 32 bits, with an icon's mask and the headers.
 constexpr std::size_t kMostPictureBytes = (std::size_t{1} << 22) * 4 + (std::size_t{1} << 22) / 8 + 64 * 1024;
 
@@ -35,10 +43,12 @@ std::vector<BYTE> PackedDib(std::span<const BYTE> bytes) {
     if (header == kCoreHeader) {
         const unsigned bits = ReadLe16(bytes, kFileHeader + 10);
         table = bits <= 8 ? 3ULL << bits : 0;
-    } else if (header >= 40 && bytes.size() >= kFileHeader + 40) {
+    } else if (header >= kInfoHeader && bytes.size() >= kFileHeader + kInfoHeader) {
         const unsigned bits = ReadLe16(bytes, kFileHeader + 14);
         const std::uint32_t used = ReadLe32(bytes, kFileHeader + 32);
-        table = 4ULL * (used != 0 ? used : bits <= 8 ? 1U << bits : 0);
+        // A plain header's bit fields follow it, before any colours.
+        const bool fieldsAfter = header == kInfoHeader && ReadLe32(bytes, kFileHeader + 16) == kBitfields;
+        table = (fieldsAfter ? 12 : 0) + 4ULL * (used != 0 ? used : bits <= 8 ? 1U << bits : 0);
     } else {
         return {};
     }
@@ -52,6 +62,24 @@ std::vector<BYTE> PackedDib(std::span<const BYTE> bytes) {
     std::vector<BYTE> packed(bytes.begin() + kFileHeader, bytes.begin() + static_cast<std::ptrdiff_t>(start));
     packed.insert(packed.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
     return packed;
+}
+
+// A well-made picture of a kind the platform does not draw: a bitmap or an icon that holds a JPEG or
+// PNG image. Named, so that it is not taken for a broken file.
+std::string KindNotRead(std::span<const BYTE> bytes, bool icon) {
+    if (icon) {
+        return bytes.size() >= sizeof kPngSignature &&
+                       std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin())
+                   ? "an icon whose image is a PNG, which is not read"
+                   : "";
+    }
+    if (bytes.size() < kFileHeader + kInfoHeader || ReadLe32(bytes, kFileHeader) < kInfoHeader) {
+        return "";
+    }
+    const std::uint32_t compression = ReadLe32(bytes, kFileHeader + 16);
+    return compression == kJpeg || compression == kPng
+               ? "a bitmap that holds a JPEG or PNG image, which is not read"
+               : "";
 }
 
 } // namespace
@@ -82,7 +110,8 @@ HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std
         const std::vector<BYTE> packed = PackedDib(bytes);
         pic.bitmap = packed.empty() ? HBITMAP{} : CreateBitmapFromDib(packed);
         if (!pic.bitmap) {
-            return fail("a malformed bitmap");
+            const std::string kind = KindNotRead(bytes, false);
+            return fail(kind.empty() ? "a malformed bitmap" : kind);
         }
     } else if (bytes.size() >= 6 + 16 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 1 && bytes[3] == 0 &&
                (bytes[4] | bytes[5] << 8) > 0) {
@@ -94,7 +123,8 @@ HPIC LoadPicture(Host::State* host, const std::filesystem::path& file, const std
         pic.picType = PICTYPE_ICON;
         pic.icon = CreateIconFromDib(bytes.subspan(offset, size));
         if (!pic.icon) {
-            return fail("a malformed icon");
+            const std::string kind = KindNotRead(bytes.subspan(offset, size), true);
+            return fail(kind.empty() ? "a malformed icon" : kind);
         }
     } else {
         return fail("not a bitmap or an icon");

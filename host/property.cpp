@@ -233,6 +233,7 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         }
         control->fontName = text;
         ApplyFont(control);
+        Tell(control, position, raw);
         return true;
     case STDPROP_FONTBOLD:
     case STDPROP_FONTITALIC:
@@ -240,6 +241,7 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
     case STDPROP_FONTUNDER:
         FontStyle(control, code) = raw != 0;
         ApplyFont(control);
+        Tell(control, position, raw);
         return true;
     case STDPROP_FONTSIZE: {
         const float size = BitsFloat(raw);
@@ -248,6 +250,7 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         }
         control->fontSize = FloatValue(size);
         ApplyFont(control);
+        Tell(control, position, raw);
         return true;
     }
     case STDPROP_TABINDEX: {

@@ -433,6 +433,7 @@ LRESULT ItemMethod(HCTL control, HWND window, const ItemMessages& messages, WPAR
         return RemoveItem(window, messages, arguments);
     case METH_REFRESH:
         InvalidateRect(window, nullptr, true);
+        RefreshBorder3D(window);
         return 0;
     default:
         return VBDefControlProc(control, window, VBM_METHOD, method, arguments);

@@ -48,7 +48,7 @@ constexpr ResourceId kAccessorIcon = 3;
 inline LRESULT PaintAccessorIcon(HWND window) {
     const PaintDC paint(window);
     if (IsDesignTime()) {
-        DrawDesignIcon(paint.get(), kAccessorIcon);
+        DrawDesignIcon(paint.get(), window, kAccessorIcon);
     }
     return 0;
 }

@@ -135,13 +135,15 @@ void OnLoaded(HCTL control, HWND window) {
 LRESULT OnPaint(HCTL control, HWND window) {
     const PaintDC paint(window);
     if (IsDesignTime()) {
-        DrawDesignIcon(paint.get(), kDesignIcon);
+        DrawDesignIcon(paint.get(), window, kDesignIcon);
         return 0;
     }
     SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     RECT parent;
     GetWindowRect(GetParent(window), &parent);
+    // As large as the parent, which covers the window wherever it is; the form around it is not ours.
     const RECT cover{0, 0, parent.right, parent.bottom};
+    ClipToClient(paint.get(), window);
     if (const HBRUSH brush = Deref<DropTargetData>(control)->backBrush) {
         FillRect(paint.get(), &cover, brush);
     }

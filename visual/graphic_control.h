@@ -1,5 +1,5 @@
-// What the gauge, animation, bitmap, line and 3D look decorator share: their window style, the Click
-// and DblClick of their own, and the clip that keeps what their painters overshoot off the form.
+// What the gauge, animation, bitmap, line and 3D look decorator share: their window style and the Click
+// and DblClick of their own.
 #pragma once
 
 #include "abi/vbapi.h"
@@ -17,12 +17,4 @@ enum GraphicEvent : WORD { kEventClick = 0, kEventDblClick = 1 };
 // WM_LBUTTONDOWN raises Click and WM_LBUTTONDBLCLK DblClick; both go on to the host afterwards.
 inline void FireClickEvent(HCTL control, UINT message) {
     VBFireEvent(control, message == WM_LBUTTONDBLCLK ? kEventDblClick : kEventClick, nullptr);
-}
-
-// Their DCs reach onto the form (CS_PARENTDC), and their painters overshoot the client on purpose:
-// only the client may show what they draw.
-inline void ClipToClient(HDC dc, HWND window) {
-    RECT client;
-    GetClientRect(window, &client);
-    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
 }

@@ -316,6 +316,7 @@ QUILLORY_EXPORT LRESULT JAUGECTLPROC(HCTL control, HWND window, UINT message, WP
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
             InvalidateRect(window, nullptr, false);
+            RefreshBorder3D(window);
             return 0;
         }
         break;

@@ -361,6 +361,10 @@ bool OnDrawItem(HCTL control, HWND window, const DRAWITEMSTRUCT* item) {
     switch (action) {
     case ODA_DRAWENTIRE:
         TabDrawItem(look, window, *item);
+        // Painted again while held down, as when the form repaints beside it: still held.
+        if ((item->itemState & ODS_SELECTED) != 0) {
+            TabDrawPressed(look, window, *item);
+        }
         break;
     case ODA_SELECT:
         TabDrawPressed(look, window, *item);

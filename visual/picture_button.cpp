@@ -270,13 +270,16 @@ void DrawDown(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& 
 }
 
 // Steps of a whole drawing after the background: the state picture in its frame, or the disabled
-// fill, and the latched look over them.
+// fill, and the pressed look over them while the button is held down or latched. Held, it is the
+// pressed picture that sizes a borderless window, as in the pressed drawing, so that the repaint which
+// that drawing's resizing brings keeps the pressed picture.
 void DrawStateAndLatch(const PictureButtonLook& look, HWND window, const DRAWITEMSTRUCT& item,
                        const Palette& palette) {
     const RECT& r = item.rcItem;
     const Frame frame = HasFocus(window) ? kFocus : kNormal;
+    const bool held = (item.itemState & ODS_SELECTED) != 0;
     const bool drawn = DrawPicture(item.hDC, window, r, look, StatePicture(look, window), palette,
-                                   {.frame = frame, .mayResize = true});
+                                   {.frame = frame, .mayResize = !held});
     if (!drawn && !IsWindowEnabled(window)) {
         if (look.showBorder) {
             DrawFilledRect(item.hDC, r.left + kInset, r.top + kInset, (r.right - r.left) - 2 * kInset,
@@ -286,8 +289,8 @@ void DrawStateAndLatch(const PictureButtonLook& look, HWND window, const DRAWITE
                            palette.dark);
         }
     }
-    if (look.latched) {
-        DrawDown(look, window, item, true);
+    if (held || look.latched) {
+        DrawDown(look, window, item, !held);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "framework/control.h"
 #include "framework/owners.h"
 #include "visual/fill_background.h"
-#include "visual/graphic_control.h"
 
 namespace {
 

@@ -280,7 +280,7 @@ void PaintFrames(HCTL control, HWND window) {
 LRESULT OnPaint(HCTL control, HWND window) {
     const PaintDC paint(window);
     if (IsDesignTime()) {
-        DrawDesignIcon(paint.get(), kDesignIcon);
+        DrawDesignIcon(paint.get(), window, kDesignIcon);
     } else {
         PaintFrames(control, window);
     }

@@ -2,10 +2,10 @@
 // run a program's handler that moves the record, disables the spin or destroys it.
 #include "visual/spin_engine.h"
 
+#include "framework/control.h"
 #include "framework/owners.h"
 #include "platform/gdi.h"
 #include "visual/edge_points.h"
-#include "visual/graphic_control.h"
 
 #include <span>
 
@@ -282,9 +282,11 @@ void OnTimer(const SpinSite& site, HWND window, UINT id) {
     }
 }
 
+// The press ends as a release ends it, the outside bit with it: kept, it would make the next press
+// look raised and never repeat.
 void OnCancelMode(const SpinSite& site, HWND window) {
     SpinEngine* engine = site.Engine();
-    engine->state = static_cast<WORD>(engine->state & ~kSpinPressed);
+    engine->state = static_cast<WORD>(engine->state & ~(kSpinPressed | kSpinOutside));
     KillTimer(window, SPIN_TIMER_DELAY);
     KillTimer(window, SPIN_TIMER_REPEAT);
     ReleaseCapture();

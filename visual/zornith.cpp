@@ -108,6 +108,7 @@ QUILLORY_EXPORT LRESULT ANIMCTLPROC(HCTL control, HWND window, UINT message, WPA
     case VBM_METHOD:
         if (wParam == METH_REFRESH) {
             InvalidateRect(window, nullptr, false);
+            RefreshBorder3D(window);
             return 0;
         }
         break;

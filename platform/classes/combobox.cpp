@@ -180,6 +180,8 @@ void Paint(HWND window, ComboBox& combo) {
         old = SelectObject(dc, combo.font);
     }
     RECT client = Client(window);
+    // The class's DC reaches its parent, and the button overshoots a combo narrower than it.
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
     FrameRect(dc, &client, SysColorBrushRef(COLOR_WINDOWFRAME));
     RECT field{kFrame, kFrame, ButtonRect(window).left, client.bottom - kFrame};
     HBRUSH brush{static_cast<WORD>(

@@ -229,6 +229,8 @@ void Paint(Edit& edit) {
     const HFONT old = SelectObject(dc, font);
     RECT client;
     GetClientRect(edit.window, &client);
+    // The class's DC reaches its parent, and the selection's band a field lower than its line.
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
     FillRect(dc, &client, PrepareColors(edit, dc));
 
     const Layout layout = LayoutOf(edit, dc);

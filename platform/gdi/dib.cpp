@@ -1,6 +1,8 @@
 #include "platform/gdi/dib.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -13,6 +15,9 @@ constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitfields = 3;
+// Where a later header's bit fields end; a plain header has them right after it, at the same place.
+constexpr std::uint32_t kFieldsEnd = kInfoHeader + 12;
 
 class Reader {
 public:
@@ -58,13 +63,41 @@ private:
     bool ok_ = true;
 };
 
+// Where red, green and blue lie in a pixel of 16 or 32 bits.
+using Masks = std::array<std::uint32_t, 3>;
+
 struct Header {
     int width = 0;
     int height = 0; // of the colour image; negative: rows from the top
     int bits = 0;
     std::uint32_t compression = kRgb;
     std::vector<Pixel> palette;
+    Masks masks{};
 };
+
+// The plain layouts: 5-5-5 in 16 bits, a byte each in 32.
+Masks PlainMasks(int bits) {
+    return bits == 16 ? Masks{0x7C00, 0x03E0, 0x001F} : Masks{0xFF0000, 0x00FF00, 0x0000FF};
+}
+
+// Each mask one run of bits within the pixel.
+bool MasksFit(const Masks& masks, int bits) {
+    const std::uint64_t pixel = (std::uint64_t{1} << bits) - 1;
+    return std::all_of(masks.begin(), masks.end(), [&](std::uint32_t mask) {
+        if (mask == 0 || mask > pixel) {
+            return false;
+        }
+        const std::uint32_t run = mask >> std::countr_zero(mask);
+        return (run & (run + 1)) == 0;
+    });
+}
+
+// A channel of the pixel, widened to eight bits.
+unsigned Channel(std::uint32_t pixel, std::uint32_t mask) {
+    const int shift = std::countr_zero(mask);
+    const std::uint64_t most = mask >> shift;
+    return static_cast<unsigned>((((pixel & mask) >> shift) * std::uint64_t{255} + most / 2) / most);
+}
 
 std::optional<Header> ReadHeader(Reader& reader, bool icon) {
     Header header;
@@ -86,7 +119,15 @@ std::optional<Header> ReadHeader(Reader& reader, bool icon) {
         header.compression = reader.U32();
         reader.Skip(12); // image size and resolution
         colors = reader.U32();
-        reader.Skip(4 + (size - kInfoHeader));
+        reader.Skip(4);
+        if (header.compression == kBitfields) {
+            for (std::uint32_t& mask : header.masks) {
+                mask = reader.U32();
+            }
+            reader.Skip(std::max(size, kFieldsEnd) - kFieldsEnd);
+        } else {
+            reader.Skip(size - kInfoHeader);
+        }
     } else {
         return std::nullopt;
     }
@@ -107,8 +148,14 @@ std::optional<Header> ReadHeader(Reader& reader, bool icon) {
     }
     switch (header.compression) {
     case kRgb:
-        if (header.bits != 1 && header.bits != 4 && header.bits != 8 && header.bits != 24 &&
-            header.bits != 32) {
+        if (header.bits != 1 && header.bits != 4 && header.bits != 8 && header.bits != 16 &&
+            header.bits != 24 && header.bits != 32) {
+            return std::nullopt;
+        }
+        header.masks = PlainMasks(header.bits);
+        break;
+    case kBitfields:
+        if ((header.bits != 16 && header.bits != 32) || !MasksFit(header.masks, header.bits)) {
             return std::nullopt;
         }
         break;
@@ -171,10 +218,21 @@ bool ReadRows(Reader& reader, const Header& header, Image& image) {
             case 8:
                 out[x] = FromPalette(header, bits[x]);
                 break;
-            default: {
-                const BYTE* p =
-                    bits + static_cast<std::size_t>(x) * static_cast<std::size_t>(header.bits / 8);
+            case 24: {
+                const BYTE* p = bits + static_cast<std::size_t>(x) * 3;
                 out[x] = Pixel{p[2]} << 16 | Pixel{p[1]} << 8 | p[0];
+                break;
+            }
+            default: {
+                const std::size_t size = static_cast<std::size_t>(header.bits / 8);
+                const BYTE* p = bits + static_cast<std::size_t>(x) * size;
+                std::uint32_t pixel = 0;
+                for (std::size_t i = 0; i < size; ++i) {
+                    pixel |= std::uint32_t{p[i]} << (8 * i);
+                }
+                const auto [red, green, blue] = header.masks;
+                out[x] = Pixel{Channel(pixel, red)} << 16 | Pixel{Channel(pixel, green)} << 8 |
+                         Channel(pixel, blue);
             }
             }
         }
@@ -255,8 +313,8 @@ std::optional<DibImage> DecodeDib(std::span<const BYTE> packed, bool icon) {
     const int height = std::abs(header->height);
     DibImage dib;
     dib.color = Image::Blank(header->width, height, false, FromPalette(*header, 0));
-    const bool read = header->compression == kRgb ? ReadRows(reader, *header, dib.color)
-                                                  : ReadRuns(reader, *header, dib.color);
+    const bool runs = header->compression == kRle8 || header->compression == kRle4;
+    const bool read = runs ? ReadRuns(reader, *header, dib.color) : ReadRows(reader, *header, dib.color);
     if (!read) {
         return std::nullopt;
     }

@@ -3,12 +3,17 @@
 // then saves, loads and saves again to the same bytes, and nothing is left alive or misused.
 #include "suite.h"
 
+#include "platform/desktop.h"
 #include "platform/user.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,6 +257,170 @@ TEST_P(Conformance, BorderStyleGivesAndTakesTheLine) {
             << failure.Message();
         desktop::Settle();
         expectLine(control, !line, "set once loaded");
+    }
+}
+
+// The form's pixels, as a copy that outlives the next call into the platform.
+std::vector<std::uint32_t> Pixels(host::Form* form) {
+    const desktop::Framebuffer frame = desktop::GetFramebuffer(form->Window());
+    return {frame.pixels.begin(), frame.pixels.end()};
+}
+
+// Where two pictures of one form first differ, and in how many pixels.
+std::string Difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width) {
+    if (a.size() != b.size()) {
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    }
+    std::size_t count = 0;
+    std::size_t first = a.size();
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            first = std::min(first, i);
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    std::ostringstream text;
+    text << count << " pixels, the first at (" << first % static_cast<std::size_t>(width) << ", "
+         << first / static_cast<std::size_t>(width) << ")";
+    return text.str();
+}
+
+// Nothing that a control paints reaches its form outside its window, placed large or small, at either
+// time. The Border3D frame is left off; the tab is the one control that means to reach its container,
+// whose page edge runs on under the gaps between tabs.
+TEST_P(Conformance, PaintsNothingOnTheFormOutsideItsWindow) {
+    Start(host::Mode::Design);
+    if (className_ == "QyTab") {
+        return;
+    }
+    NewSheet();
+    // A colour that no control paints by itself.
+    constexpr std::uint32_t kSheet = 0x123456;
+    Set(form_->Self(), "BackColor", host::Value::Colour(0x563412));
+    host::Control* control = Place(form_, className_.c_str(), "Thing", {40, 40, 200, 120});
+    ASSERT_NE(control, nullptr);
+    host::Failure failure;
+    if (host::Value border; control->Get("Border3D", &border, &failure)) {
+        Set(control, "Border3D", host::Value::Boolean(false));
+    }
+    if (Mode() == host::Mode::Run) {
+        const std::filesystem::path file = folder_ / "reach.frm";
+        ASSERT_TRUE(form_->Save(file, &failure)) << failure.Message();
+        ASSERT_NE(Open(file, host::Mode::Run), nullptr);
+        control = form_->Find("Thing");
+        ASSERT_NE(control, nullptr);
+    }
+    const auto expectClean = [&](const char* when) {
+        desktop::Settle();
+        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
+        const auto at = [&](int x, int y) {
+            return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+        };
+        RECT window;
+        GetWindowRect(control->Window(), &window);
+        MapWindowPoints(HWND{}, form_->Window(), reinterpret_cast<POINT*>(&window), 2);
+        int reached = 0;
+        for (int y = window.top - 4; y < window.bottom + 4; ++y) {
+            for (int x = window.left - 4; x < window.right + 4; ++x) {
+                const bool around =
+                    x < window.left || x >= window.right || y < window.top || y >= window.bottom;
+                if (around && x >= 0 && y >= 0 && x < frame.width && y < frame.height && at(x, y) != kSheet) {
+                    ++reached;
+                }
+            }
+        }
+        EXPECT_EQ(reached, 0) << "pixels of the form around the window, " << when;
+    };
+    // Every look it may take, at the size it has.
+    const auto expectCleanInEveryLook = [&](const std::string& size) {
+        for (const suite::Property& property : properties_) {
+            const bool place =
+                property.standard && (property.code == STDPROP_LEFT || property.code == STDPROP_TOP ||
+                                      property.code == STDPROP_WIDTH || property.code == STDPROP_HEIGHT);
+            if (!property.Writable() || place || property.name == "Border3D") {
+                continue;
+            }
+            for (const host::Value& value : suite::Boundaries(property, Bitmap(), Icon())) {
+                control->Set(property.name, property.Array() ? std::optional<int>(0) : host::NoIndex, value,
+                             &failure);
+                control->Call("Refresh", {}, &failure);
+                expectClean((size + ", " + property.name + " = " + value.Print().substr(0, 40)).c_str());
+            }
+        }
+    };
+    expectClean("placed");
+    expectCleanInEveryLook("placed");
+    for (const char* property : {"Left", "Top"}) {
+        control->Set(property, host::Value::Number(60), &failure);
+    }
+    for (const char* property : {"Width", "Height"}) {
+        control->Set(property, host::Value::Number(9), &failure);
+    }
+    expectClean("made small");
+    expectCleanInEveryLook("small");
+}
+
+// A look changed on a form shows as a form loaded with the new value does: at once on the designer,
+// and after Refresh in a running program. The Border3D frame, and the standard font properties.
+TEST_P(Conformance, ShowsAChangedLookAsAFormLoadedWithIt) {
+    Start(host::Mode::Design);
+    const auto has = [&](const char* name) {
+        return std::any_of(properties_.begin(), properties_.end(),
+                           [&](const suite::Property& p) { return p.name == name; });
+    };
+    std::vector<std::pair<std::string, host::Value>> changes;
+    if (has("Border3D")) {
+        NewSheet();
+        host::Control* placed = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
+        ASSERT_NE(placed, nullptr);
+        host::Value border;
+        host::Failure failure;
+        ASSERT_TRUE(placed->Get("Border3D", &border, &failure)) << failure.Message();
+        changes.emplace_back("Border3D", host::Value::Boolean(border.number == 0));
+    }
+    if (has("FontSize")) {
+        changes.emplace_back("FontSize", host::Value::Real(14));
+    }
+    if (has("FontItalic")) {
+        changes.emplace_back("FontItalic", host::Value::Boolean(true));
+    }
+    const std::filesystem::path file = folder_ / "look.frm";
+    // A new control saved, with the change or without, and opened again.
+    const auto openPlaced = [&](const std::pair<std::string, host::Value>* change) -> host::Control* {
+        Start(host::Mode::Design);
+        NewSheet();
+        host::Control* control = Place(form_, className_.c_str(), "Thing", {10, 10, 170, 90});
+        if (control == nullptr) {
+            return nullptr;
+        }
+        host::Failure failure;
+        if (has("Caption")) {
+            Set(control, "Caption", host::Value::Text("Quillory"));
+        }
+        if (change != nullptr) {
+            Set(control, change->first.c_str(), change->second);
+        }
+        EXPECT_TRUE(form_->Save(file, &failure)) << failure.Message();
+        return Open(file, Mode()) == nullptr ? nullptr : form_->Find("Thing");
+    };
+    for (const auto& change : changes) {
+        ASSERT_NE(openPlaced(&change), nullptr);
+        desktop::Settle();
+        const std::vector<std::uint32_t> loaded = Pixels(form_);
+        host::Control* control = openPlaced(nullptr);
+        ASSERT_NE(control, nullptr);
+        Set(control, change.first.c_str(), change.second);
+        if (Mode() == host::Mode::Run) {
+            host::Failure failure;
+            control->Call("Refresh", {}, &failure);
+        }
+        desktop::Settle();
+        const desktop::Framebuffer frame = desktop::GetFramebuffer(form_->Window());
+        EXPECT_EQ(Difference(Pixels(form_), loaded, frame.width), "")
+            << change.first << " = " << change.second.Print();
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F(GdiDibs, RefusesMalformedAndHostileInput) {
         {"no height", with([](Dib& d) { d.height = 0; })},
         {"the most negative height",
          with([](Dib& d) { d.height = std::numeric_limits<std::int32_t>::min(); })},
-        {"sixteen bits", with([](Dib& d) { d.bits = 16; })},
+        {"two bits", with([](Dib& d) { d.bits = 2; })},
+        {"bit fields on eight bits", with([](Dib& d) { d.compression = 3; })},
         {"a huge picture", with([](Dib& d) { d.width = d.height = 1 << 15; })},
         {"more colours than the depth holds", with([](Dib& d) {
              d.bits = 1;

@@ -318,6 +318,21 @@ TEST_F(Label, AutosizesToItsTextWhenItPaints) {
     }
 }
 
+// A new font is a change like any other: an autosized label takes the new text's size at once.
+TEST_F(Label, AnAutosizedLabelFitsANewFontAtOnce) {
+    for (host::Mode mode : {host::Mode::Run, host::Mode::Design}) {
+        host::Control* label = OpenLabel("      Caption = \"Hello\"\n      Autosizing = True\n", mode);
+        ASSERT_NE(label, nullptr);
+        const SIZE before = Extent(label, "Hello");
+        Set(label, "FontSize", host::Value::Real(14));
+        const SIZE after = Extent(label, "Hello");
+        EXPECT_GT(after.cy, before.cy);
+        EXPECT_EQ(Get(label, "Width").number, after.cx + 13);
+        EXPECT_EQ(Get(label, "Height").number, after.cy + 6);
+        Finish();
+    }
+}
+
 TEST_F(Label, AutosizingAtDesignTimeTakesTheFocusOnlyWhenItResizes) {
     host::Control* label = Place();
     ASSERT_NE(label, nullptr);

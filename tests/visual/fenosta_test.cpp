@@ -585,6 +585,46 @@ TEST_F(PictureButton, ALatchedBorderlessButtonSettles) {
     EXPECT_EQ(Screen(button)[0].substr(0, 41), std::string(40, 'g') + "b");
 }
 
+// Held down, it shows the pressed picture whatever repaints it meanwhile: a borderless one keeps the
+// pressed picture's size until it is let up.
+TEST_F(PictureButton, ShowsThePressedPictureWhileHeld) {
+    WriteBitmap("wide.bmp", 50, 30, [](int, int) { return kBlue; });
+    WriteBitmap("small.bmp", 40, 20, [](int, int) { return kGreen; });
+    host::Control* button =
+        OpenButton(host::Mode::Run, "      ShowBorder = False\n      PictureUp = \"wide.bmp\"\n"
+                                    "      PictureFocus = \"wide.bmp\"\n      PictureDown = \"small.bmp\"\n");
+    ASSERT_NE(button, nullptr);
+    const auto client = [&] {
+        RECT rect;
+        GetClientRect(button->Window(), &rect);
+        return rect;
+    };
+    Mouse(button, {5, 5}, desktop::MouseAction::Down);
+    EXPECT_FALSE(desktop::Settle());
+    EXPECT_EQ(client(), (RECT{0, 0, 40, 20}));
+    EXPECT_EQ(Joined(Screen(button)), Joined(std::vector<std::string>(20, std::string(40, 'g'))));
+    InvalidateRect(button->Window(), nullptr, false);
+    desktop::Settle();
+    EXPECT_EQ(client(), (RECT{0, 0, 40, 20}));
+    EXPECT_EQ(Screen(button)[10], std::string(40, 'g'));
+    Mouse(button, {5, 5}, desktop::MouseAction::Up);
+    EXPECT_EQ(client(), (RECT{0, 0, 50, 30}));
+    EXPECT_EQ(Screen(button)[10], std::string(50, 'b'));
+    Finish();
+
+    // With its frame, a repaint while held keeps the pressed frame and picture.
+    button = OpenButton(host::Mode::Run);
+    ASSERT_NE(button, nullptr);
+    Mouse(button, {8, 7}, desktop::MouseAction::Down);
+    const std::vector<std::string> pressed = Screen(button);
+    EXPECT_EQ(pressed[6].substr(7, 2), "gg");
+    InvalidateRect(button->Window(), nullptr, false);
+    desktop::Settle();
+    EXPECT_EQ(Joined(Screen(button)), Joined(pressed));
+    Mouse(button, {8, 7}, desktop::MouseAction::Up);
+    EXPECT_EQ(Screen(button)[6].substr(7, 2), "bb");
+}
+
 TEST_F(PictureButton, SurvivesAClickHandlerThatUnloadsOrDisablesIt) {
     for (const bool unload : {false, true}) {
         host::Form* form = Open(host::Mode::Run, Button());

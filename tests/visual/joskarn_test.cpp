@@ -184,6 +184,7 @@ TEST_F(Note, WithoutACaptionAnswersTheEmptyText) {
     EXPECT_EQ(SendMessage(note->Window(), WM_GETTEXTLENGTH, 0, 0), 0);
 }
 
+// WM_SETFONT alone, as a window sends it; a font property set through the host is a property change too.
 TEST_F(Note, AFontChangeWaitsForTheNextPropertyToRepaint) {
     host::Form* form = OpenBoard(host::Mode::Design);
     host::Control* note = form->Find("Note1");

@@ -616,7 +616,12 @@ TEST_F(Tab, HoldingATabDownFlashesItsCaptionPlain) {
     const POINT inside{two.left + 30, two.top + 10};
     desktop::Mouse(form->Window(), inside, desktop::MouseAction::Down);
     desktop::Settle();
-    EXPECT_GT(count('y'), 0);
+    const int held = count('y');
+    EXPECT_GT(held, 0);
+    // Painted again while held, it is still held.
+    InvalidateRect(form->Find("Two")->Window(), nullptr, true);
+    desktop::Settle();
+    EXPECT_EQ(count('y'), held);
     // Off the tab it is released, and the box goes; back on, it is held down again.
     desktop::Mouse(form->Window(), {two.left + 30, two.top + 60}, desktop::MouseAction::Move);
     desktop::Settle();

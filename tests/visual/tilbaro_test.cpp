@@ -637,6 +637,29 @@ TEST_F(Spin, DocksOnTheControlBeforeItAtDesignTime) {
 }
 
 // On the press itself or on the repeat.
+// Hidden or disabled while the pointer was off the held arrow, the spin forgets that too: the next
+// press is drawn pressed and repeats as any press does.
+TEST_F(Spin, APressAfterACancelIsAnyPress) {
+    for (const char* cancel : {"Visible", "Enabled"}) {
+        host::Control* spin = OpenSpin();
+        ASSERT_NE(spin, nullptr);
+        Mouse(spin, kUpper, desktop::MouseAction::Down);
+        Mouse(spin, {8, 16}, desktop::MouseAction::Move); // off the upper arrow
+        Set(spin, cancel, host::Value::Boolean(false));
+        Set(spin, cancel, host::Value::Boolean(true));
+        Mouse(spin, kUpper, desktop::MouseAction::Up);
+        const double before = Value(spin);
+
+        Mouse(spin, kUpper, desktop::MouseAction::Down);
+        EXPECT_EQ(Value(spin), before + 1) << cancel;
+        EXPECT_EQ(Screen(spin)[1], "kddddddddddddddk") << cancel;
+        desktop::AdvanceClock(450);
+        EXPECT_EQ(Value(spin), before + 3) << cancel;
+        Mouse(spin, kUpper, desktop::MouseAction::Up);
+        Finish();
+    }
+}
+
 TEST_F(Spin, LeavesNoTimerOrCaptureBehindAHandlerThatStopsIt) {
     for (const int at : {1, 2}) {
         for (const std::string what : {"disable", "hide", "unload"}) {

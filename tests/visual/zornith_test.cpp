@@ -2,7 +2,11 @@
 // opaque and transparent, icons, the background, its events and the Border3D frame.
 #include "graphic_fixture.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -365,10 +369,119 @@ std::string PalettedBitmap(const Rows& rows, std::size_t gap, std::optional<std:
     return bytes;
 }
 
+// A bitmap of 16 or 32 bits a pixel, each pixel's channels where the masks say; the masks of bit fields
+// follow a plain header or lie inside a later one.
+struct PackedPixels {
+    int bits;
+    std::uint32_t compression; // 0 plain, 3 bit fields
+    std::uint32_t headerSize;
+    std::uint32_t masks[3];
+};
+
+std::string MaskedBitmap(const Rows& rows, const PackedPixels& kind) {
+    const auto put = [](std::string& bytes, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+        }
+    };
+    const auto channel = [](std::uint32_t value, std::uint32_t mask) -> std::uint32_t {
+        if (mask == 0) {
+            return 0;
+        }
+        const int shift = std::countr_zero(mask);
+        return value * (mask >> shift) / 0xFF << shift;
+    };
+    const bool fieldsAfter = kind.compression == 3 && kind.headerSize == 40;
+    const auto width = static_cast<std::uint32_t>(rows[0].size());
+    const auto height = static_cast<std::uint32_t>(rows.size());
+    const std::uint32_t stride = (width * static_cast<std::uint32_t>(kind.bits) / 8 + 3) / 4 * 4;
+    const std::uint32_t pixelsAt = 14 + kind.headerSize + (fieldsAfter ? 12 : 0);
+    std::string bytes = "BM";
+    put(bytes, pixelsAt + stride * height, 4);
+    put(bytes, 0, 4);
+    put(bytes, pixelsAt, 4);
+    put(bytes, kind.headerSize, 4);
+    put(bytes, width, 4);
+    put(bytes, height, 4);
+    put(bytes, 1, 2);
+    put(bytes, static_cast<std::uint32_t>(kind.bits), 2);
+    put(bytes, kind.compression, 4);
+    bytes.append(20, '\0'); // sizes and colour counts
+    if (kind.compression == 3) {
+        for (const std::uint32_t mask : kind.masks) {
+            put(bytes, mask, 4);
+        }
+    }
+    bytes.append(14 + kind.headerSize + (fieldsAfter ? 12 : 0) - bytes.size(), '\0');
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        std::string line;
+        for (const char letter : *row) {
+            const std::uint32_t rgb = pictures::FromColorref(graphic_test::StandardPalette().at(letter));
+            put(line,
+                channel(rgb >> 16 & 0xFF, kind.masks[0]) | channel(rgb >> 8 & 0xFF, kind.masks[1]) |
+                    channel(rgb & 0xFF, kind.masks[2]),
+                kind.bits / 8);
+        }
+        line.resize(stride, '\0');
+        bytes += line;
+    }
+    return bytes;
+}
+
 } // namespace
 
-// The pixels start where the file header says, past any gap after the colour table; a header that
-// says 0 has them right after the table, as files written so have always been read.
+TEST_F(Bitmap, DrawsBitmapsOfSixteenAndThirtyTwoBitsByTheirMasks) {
+    const struct {
+        const char* name;
+        PackedPixels kind;
+    } cases[] = {
+        {"16 bits, 5-5-5", {16, 0, 40, {0x7C00, 0x03E0, 0x001F}}},
+        {"16 bits, fields 5-6-5", {16, 3, 40, {0xF800, 0x07E0, 0x001F}}},
+        {"16 bits, fields 5-6-5 in a later header", {16, 3, 108, {0xF800, 0x07E0, 0x001F}}},
+        {"32 bits", {32, 0, 40, {0xFF0000, 0x00FF00, 0x0000FF}}},
+        {"32 bits, fields the other way round", {32, 3, 40, {0x000000FF, 0x0000FF00, 0x00FF0000}}},
+        {"32 bits, fields in a later header", {32, 3, 124, {0xFF000000, 0x00FF0000, 0x0000FF00}}},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(File("packed.bmp"), std::ios::binary) << MaskedBitmap(kSmall, c.kind);
+        host::Form* form = OpenForm(host::Mode::Run, "ZORNITH", "QyBitmap", kPlace,
+                                    {"Picture = \"packed.bmp\"", "BackColor = 1", "DisplayMode = 1",
+                                     "XMargin = 0", "YMargin = 0", "PictureWidth = 4", "PictureHeight = 3"});
+        ASSERT_NE(form, nullptr) << c.name;
+        EXPECT_EQ(Client(form), (Rows{"rrggwwwwww", "rmmgwwwwww", "BBBBwwwwww", "wwwwwwwwww", "wwwwwwwwww",
+                                      "wwwwwwwwww", "wwwwwwwwww", "wwwwwwwwww"}))
+            << c.name << Show(Client(form));
+        Finish();
+    }
+}
+
+// Bit fields that are no run of bits, or that reach past the pixel, describe no colours; a JPEG or PNG
+// inside a bitmap or an icon is well made, but not read, and said so.
+TEST_F(Bitmap, RefusesPicturesItCannotDrawSayingWhy) {
+    std::string jpeg = MaskedBitmap(kSmall, {32, 0, 40, {0xFF0000, 0x00FF00, 0x0000FF}});
+    jpeg[14 + 16] = 4; // the compression: a JPEG image
+    std::string pngIcon = pictures::Icon(4, 4, [](int, int) { return 0u; });
+    pngIcon.replace(6 + 16, 8, "\x89PNG\r\n\x1A\n"); // the image, past the directory
+    const std::pair<std::string, std::string> cases[] = {
+        {MaskedBitmap(kSmall, {16, 3, 40, {0xF000, 0x0F00, 0x00F5}}), "a malformed bitmap"},
+        {MaskedBitmap(kSmall, {16, 3, 40, {0x1F0000, 0x07E0, 0x001F}}), "a malformed bitmap"},
+        {MaskedBitmap(kSmall, {16, 3, 40, {0, 0x07E0, 0x001F}}), "a malformed bitmap"},
+        {jpeg, "a bitmap that holds a JPEG or PNG image, which is not read"},
+        {pngIcon, "an icon whose image is a PNG, which is not read"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        std::ofstream(File("picture.bmp"), std::ios::binary) << bytes;
+        Start(host::Mode::Run, "ZORNITH");
+        const std::filesystem::path file =
+            File("board.frm", form_text::Form("Board", 40, 40,
+                                              form_text::Control("QyBitmap", "Pic", kPlace,
+                                                                 "      Picture = \"picture.bmp\"\n")));
+        host::Failure failure;
+        EXPECT_EQ(host_->OpenForm(file, &failure), nullptr) << message;
+        EXPECT_THAT(failure.Message(), ::testing::EndsWith("picture.bmp: " + message));
+    }
+}
+
 TEST_F(Bitmap, DrawsThePixelsFromWhereTheFileHeaderSaysTheyStart) {
     const struct {
         const char* name;
