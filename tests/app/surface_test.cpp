@@ -1,0 +1,75 @@
+// The program's surface at its edges: long texts, saved pictures, library paths and usage.
+#include "program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using program::Scratch;
+using testing::HasSubstr;
+
+std::string OneControlForm(const std::string& className, const std::string& values = "") {
+    return "Begin Form Order\n   Width = 300\n   Height = 200\n   Begin " + className +
+           " X\n      Left = 8\n      Top = 8\n      Width = 120\n      Height = 60\n" + values +
+           "   End\nEnd\n";
+}
+
+// A window's text comes back through a word-sized WM_GETTEXT, so the longest that a control can
+// give back is taken whole and one character more is refused where it is given, never cut.
+TEST(Surface, AControlsTextIsKeptWholeOrRefusedAtItsLine) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::string longest(65534, 'a');
+    const std::string tooLong(70000, 'a');
+    struct Case {
+        const char* className;
+        const char* property;
+    };
+    for (const Case& each : {Case{"QyEdit", "Text"}, Case{"QyMask", "Text"}, Case{"QyNote", "Caption"},
+                             Case{"QyText", "Caption"}, Case{"QyFlxTxt", "Caption"}, Case{"QyTab", "Caption"},
+                             Case{"QyList", "Caption"}, Case{"QyCombo", "Caption"}}) {
+        SCOPED_TRACE(each.className);
+        const std::string name = std::string("X.") + each.property;
+        scratch.Write("one.frm", OneControlForm(each.className));
+        program::Result kept = program::Run({"run", "one.frm", "--design", "--headless", "--script", "-"},
+                                            scratch,
+                                            "set " + name + " = \"" + longest + "\"\nget " + name + "\n");
+        EXPECT_EQ(kept.status, 0) << kept.err;
+        EXPECT_THAT(kept.out, HasSubstr(name + " = \"" + longest + "\"\n"));
+
+        program::Result set = program::Run({"run", "one.frm", "--headless", "--script", "-"}, scratch,
+                                           "set " + name + " = \"" + tooLong + "\"\n");
+        EXPECT_EQ(set.status, 1);
+        EXPECT_EQ(set.err, "<stdin>:1: " + name + ": holds at most 65534 characters, not 70000\n");
+
+        scratch.Write("long.frm", OneControlForm(each.className, std::string("      ") + each.property +
+                                                                      " = \"" + tooLong + "\"\n"));
+        program::Result loaded = program::Run({"run", "long.frm", "--headless"}, scratch);
+        EXPECT_EQ(loaded.status, 1);
+        EXPECT_EQ(loaded.err, "long.frm:9: " + name + ": holds at most 65534 characters, not 70000\n");
+    }
+}
+
+// A combo's SelChange hands its item over with a word for its length: an item longer than a window
+// text is refused, the longest one comes whole.
+TEST(Surface, AnItemIsKeptWholeOrRefused) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("combo.frm", OneControlForm("QyCombo"));
+    const std::string longest(65534, 'b');
+    program::Result kept = program::Run({"run", "combo.frm", "--headless", "--script", "-"}, scratch,
+                                        "call X.RemoveItem -1\ncall X.AddItem \"" + longest +
+                                            "\"\nfocus X\nkey Down\nkey Up\n");
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_THAT(kept.out, HasSubstr("event X.SelChange(0, \"" + longest + "\")\n"));
+
+    program::Result refused = program::Run({"run", "combo.frm", "--headless", "--script", "-"}, scratch,
+                                           "call X.AddItem \"" + std::string(65535, 'b') + "\"\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "<stdin>:1: X.AddItem: a text holds at most 65534 characters, not 65535\n");
+}
+
+} // namespace
