@@ -1,9 +1,11 @@
 // The program's surface at its edges: long texts, saved pictures, library paths and usage.
 #include "program.h"
+#include "tests/support/picture_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -70,6 +72,41 @@ TEST(Surface, AnItemIsKeptWholeOrRefused) {
                                            "call X.AddItem \"" + std::string(65535, 'b') + "\"\n");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "<stdin>:1: X.AddItem: a text holds at most 65534 characters, not 65535\n");
+}
+
+// A form saved into another folder names its pictures from there, and opens; saved where it was read,
+// its names stay as they were written.
+TEST(Surface, AFormSavedElsewhereNamesItsPicturesFromThere) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    std::filesystem::create_directories(scratch.Path() / "pics");
+    std::filesystem::create_directories(scratch.Path() / "out" / "deeper");
+    const std::string bitmap = pictures::Bitmap(2, 2, [](int, int) { return 0xFF0000U; });
+    scratch.Write("pics/p.bmp", bitmap);
+    scratch.Write("whole.bmp", bitmap);
+    const std::string whole = (scratch.Path() / "whole.bmp").string();
+    scratch.Write("order.frm", "Begin Form Order\n   Begin QyBitmap Shown\n      Picture = \"pics/p.bmp\"\n"
+                               "   End\n   Begin QyBitmap Whole\n      Picture = \"" +
+                                   whole + "\"\n   End\nEnd\n");
+    program::Result saved = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
+                                         scratch,
+                                         "save \"same.frm\"\nsave \"out/again.frm\"\n"
+                                         "save \"out/deeper/most.frm\"\nsave \"pics/inside.frm\"\n");
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_THAT(scratch.Read("same.frm"), HasSubstr("Picture = \"pics/p.bmp\"\n"));
+    EXPECT_THAT(scratch.Read("out/again.frm"), HasSubstr("Picture = \"../pics/p.bmp\"\n"));
+    EXPECT_THAT(scratch.Read("out/deeper/most.frm"), HasSubstr("Picture = \"../../pics/p.bmp\"\n"));
+    EXPECT_THAT(scratch.Read("pics/inside.frm"), HasSubstr("Picture = \"p.bmp\"\n"));
+    EXPECT_THAT(scratch.Read("out/again.frm"), HasSubstr("Picture = \"" + whole + "\"\n"));
+
+    for (const char* form : {"out/again.frm", "out/deeper/most.frm", "pics/inside.frm"}) {
+        SCOPED_TRACE(form);
+        program::Result opened =
+            program::Run({"run", form, "--design", "--headless", "--script", "-"}, scratch,
+                         "get Shown.Picture\nsave \"" + std::string(form) + "\"\nsave \"back.frm\"\n");
+        EXPECT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(scratch.Read("back.frm"), scratch.Read("same.frm"));
+    }
 }
 
 } // namespace
