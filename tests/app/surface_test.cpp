@@ -109,4 +109,32 @@ TEST(Surface, AFormSavedElsewhereNamesItsPicturesFromThere) {
     }
 }
 
+// A library's path may be a file name in the working directory; a name with no extension is a
+// deliverable's, and an empty one is named as such.
+TEST(Surface, DescribeTakesALibraryInTheWorkingDirectory) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::filesystem::path built =
+        std::filesystem::path(program::Path()).parent_path().parent_path() / "controls" / "JOSKARN.VBX";
+    std::filesystem::copy_file(built, scratch.Path() / "Foo.dll");
+    program::Result local = program::Run({"describe", "Foo.dll"}, scratch);
+    EXPECT_EQ(local.status, 0) << local.err;
+    EXPECT_THAT(local.out, testing::StartsWith("class QyNote\n"));
+
+    std::filesystem::create_directories(scratch.Path() / "JOSKARN");
+    program::Result deliverable = program::Run({"describe", "JOSKARN"}, scratch);
+    EXPECT_EQ(deliverable.status, 0) << deliverable.err;
+
+    struct Case {
+        const char* name;
+        const char* err;
+    };
+    for (const Case& each : {Case{"", "\"\": no library of that name\n"},
+                             Case{"Bar.dll", "Bar.dll: no library of that name\n"}}) {
+        program::Result missing = program::Run({"describe", each.name}, scratch);
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_EQ(missing.err, each.err);
+    }
+}
+
 } // namespace
