@@ -57,16 +57,22 @@ bool ParseDrive(const std::string& text, Drive* drive, std::string* error) {
     return true;
 }
 
-std::filesystem::path DefaultDriveC() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (data != nullptr && *data == '/') {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home != nullptr && *home != 0 ? home : "/") / ".local" / "share";
+std::optional<std::filesystem::path> DefaultDriveC() {
+    // Only absolute folders count, as the base directory rules say: a relative one would follow the
+    // working directory.
+    const auto absolute = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value == '/' ? std::optional<std::filesystem::path>(value) : std::nullopt;
+    };
+    std::optional<std::filesystem::path> base = absolute("XDG_DATA_HOME");
+    if (!base) {
+        base = absolute("HOME");
+        if (!base) {
+            return std::nullopt;
+        }
+        *base /= ".local/share";
     }
-    return base / "quillory" / "c";
+    return *base / "quillory" / "c";
 }
 
 int ParseOptions(int argc, const char* const* argv, Options* options) {

@@ -114,6 +114,12 @@ TEST(Options, DriveCLivesUnderTheDataFolder) {
     setenv("XDG_DATA_HOME", "relative", 1); // not absolute: ignored, as the base directory rules say
     setenv("HOME", "/home/q", 1);
     EXPECT_EQ(app::DefaultDriveC(), "/home/q/.local/share/quillory/c");
+    // Neither names a folder: no place, rather than one under the filesystem's root.
+    setenv("HOME", "relative", 1);
+    EXPECT_EQ(app::DefaultDriveC(), std::nullopt);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(app::DefaultDriveC(), std::nullopt);
     saved != nullptr ? setenv("XDG_DATA_HOME", keep.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     savedHome != nullptr ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }

@@ -137,4 +137,21 @@ TEST(Surface, DescribeTakesALibraryInTheWorkingDirectory) {
     }
 }
 
+// Without a data folder or a home, drive C: has no place of the user's: the program says what to set
+// and makes nothing.
+TEST(Surface, WithoutAHomeDriveCIsRefused) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("one.frm", OneControlForm("QyNote"));
+    program::Result result =
+        program::Run({"run", "one.frm", "--headless"}, scratch, "", {"HOME", "XDG_DATA_HOME"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "quillory: drive C: has no place: set XDG_DATA_HOME or HOME, or give --drive C=DIR\n");
+    std::filesystem::create_directories(scratch.Path() / "c");
+    program::Result given = program::Run({"run", "one.frm", "--headless", "--drive", "C=c"}, scratch, "",
+                                         {"HOME", "XDG_DATA_HOME"});
+    EXPECT_EQ(given.status, 0) << given.err;
+}
+
 } // namespace
