@@ -77,6 +77,10 @@ TEST(Options, BadUsageIsStatusTwo) {
         {"run", "x.frm", "--drive", "C=/tmp", "--drive", "c=/srv"},
         {"run", "x.frm", "--bogus"},
         {"describe"},
+        {"--version", "extra"},
+        {"extra", "--version"},
+        {"--version", "--help"},
+        {"--help", "extra"},
     };
     for (const auto& arguments : cases) {
         app::Options options;
@@ -87,7 +91,8 @@ TEST(Options, BadUsageIsStatusTwo) {
         EXPECT_NE(error, "");
         // What is not known is named.
         for (const char* argument : arguments) {
-            if (std::string(argument) == "--bogus" || std::string(argument) == "open") {
+            if (std::string(argument) == "--bogus" || std::string(argument) == "open" ||
+                std::string(argument) == "extra") {
                 EXPECT_NE(error.find(argument), std::string::npos) << error;
             }
         }
