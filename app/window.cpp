@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/destroyed.h"
 #include "app/drop_point.h"
 #include "app/message_box.h"
 #include "app/screen.h"
@@ -190,7 +191,8 @@ public:
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         SDL_StartTextInput();
         SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // where a drag is
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // where a drag is, and whether the window is gone
+        WatchForDestroy(window_);
         desktop::SetShell(MakeShell());
         return true;
     }
@@ -495,6 +497,10 @@ private:
             Drop();
             break;
         case SDL_SYSWMEVENT: {
+            // Destroyed from outside, the window is closed as if a person had closed it.
+            if (event.syswm.msg != nullptr && DestroyedBy(*event.syswm.msg)) {
+                return false;
+            }
             POINT at;
             if (event.syswm.msg != nullptr && DragPointOf(*event.syswm.msg, &at.x, &at.y)) {
                 dragPoint_ = at;
@@ -555,7 +561,9 @@ private:
 };
 
 bool OpenDisplay(std::string* error) {
+    CatchErrorsOfTheWindow();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        StopCatching();
         *error = SDL_GetError();
         return false;
     }
@@ -564,6 +572,7 @@ bool OpenDisplay(std::string* error) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_Quit();
+        StopCatching();
         *error = "no display to show a window on";
         return false;
     }
@@ -577,6 +586,7 @@ bool RunInWindow(HWND form, Steps* steps, const desktop::Shell& quiet) {
         ran = window.Open() && window.Live(steps);
     }
     SDL_Quit();
+    StopCatching();
     return ran;
 }
 

@@ -282,6 +282,19 @@ public:
     void Do(std::vector<std::string> arguments) const {
         Xdotool(server_.Display(), scratch_, std::move(arguments));
     }
+    // The exit status once the program has ended, within five seconds; -1 while it runs on.
+    int Ended() {
+        int status = 0;
+        for (int tries = 0; tries < 100 && pid_ > 0; ++tries) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+    std::string Errors() const { return Slurp(out_.string() + ".err"); }
     // What the program printed once it has printed `last`, or after two seconds.
     std::string OutputUntil(const std::string& last) const {
         std::string out;
@@ -330,6 +343,20 @@ TEST(Window, ChordsReachTheFocusDownAndUp) {
     EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(67, "));
     EXPECT_THAT(out, HasSubstr("event Memo.KeyDown(81, 4)\n"));
     EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(81, "));
+}
+
+// Another program destroying the window is a close of the form, even while the script waits: no X
+// error ends the program.
+TEST(Window, DestroyedFromOutsideItEndsAsAClose) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", kKeysForm);
+    LiveWindow window(scratch, "Keys", "get Memo.Left\nwait 60000\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    window.Do({"windowclose", std::to_string(window.Id())});
+    EXPECT_EQ(window.Ended(), 0);
+    EXPECT_EQ(window.Errors(), "");
 }
 
 // Drags a file onto a window as a desktop's file manager does (XDND, version 5), the pointer over the
