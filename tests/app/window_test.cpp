@@ -359,6 +359,39 @@ TEST(Window, DestroyedFromOutsideItEndsAsAClose) {
     EXPECT_EQ(window.Errors(), "");
 }
 
+// A double click is two presses on one window within the platform's time and distance: a quick second
+// press on the next item, or on another list beside it, is a first press of its own.
+TEST(Window, ADoubleClickIsTwoPressesOnOneWindowAndPlace) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", "Begin Form Clicks\n   Caption = \"Clicks\"\n   Width = 200\n   Height = 100\n"
+                              "   Begin QyList L\n      Width = 90\n      Height = 80\n   End\n"
+                              "   Begin QyList R\n      Left = 100\n      Width = 90\n      Height = 80\n"
+                              "   End\nEnd\n");
+    LiveWindow window(scratch, "Clicks",
+                      "call L.RemoveItem -1\ncall R.RemoveItem -1\ncall L.AddItem \"a\"\n"
+                      "call L.AddItem \"b\"\ncall R.AddItem \"x\"\nget L.ListCount\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("L.ListCount");
+    const std::string id = std::to_string(window.Id());
+    // Each pair within a tenth of a second, a second apart from the next.
+    window.Do({"mousemove", "--window", id, "20", "5", "click", "1", "mousemove", "--window", id, "20", "23",
+               "click", "1"});
+    window.OutputUntil("SelChange(1)");
+    std::this_thread::sleep_for(1s);
+    window.Do({"mousemove", "--window", id, "80", "5", "click", "1", "mousemove", "--window", id, "107", "5",
+               "click", "1"});
+    window.OutputUntil("R.SelChange(0)");
+    std::this_thread::sleep_for(1s);
+    window.Do({"mousemove", "--window", id, "110", "5", "click", "--repeat", "2", "--delay", "80", "1"});
+    const std::string out = window.OutputUntil("R.DblClick");
+    EXPECT_THAT(out, HasSubstr("event L.MouseDown(1, 0, 19, 22)\nevent L.SelChange(1)\n"));
+    EXPECT_THAT(out, HasSubstr("event R.MouseDown(1, 0, 6, 4)\n"));
+    EXPECT_THAT(out, HasSubstr("event R.SelChange(0)\n"));
+    EXPECT_THAT(out, HasSubstr("event R.DblClick(0)\n"));
+    EXPECT_THAT(out, testing::Not(HasSubstr("L.DblClick")));
+}
+
 // Drags a file onto a window as a desktop's file manager does (XDND, version 5), the pointer over the
 // window's point (x, y) by the drag's own word; the real pointer stays where it was.
 void DragFile(const std::string& display, unsigned long target, int x, int y, const std::string& uri) {
