@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,60 @@ TEST(Surface, WithoutAHomeDriveCIsRefused) {
     program::Result given = program::Run({"run", "one.frm", "--headless", "--drive", "C=c"}, scratch, "",
                                          {"HOME", "XDG_DATA_HOME"});
     EXPECT_EQ(given.status, 0) << given.err;
+}
+
+// In the gallery's designer's view the two icons that come to the top of the form lie where no control
+// that shows there is: not on a tab's caption, nor on the first page.
+TEST(Surface, TheGallerysDesignIconsCoverNothing) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const std::vector<std::string> onForm = {"TabNumbers", "TabFiles", "TabPictures", "Status",
+                                             "DropCaption", "DropZone", "PageNumbers"};
+    const std::vector<std::string> onPage = {"QuantityCaption", "Quantity", "QuantitySpin", "PriceCaption", "Price",
+                                             "LevelCaption",    "LevelSpin", "Level",        "Welcome"};
+    std::string script;
+    for (const auto* names : {&onForm, &onPage}) {
+        for (const std::string& name : *names) {
+            script += "get " + name + ".Left\nget " + name + ".Top\nget " + name + ".Width\nget " + name +
+                      ".Height\n";
+        }
+    }
+    script += "get Settings.Left\nget Settings.Top\nget Look.Left\nget Look.Top\n";
+    const program::Result result = program::Run(
+        {"run", std::string(EXAMPLES) + "/gallery.frm", "--design", "--headless", "--script", "-"}, scratch,
+        script);
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::map<std::string, int> value;
+    std::istringstream lines(result.out);
+    for (std::string name, equals; lines >> name >> equals;) {
+        lines >> value[name];
+    }
+    struct Box {
+        int left, top, right, bottom;
+    };
+    const auto box = [&](const std::string& name, int dx, int dy) {
+        const int left = value[name + ".Left"] + dx;
+        const int top = value[name + ".Top"] + dy;
+        return Box{left, top, left + value[name + ".Width"], top + value[name + ".Height"]};
+    };
+    for (const char* icon : {"Settings", "Look"}) {
+        const Box it = {value[std::string(icon) + ".Left"], value[std::string(icon) + ".Top"],
+                        value[std::string(icon) + ".Left"] + 32, value[std::string(icon) + ".Top"] + 32};
+        const auto covers = [&](const Box& other) {
+            return it.left < other.right && other.left < it.right && it.top < other.bottom && other.top < it.bottom;
+        };
+        for (const std::string& name : onForm) {
+            EXPECT_TRUE(name == "PageNumbers" || !covers(box(name, 0, 0))) << icon << " covers " << name;
+        }
+        for (const std::string& name : onPage) {
+            EXPECT_FALSE(covers(box(name, value["PageNumbers.Left"], value["PageNumbers.Top"])))
+                << icon << " covers " << name;
+        }
+        // Within the page, so that the form shows them whole.
+        const Box page = box("PageNumbers", 0, 0);
+        EXPECT_TRUE(it.left >= page.left && it.right <= page.right && it.top >= page.top && it.bottom <= page.bottom)
+            << icon;
+    }
 }
 
 } // namespace

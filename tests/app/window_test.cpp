@@ -392,6 +392,31 @@ TEST(Window, ADoubleClickIsTwoPressesOnOneWindowAndPlace) {
     EXPECT_THAT(out, testing::Not(HasSubstr("L.DblClick")));
 }
 
+// The gallery at work in its window: a folder made while it runs is listed when the Files page shows
+// again, as a new file is.
+TEST(Window, TheGalleryListsAFolderMadeWhileItRuns) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    for (const auto& file : std::filesystem::directory_iterator(EXAMPLES)) {
+        if (file.is_regular_file()) {
+            std::filesystem::copy_file(file.path(), scratch.Path() / file.path().filename());
+        }
+    }
+    std::filesystem::copy_file(scratch.Path() / "gallery.frm", scratch.Path() / "form.frm");
+    const std::string walk = "mouse click TabFiles 20, 10\nget Dirs.ListCount\nget Files.ListCount\nwait 1500\n"
+                             "mouse click TabNumbers 20, 10\nmouse click TabFiles 20, 10\n"
+                             "get Dirs.ListCount\nget Files.ListCount\n";
+    LiveWindow window(scratch, "Quillory gallery", scratch.Read("gallery.script") + walk);
+    ASSERT_TRUE(window.Live());
+    const std::string before = window.OutputUntil("Files.ListCount");
+    const auto drive = scratch.Path() / ".data" / "quillory" / "c";
+    std::filesystem::create_directories(drive / "NEWDIR");
+    std::ofstream(drive / "NEW.TXT") << "new";
+    const std::string after = window.OutputUntil("Files.ListCount = 3\n");
+    EXPECT_THAT(before, HasSubstr("Dirs.ListCount = 2\nFiles.ListCount = 1\n"));
+    EXPECT_THAT(after, HasSubstr("Dirs.ListCount = 3\nFiles.ListCount = 2\n"));
+}
+
 // Drags a file onto a window as a desktop's file manager does (XDND, version 5), the pointer over the
 // window's point (x, y) by the drag's own word; the real pointer stays where it was.
 void DragFile(const std::string& display, unsigned long target, int x, int y, const std::string& uri) {
