@@ -844,7 +844,8 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
         }
         // A control's Caption and Text are its window's text, which comes back through a word.
         const bool windowText = entry.standardCode == STDPROP_CAPTION || entry.standardCode == STDPROP_TEXT;
-        if (control->kind == detail::Kind::Custom && windowText && text.size() > std::size_t{kMostWindowText}) {
+        if (control->kind == detail::Kind::Custom && windowText &&
+            text.size() > std::size_t{kMostWindowText}) {
             return outside("holds " + AtMostWindowText(text));
         }
         if (entry.standardCode == STDPROP_CTLNAME) {

@@ -39,9 +39,9 @@ TEST(Surface, AControlsTextIsKeptWholeOrRefusedAtItsLine) {
         SCOPED_TRACE(each.className);
         const std::string name = std::string("X.") + each.property;
         scratch.Write("one.frm", OneControlForm(each.className));
-        program::Result kept = program::Run({"run", "one.frm", "--design", "--headless", "--script", "-"},
-                                            scratch,
-                                            "set " + name + " = \"" + longest + "\"\nget " + name + "\n");
+        program::Result kept =
+            program::Run({"run", "one.frm", "--design", "--headless", "--script", "-"}, scratch,
+                         "set " + name + " = \"" + longest + "\"\nget " + name + "\n");
         EXPECT_EQ(kept.status, 0) << kept.err;
         EXPECT_THAT(kept.out, HasSubstr(name + " = \"" + longest + "\"\n"));
 
@@ -51,7 +51,7 @@ TEST(Surface, AControlsTextIsKeptWholeOrRefusedAtItsLine) {
         EXPECT_EQ(set.err, "<stdin>:1: " + name + ": holds at most 65534 characters, not 70000\n");
 
         scratch.Write("long.frm", OneControlForm(each.className, std::string("      ") + each.property +
-                                                                      " = \"" + tooLong + "\"\n"));
+                                                                     " = \"" + tooLong + "\"\n"));
         program::Result loaded = program::Run({"run", "long.frm", "--headless"}, scratch);
         EXPECT_EQ(loaded.status, 1);
         EXPECT_EQ(loaded.err, "long.frm:9: " + name + ": holds at most 65534 characters, not 70000\n");
@@ -65,9 +65,9 @@ TEST(Surface, AnItemIsKeptWholeOrRefused) {
     Scratch scratch;
     scratch.Write("combo.frm", OneControlForm("QyCombo"));
     const std::string longest(65534, 'b');
-    program::Result kept = program::Run({"run", "combo.frm", "--headless", "--script", "-"}, scratch,
-                                        "call X.RemoveItem -1\ncall X.AddItem \"" + longest +
-                                            "\"\nfocus X\nkey Down\nkey Up\n");
+    program::Result kept =
+        program::Run({"run", "combo.frm", "--headless", "--script", "-"}, scratch,
+                     "call X.RemoveItem -1\ncall X.AddItem \"" + longest + "\"\nfocus X\nkey Down\nkey Up\n");
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_THAT(kept.out, HasSubstr("event X.SelChange(0, \"" + longest + "\")\n"));
 
@@ -91,10 +91,10 @@ TEST(Surface, AFormSavedElsewhereNamesItsPicturesFromThere) {
     scratch.Write("order.frm", "Begin Form Order\n   Begin QyBitmap Shown\n      Picture = \"pics/p.bmp\"\n"
                                "   End\n   Begin QyBitmap Whole\n      Picture = \"" +
                                    whole + "\"\n   End\nEnd\n");
-    program::Result saved = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
-                                         scratch,
-                                         "save \"same.frm\"\nsave \"out/again.frm\"\n"
-                                         "save \"out/deeper/most.frm\"\nsave \"pics/inside.frm\"\n");
+    program::Result saved =
+        program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                     "save \"same.frm\"\nsave \"out/again.frm\"\n"
+                     "save \"out/deeper/most.frm\"\nsave \"pics/inside.frm\"\n");
     ASSERT_EQ(saved.status, 0) << saved.err;
     EXPECT_THAT(scratch.Read("same.frm"), HasSubstr("Picture = \"pics/p.bmp\"\n"));
     EXPECT_THAT(scratch.Read("out/again.frm"), HasSubstr("Picture = \"../pics/p.bmp\"\n"));
@@ -162,10 +162,11 @@ TEST(Surface, WithoutAHomeDriveCIsRefused) {
 TEST(Surface, TheGallerysDesignIconsCoverNothing) {
     REQUIRE_PROGRAM();
     Scratch scratch;
-    const std::vector<std::string> onForm = {"TabNumbers", "TabFiles", "TabPictures", "Status",
+    const std::vector<std::string> onForm = {"TabNumbers",  "TabFiles", "TabPictures", "Status",
                                              "DropCaption", "DropZone", "PageNumbers"};
-    const std::vector<std::string> onPage = {"QuantityCaption", "Quantity", "QuantitySpin", "PriceCaption", "Price",
-                                             "LevelCaption",    "LevelSpin", "Level",        "Welcome"};
+    const std::vector<std::string> onPage = {"QuantityCaption", "Quantity", "QuantitySpin",
+                                             "PriceCaption",    "Price",    "LevelCaption",
+                                             "LevelSpin",       "Level",    "Welcome"};
     std::string script;
     for (const auto* names : {&onForm, &onPage}) {
         for (const std::string& name : *names) {
@@ -195,7 +196,8 @@ TEST(Surface, TheGallerysDesignIconsCoverNothing) {
         const Box it = {value[std::string(icon) + ".Left"], value[std::string(icon) + ".Top"],
                         value[std::string(icon) + ".Left"] + 32, value[std::string(icon) + ".Top"] + 32};
         const auto covers = [&](const Box& other) {
-            return it.left < other.right && other.left < it.right && it.top < other.bottom && other.top < it.bottom;
+            return it.left < other.right && other.left < it.right && it.top < other.bottom &&
+                   other.top < it.bottom;
         };
         for (const std::string& name : onForm) {
             EXPECT_TRUE(name == "PageNumbers" || !covers(box(name, 0, 0))) << icon << " covers " << name;
@@ -206,7 +208,8 @@ TEST(Surface, TheGallerysDesignIconsCoverNothing) {
         }
         // Within the page, so that the form shows them whole.
         const Box page = box("PageNumbers", 0, 0);
-        EXPECT_TRUE(it.left >= page.left && it.right <= page.right && it.top >= page.top && it.bottom <= page.bottom)
+        EXPECT_TRUE(it.left >= page.left && it.right <= page.right && it.top >= page.top &&
+                    it.bottom <= page.bottom)
             << icon;
     }
 }

@@ -403,9 +403,10 @@ TEST(Window, TheGalleryListsAFolderMadeWhileItRuns) {
         }
     }
     std::filesystem::copy_file(scratch.Path() / "gallery.frm", scratch.Path() / "form.frm");
-    const std::string walk = "mouse click TabFiles 20, 10\nget Dirs.ListCount\nget Files.ListCount\nwait 1500\n"
-                             "mouse click TabNumbers 20, 10\nmouse click TabFiles 20, 10\n"
-                             "get Dirs.ListCount\nget Files.ListCount\n";
+    const std::string walk =
+        "mouse click TabFiles 20, 10\nget Dirs.ListCount\nget Files.ListCount\nwait 1500\n"
+        "mouse click TabNumbers 20, 10\nmouse click TabFiles 20, 10\n"
+        "get Dirs.ListCount\nget Files.ListCount\n";
     LiveWindow window(scratch, "Quillory gallery", scratch.Read("gallery.script") + walk);
     ASSERT_TRUE(window.Live());
     const std::string before = window.OutputUntil("Files.ListCount");
