@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdio>
+
 namespace app {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -10,6 +12,7 @@ namespace {
 struct Watch {
     Window window = 0;
     XErrorHandler before = nullptr;
+    XIOErrorHandler ioBefore = nullptr;
     bool catching = false;
 };
 
@@ -22,11 +25,19 @@ int PassOverErrorsOfTheWindow(Display* display, XErrorEvent* error) {
     return watch.before != nullptr ? watch.before(display, error) : 0;
 }
 
+// The connection is gone (the server ended, or killed this client): Xlib ends the process when this
+// returns, so only what is wrong can still be said.
+int SayTheDisplayIsGone(Display* display) {
+    std::fprintf(stderr, "quillory: the connection to the display %s was lost\n", DisplayString(display));
+    return 0;
+}
+
 } // namespace
 
 void CatchErrorsOfTheWindow() {
     if (!watch.catching) {
         watch.before = XSetErrorHandler(PassOverErrorsOfTheWindow);
+        watch.ioBefore = XSetIOErrorHandler(SayTheDisplayIsGone);
         watch.catching = true;
     }
 }
@@ -48,6 +59,7 @@ bool DestroyedBy(const SDL_SysWMmsg& message) {
 void StopCatching() {
     if (watch.catching) {
         XSetErrorHandler(watch.before);
+        XSetIOErrorHandler(watch.ioBefore);
         watch = {};
     }
 }

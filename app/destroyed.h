@@ -8,7 +8,8 @@ namespace app {
 
 // Before SDL opens the display, so that SDL's own handler, and the one it puts back when it closes
 // the display, pass errors on to this one: errors that requests on the watched window raise are
-// passed over, any other ends the process as Xlib's handler does.
+// passed over, any other ends the process as Xlib's handler does. A connection lost ends it with the
+// program's own message.
 void CatchErrorsOfTheWindow();
 
 // The window whose errors are passed over from now on.

@@ -359,6 +359,19 @@ TEST(Window, DestroyedFromOutsideItEndsAsAClose) {
     EXPECT_EQ(window.Errors(), "");
 }
 
+// The display killing the program's connection ends it with status 1 and its own words.
+TEST(Window, ALostDisplayIsSaidSo) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", kKeysForm);
+    LiveWindow window(scratch, "Keys", "get Memo.Left\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    window.Do({"windowkill", std::to_string(window.Id())});
+    EXPECT_EQ(window.Ended(), 1);
+    EXPECT_EQ(window.Errors(), "quillory: the connection to the display " + window.Display() + " was lost\n");
+}
+
 // A double click is two presses on one window within the platform's time and distance: a quick second
 // press on the next item, or on another list beside it, is a first press of its own.
 TEST(Window, ADoubleClickIsTwoPressesOnOneWindowAndPlace) {
