@@ -117,7 +117,12 @@ bool MapDrives(const app::Options& options, std::string* error) {
         haveC = haveC || drive.letter == 'C';
     }
     if (!haveC) {
-        const std::filesystem::path folder = app::DefaultDriveC();
+        const std::optional<std::filesystem::path> place = app::DefaultDriveC();
+        if (!place) {
+            *error = "drive C: has no place: set XDG_DATA_HOME or HOME, or give --drive C=DIR";
+            return false;
+        }
+        const std::filesystem::path& folder = *place;
         std::error_code failed;
         // With its Windows directory, where WIN.INI and the named profile files live.
         std::filesystem::create_directories(folder / "WINDOWS", failed);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -57,16 +58,22 @@ bool ParseDrive(const std::string& text, Drive* drive, std::string* error) {
     return true;
 }
 
-std::filesystem::path DefaultDriveC() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (data != nullptr && *data == '/') {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home != nullptr && *home != 0 ? home : "/") / ".local" / "share";
+std::optional<std::filesystem::path> DefaultDriveC() {
+    // Only absolute folders count, as the base directory rules say: a relative one would follow the
+    // working directory.
+    const auto absolute = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value == '/' ? std::optional<std::filesystem::path>(value) : std::nullopt;
+    };
+    std::optional<std::filesystem::path> base = absolute("XDG_DATA_HOME");
+    if (!base) {
+        base = absolute("HOME");
+        if (!base) {
+            return std::nullopt;
+        }
+        *base /= ".local/share";
     }
-    return base / "quillory" / "c";
+    return *base / "quillory" / "c";
 }
 
 int ParseOptions(int argc, const char* const* argv, Options* options) {
@@ -96,11 +103,29 @@ int ParseOptions(int argc, const char* const* argv, Options* options) {
     run->allow_extras(false);
     describe->allow_extras(false);
 
+    // The program's --help and --version stand alone: what else is given is refused, not passed over.
+    const auto besides = [&](std::initializer_list<std::string_view> flag) {
+        std::vector<std::string> others(argv + 1, argv + argc);
+        const auto taken = std::find_if(others.begin(), others.end(), [&](const std::string& argument) {
+            return std::find(flag.begin(), flag.end(), argument) != flag.end();
+        });
+        if (taken != others.end()) {
+            others.erase(taken);
+        }
+        if (!others.empty()) {
+            std::reverse(others.begin(), others.end()); // as the parser keeps what remains
+            program.exit(CLI::ExtrasError(others));
+        }
+        return !others.empty();
+    };
     try {
         program.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         if (run->parsed() || describe->parsed()) {
             return program.exit(help);
+        }
+        if (besides({"--help", "-h"})) {
+            return kUsageError;
         }
         // The program's own help shows every command's options too.
         std::cout << program.help("", CLI::AppFormatMode::All);
@@ -108,6 +133,9 @@ int ParseOptions(int argc, const char* const* argv, Options* options) {
     } catch (const CLI::CallForAllHelp& help) {
         return program.exit(help);
     } catch (const CLI::CallForVersion& help) {
+        if (besides({"--version"})) {
+            return kUsageError;
+        }
         return program.exit(help);
     } catch (const CLI::ParseError& error) {
         program.exit(error);

@@ -40,7 +40,8 @@ int ParseOptions(int argc, const char* const* argv, Options* options);
 // "C=/srv/dos:floppy"; false with the reason.
 bool ParseDrive(const std::string& text, Drive* drive, std::string* error);
 
-// Where C: lives when no --drive names it: quillory/c under the XDG data folder.
-std::filesystem::path DefaultDriveC();
+// Where C: lives when no --drive names it: quillory/c under the XDG data folder; none while neither
+// XDG_DATA_HOME nor HOME names a folder.
+std::optional<std::filesystem::path> DefaultDriveC();
 
 } // namespace app

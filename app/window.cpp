@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/destroyed.h"
 #include "app/drop_point.h"
 #include "app/message_box.h"
 #include "app/screen.h"
@@ -190,7 +191,8 @@ public:
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         SDL_StartTextInput();
         SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // where a drag is
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // where a drag is, and whether the window is gone
+        WatchForDestroy(window_);
         desktop::SetShell(MakeShell());
         return true;
     }
@@ -467,10 +469,11 @@ private:
             pointer_ = {event.button.x, event.button.y};
             const auto button =
                 event.button.button == SDL_BUTTON_LEFT ? desktop::Button::Left : desktop::Button::Right;
-            const auto action = event.type == SDL_MOUSEBUTTONUP ? desktop::MouseAction::Up
-                                : event.button.clicks % 2 == 0  ? desktop::MouseAction::DoubleDown
-                                                                : desktop::MouseAction::Down;
-            PointAt(form_, OnScreen(pointer_.x, pointer_.y), action, button);
+            const POINT screen = OnScreen(pointer_.x, pointer_.y);
+            const auto action = event.type == SDL_MOUSEBUTTONUP
+                                    ? desktop::MouseAction::Up
+                                    : Press(screen, button, event.button.timestamp);
+            PointAt(form_, screen, action, button);
             break;
         }
         case SDL_MOUSEWHEEL:
@@ -495,6 +498,10 @@ private:
             Drop();
             break;
         case SDL_SYSWMEVENT: {
+            // Destroyed from outside, the window is closed as if a person had closed it.
+            if (event.syswm.msg != nullptr && DestroyedBy(*event.syswm.msg)) {
+                return false;
+            }
             POINT at;
             if (event.syswm.msg != nullptr && DragPointOf(*event.syswm.msg, &at.x, &at.y)) {
                 dragPoint_ = at;
@@ -505,6 +512,20 @@ private:
             break;
         }
         return true;
+    }
+
+    // A press is the second of a double click when it follows a first press of the same button on the
+    // same window within the platform's own time and distance; SDL's click count knows neither.
+    desktop::MouseAction Press(POINT screen, desktop::Button button, Uint32 time) {
+        const HWND capture = GetCapture();
+        const HWND target = capture ? capture : WindowFromPoint(screen);
+        const bool second = firstPress_ && firstPress_->button == button && firstPress_->window == target &&
+                            time - firstPress_->time <= GetDoubleClickTime() &&
+                            std::abs(screen.x - firstPress_->at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                            std::abs(screen.y - firstPress_->at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        // After a double click the next press starts again.
+        firstPress_ = second ? std::nullopt : std::optional<FirstPress>({target, screen, button, time});
+        return second ? desktop::MouseAction::DoubleDown : desktop::MouseAction::Down;
     }
 
     // The files land where the drag last was: the pointer that SDL saw last is often the last click's.
@@ -551,11 +572,20 @@ private:
     std::set<WORD> pressed_; // keys whose press went to the form
     std::vector<std::string> dropped_;
     std::optional<POINT> dragPoint_; // in the window's pixels
+    struct FirstPress {
+        HWND window;
+        POINT at; // on the screen
+        desktop::Button button;
+        Uint32 time;
+    };
+    std::optional<FirstPress> firstPress_;
     Bell bell_;
 };
 
 bool OpenDisplay(std::string* error) {
+    CatchErrorsOfTheWindow();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        StopCatching();
         *error = SDL_GetError();
         return false;
     }
@@ -564,6 +594,7 @@ bool OpenDisplay(std::string* error) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_Quit();
+        StopCatching();
         *error = "no display to show a window on";
         return false;
     }
@@ -577,6 +608,7 @@ bool RunInWindow(HWND form, Steps* steps, const desktop::Shell& quiet) {
         ran = window.Open() && window.Live(steps);
     }
     SDL_Quit();
+    StopCatching();
     return ran;
 }
 

@@ -335,8 +335,8 @@ Begin Form Gallery
       End
    End
    Begin QyIni Settings
-      Left = 300
-      Top = 4
+      Left = 408
+      Top = 40
       Width = 32
       Height = 32
       FileName = "C:\GALLERY.INI"
@@ -344,8 +344,8 @@ Begin Form Gallery
       Key = "Level"
    End
    Begin Qy3D Look
-      Left = 336
-      Top = 4
+      Left = 408
+      Top = 80
       Width = 32
       Height = 32
    End

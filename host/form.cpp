@@ -344,8 +344,9 @@ void MoveAsideFrom(const FormImpl* form, WORD id) {
 
 using Children = std::map<WORD, std::vector<const ControlImpl*>>;
 
-void WriteControl(const ControlImpl* control, const Children& children, int depth, std::string* out, bool* ok,
-                  Failure* failure) {
+// folder: where the form is written, which its pictures' names start from.
+void WriteControl(const ControlImpl* control, const Children& children, const std::filesystem::path& folder,
+                  int depth, std::string* out, bool* ok, Failure* failure) {
     auto* mutableControl = const_cast<ControlImpl*>(control);
     const std::vector<Entry>& entries = detail::PropertiesOf(control);
     for (const Entry& entry : entries) {
@@ -358,6 +359,9 @@ void WriteControl(const ControlImpl* control, const Children& children, int dept
             *ok = false;
             return;
         }
+        if (detail::TypeOf(entry) == DT_PICTURE) {
+            value.text = detail::PictureNameFrom(control->form->File().parent_path(), value.text, folder);
+        }
         *out += Indent(depth) + name + " = " + value.Print() + "\n";
     }
     const auto held = children.find(control->window.value);
@@ -366,7 +370,7 @@ void WriteControl(const ControlImpl* control, const Children& children, int dept
     }
     for (const ControlImpl* child : held->second) {
         *out += Indent(depth) + "Begin " + child->ClassName() + " " + child->name + "\n";
-        WriteControl(child, children, depth + 1, out, ok, failure);
+        WriteControl(child, children, folder, depth + 1, out, ok, failure);
         if (!*ok) {
             return;
         }
@@ -667,7 +671,7 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
     for (const auto& control : form->controls) {
         children[control->parentWindow.value].push_back(control.get());
     }
-    WriteControl(form->self.get(), children, 1, &text, &ok, failure);
+    WriteControl(form->self.get(), children, file.parent_path(), 1, &text, &ok, failure);
     if (!ok) {
         return false;
     }

@@ -159,6 +159,23 @@ bool IsName(std::string_view text) {
            });
 }
 
+std::string PictureNameFrom(const std::filesystem::path& from, const std::string& name,
+                            const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // Where a path starts from: an empty folder is the working directory.
+    const auto real = [&](const fs::path& folder, const fs::path& file) {
+        return fs::weakly_canonical(fs::absolute(folder.empty() ? fs::path(".") : folder, ignored) / file,
+                                    ignored);
+    };
+    const fs::path picture = real(from, name);
+    if (name.empty() || real(to, name) == picture) {
+        return name;
+    }
+    const fs::path relative = picture.lexically_relative(real(to, ""));
+    return (relative.empty() ? picture : relative).generic_string();
+}
+
 bool ReadFormFile(std::string_view text, const std::string& where, Node* root, Failure* failure) {
     FormReader reader(where, failure);
     return reader.Read(text, root);

@@ -32,6 +32,12 @@ struct Node {
 // A letter, then letters, digits, "_" and ".".
 bool IsName(std::string_view text);
 
+// A picture's name as a form in folder `to` writes it, for a picture that a form in folder `from` names
+// `name`: the same name where it reaches the same file from there, else one relative to `to`, or the
+// whole path where no relative one reaches.
+std::string PictureNameFrom(const std::filesystem::path& from, const std::string& name,
+                            const std::filesystem::path& to);
+
 // Frames inside frames, at most: every walk over the controls, the platform's own among them, goes as
 // deep as they do.
 constexpr std::size_t kMostNesting = 1000;

@@ -256,7 +256,13 @@ Library* LoadLibrary(Host::State* state, const std::string& nameOrPath, Failure*
     namespace fs = std::filesystem;
     fs::path file;
     std::error_code error;
-    if (nameOrPath.find('/') != std::string::npos) {
+    if (nameOrPath.empty()) {
+        Fail(failure, "\"\"", "no library of that name");
+        return nullptr;
+    }
+    // A name with a folder is a path, and so is one with an extension that names a file here.
+    if (nameOrPath.find('/') != std::string::npos ||
+        (fs::path(nameOrPath).has_extension() && fs::exists(nameOrPath, error))) {
         file = nameOrPath;
         if (!fs::is_regular_file(file, error)) {
             Fail(failure, nameOrPath, "no such library");

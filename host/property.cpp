@@ -373,8 +373,9 @@ void GetStandard(ControlImpl* control, int code, void* receiver) {
         }
         const auto length = static_cast<int>(SendMessage(control->window, WM_GETTEXTLENGTH, 0, 0));
         std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-        const auto got =
-            SendMessage(control->window, WM_GETTEXT, static_cast<WPARAM>(text.size()), ToLParam(text.data()));
+        const auto got = SendMessage(control->window, WM_GETTEXT,
+                                     static_cast<WPARAM>(std::min<std::size_t>(text.size(), 0xFFFF)),
+                                     ToLParam(text.data()));
         text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(got, 0, length)));
         hsz(text);
         return;
@@ -727,6 +728,10 @@ bool Refuse(Failure* failure, const ControlImpl* control, std::string_view prope
     return false;
 }
 
+std::string AtMostWindowText(std::string_view text) {
+    return "at most " + std::to_string(kMostWindowText) + " characters, not " + std::to_string(text.size());
+}
+
 // The property's position after the checks that every access makes.
 int Resolve(ControlImpl* control, std::string_view property, std::optional<int> index, bool writing,
             Failure* failure) {
@@ -839,13 +844,19 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
     std::int64_t number = 0;
     LPARAM raw = 0;
     switch (type) {
-    case DT_HSZ:
+    case DT_HSZ: {
         if (!ValueAsText(value, &text)) {
             return outside("wants a text, not " + value.Print());
         }
         // The control gets the text up to its first NUL: what came after would be lost in silence.
         if (text.find('\0') != std::string::npos) {
             return outside(kNoNul);
+        }
+        // A control's Caption and Text are its window's text, which comes back through a word.
+        const bool windowText = entry.standardCode == STDPROP_CAPTION || entry.standardCode == STDPROP_TEXT;
+        if (control->kind == detail::Kind::Custom && windowText &&
+            text.size() > std::size_t{kMostWindowText}) {
+            return outside("holds " + AtMostWindowText(text));
         }
         if (entry.standardCode == STDPROP_CTLNAME) {
             const bool identifier = !text.empty() && IsCharAlpha(text[0]) &&
@@ -861,6 +872,7 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
         }
         raw = ToLParam(text.c_str());
         break;
+    }
     case DT_REAL: {
         float single = 0;
         if (!ValueAsSingle(value, &single)) {
@@ -1025,6 +1037,10 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
             }
             if (text.find('\0') != std::string::npos) {
                 return Refuse(failure, control, method, which + ": " + kNoNul);
+            }
+            // An item comes back in a combo's events with a length of a word, as a window text does.
+            if (text.size() > std::size_t{kMostWindowText}) {
+                return Refuse(failure, control, method, which + ": a text holds " + AtMostWindowText(text));
             }
             item = std::move(text);
             list.push_back(0); // the string's handle, made once every argument is judged

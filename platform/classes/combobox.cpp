@@ -203,7 +203,7 @@ RECT DroppedRect(HWND window, const ComboBox& combo) {
     POINT corner{0, client.bottom};
     MapWindowPoints(window, top, &corner, 1);
     RECT room = Client(top);
-    // Below the field where it fits, else above it if there is more room there.
+    // Below the field where it fits in the form, else above it where it fits there, else below.
     if (corner.y + combo.listHeight > room.bottom && corner.y - client.bottom - combo.listHeight >= 0) {
         corner.y -= client.bottom + combo.listHeight;
     }

@@ -788,7 +788,8 @@ LRESULT Handle(HWND window, Edit& edit, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case EM_LIMITTEXT:
-        edit.limit = wParam != 0 ? wParam : 0xFFFF;
+        // No limit is as much as the text can come back whole.
+        edit.limit = wParam != 0 ? std::min<int>(wParam, kMostWindowText) : kMostWindowText;
         return 0;
     case EM_GETMODIFY:
         return edit.modified;

@@ -77,6 +77,10 @@ TEST(Options, BadUsageIsStatusTwo) {
         {"run", "x.frm", "--drive", "C=/tmp", "--drive", "c=/srv"},
         {"run", "x.frm", "--bogus"},
         {"describe"},
+        {"--version", "extra"},
+        {"extra", "--version"},
+        {"--version", "--help"},
+        {"--help", "extra"},
     };
     for (const auto& arguments : cases) {
         app::Options options;
@@ -87,7 +91,8 @@ TEST(Options, BadUsageIsStatusTwo) {
         EXPECT_NE(error, "");
         // What is not known is named.
         for (const char* argument : arguments) {
-            if (std::string(argument) == "--bogus" || std::string(argument) == "open") {
+            if (std::string(argument) == "--bogus" || std::string(argument) == "open" ||
+                std::string(argument) == "extra") {
                 EXPECT_NE(error.find(argument), std::string::npos) << error;
             }
         }
@@ -114,6 +119,12 @@ TEST(Options, DriveCLivesUnderTheDataFolder) {
     setenv("XDG_DATA_HOME", "relative", 1); // not absolute: ignored, as the base directory rules say
     setenv("HOME", "/home/q", 1);
     EXPECT_EQ(app::DefaultDriveC(), "/home/q/.local/share/quillory/c");
+    // Neither names a folder: no place, rather than one under the filesystem's root.
+    setenv("HOME", "relative", 1);
+    EXPECT_EQ(app::DefaultDriveC(), std::nullopt);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(app::DefaultDriveC(), std::nullopt);
     saved != nullptr ? setenv("XDG_DATA_HOME", keep.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     savedHome != nullptr ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }

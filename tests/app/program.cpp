@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,7 +54,8 @@ std::string Scratch::Read(const std::string& name) const {
     return text.str();
 }
 
-Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input) {
+Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input,
+           const std::vector<std::string>& unset) {
     const auto in = scratch.Write(".stdin", input);
     const auto out = scratch.Path() / ".stdout";
     const auto err = scratch.Path() / ".stderr";
@@ -66,6 +68,10 @@ Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, co
             environment.emplace_back(*variable);
         }
     }
+    std::erase_if(environment, [&](const std::string& variable) {
+        return std::any_of(unset.begin(), unset.end(),
+                           [&](const std::string& name) { return variable.starts_with(name + "="); });
+    });
     std::vector<char*> argv = {const_cast<char*>(Path())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));

@@ -29,8 +29,9 @@ private:
 };
 
 // The arguments after the program's name; `input` is its standard input. Runs in `folder`, headless
-// and with its own data folder, so that C: is made there.
-Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input = "");
+// and with its own data folder, so that C: is made there; the variables named in `unset` are left out.
+Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input = "",
+           const std::vector<std::string>& unset = {});
 
 // Skips the test while the program is not part of the build.
 bool Available();

@@ -282,6 +282,19 @@ public:
     void Do(std::vector<std::string> arguments) const {
         Xdotool(server_.Display(), scratch_, std::move(arguments));
     }
+    // The exit status once the program has ended, within five seconds; -1 while it runs on.
+    int Ended() {
+        int status = 0;
+        for (int tries = 0; tries < 100 && pid_ > 0; ++tries) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+    std::string Errors() const { return Slurp(out_.string() + ".err"); }
     // What the program printed once it has printed `last`, or after two seconds.
     std::string OutputUntil(const std::string& last) const {
         std::string out;
@@ -330,6 +343,92 @@ TEST(Window, ChordsReachTheFocusDownAndUp) {
     EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(67, "));
     EXPECT_THAT(out, HasSubstr("event Memo.KeyDown(81, 4)\n"));
     EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(81, "));
+}
+
+// Another program destroying the window is a close of the form, even while the script waits: no X
+// error ends the program.
+TEST(Window, DestroyedFromOutsideItEndsAsAClose) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", kKeysForm);
+    LiveWindow window(scratch, "Keys", "get Memo.Left\nwait 60000\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    window.Do({"windowclose", std::to_string(window.Id())});
+    EXPECT_EQ(window.Ended(), 0);
+    EXPECT_EQ(window.Errors(), "");
+}
+
+// The display killing the program's connection ends it with status 1 and its own words.
+TEST(Window, ALostDisplayIsSaidSo) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", kKeysForm);
+    LiveWindow window(scratch, "Keys", "get Memo.Left\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    window.Do({"windowkill", std::to_string(window.Id())});
+    EXPECT_EQ(window.Ended(), 1);
+    EXPECT_EQ(window.Errors(), "quillory: the connection to the display " + window.Display() + " was lost\n");
+}
+
+// A double click is two presses on one window within the platform's time and distance: a quick second
+// press on the next item, or on another list beside it, is a first press of its own.
+TEST(Window, ADoubleClickIsTwoPressesOnOneWindowAndPlace) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", "Begin Form Clicks\n   Caption = \"Clicks\"\n   Width = 200\n   Height = 100\n"
+                              "   Begin QyList L\n      Width = 90\n      Height = 80\n   End\n"
+                              "   Begin QyList R\n      Left = 100\n      Width = 90\n      Height = 80\n"
+                              "   End\nEnd\n");
+    LiveWindow window(scratch, "Clicks",
+                      "call L.RemoveItem -1\ncall R.RemoveItem -1\ncall L.AddItem \"a\"\n"
+                      "call L.AddItem \"b\"\ncall R.AddItem \"x\"\nget L.ListCount\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("L.ListCount");
+    const std::string id = std::to_string(window.Id());
+    // Each pair within a tenth of a second, a second apart from the next.
+    window.Do({"mousemove", "--window", id, "20", "5", "click", "1", "mousemove", "--window", id, "20", "23",
+               "click", "1"});
+    window.OutputUntil("SelChange(1)");
+    std::this_thread::sleep_for(1s);
+    window.Do({"mousemove", "--window", id, "80", "5", "click", "1", "mousemove", "--window", id, "107", "5",
+               "click", "1"});
+    window.OutputUntil("R.SelChange(0)");
+    std::this_thread::sleep_for(1s);
+    window.Do({"mousemove", "--window", id, "110", "5", "click", "--repeat", "2", "--delay", "80", "1"});
+    const std::string out = window.OutputUntil("R.DblClick");
+    EXPECT_THAT(out, HasSubstr("event L.MouseDown(1, 0, 19, 22)\nevent L.SelChange(1)\n"));
+    EXPECT_THAT(out, HasSubstr("event R.MouseDown(1, 0, 6, 4)\n"));
+    EXPECT_THAT(out, HasSubstr("event R.SelChange(0)\n"));
+    EXPECT_THAT(out, HasSubstr("event R.DblClick(0)\n"));
+    EXPECT_THAT(out, testing::Not(HasSubstr("L.DblClick")));
+}
+
+// The gallery at work in its window: a folder made while it runs is listed when the Files page shows
+// again, as a new file is.
+TEST(Window, TheGalleryListsAFolderMadeWhileItRuns) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    for (const auto& file : std::filesystem::directory_iterator(EXAMPLES)) {
+        if (file.is_regular_file()) {
+            std::filesystem::copy_file(file.path(), scratch.Path() / file.path().filename());
+        }
+    }
+    std::filesystem::copy_file(scratch.Path() / "gallery.frm", scratch.Path() / "form.frm");
+    const std::string walk =
+        "mouse click TabFiles 20, 10\nget Dirs.ListCount\nget Files.ListCount\nwait 1500\n"
+        "mouse click TabNumbers 20, 10\nmouse click TabFiles 20, 10\n"
+        "get Dirs.ListCount\nget Files.ListCount\n";
+    LiveWindow window(scratch, "Quillory gallery", scratch.Read("gallery.script") + walk);
+    ASSERT_TRUE(window.Live());
+    const std::string before = window.OutputUntil("Files.ListCount");
+    const auto drive = scratch.Path() / ".data" / "quillory" / "c";
+    std::filesystem::create_directories(drive / "NEWDIR");
+    std::ofstream(drive / "NEW.TXT") << "new";
+    const std::string after = window.OutputUntil("Files.ListCount = 3\n");
+    EXPECT_THAT(before, HasSubstr("Dirs.ListCount = 2\nFiles.ListCount = 1\n"));
+    EXPECT_THAT(after, HasSubstr("Dirs.ListCount = 3\nFiles.ListCount = 2\n"));
 }
 
 // Drags a file onto a window as a desktop's file manager does (XDND, version 5), the pointer over the

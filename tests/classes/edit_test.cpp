@@ -276,6 +276,12 @@ TEST_F(EditTest, TheLimitHoldsForTypingOnly) {
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
     SendMessage(edit, EM_REPLACESEL, 0, ToLParam("12345"));
     EXPECT_EQ(Text(edit), "123");
+
+    // No limit is what WM_GETTEXT can still hand back whole.
+    SendMessage(edit, EM_LIMITTEXT, 0, 0);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+    SendMessage(edit, EM_REPLACESEL, 0, ToLParam(std::string(70000, 'x').c_str()));
+    EXPECT_EQ(GetWindowTextLength(edit), kMostWindowText);
 }
 
 TEST_F(EditTest, ANotificationMayChangeOrDestroyTheEdit) {
