@@ -74,7 +74,8 @@ TEST(Surface, AnItemIsKeptWholeOrRefused) {
     program::Result refused = program::Run({"run", "combo.frm", "--headless", "--script", "-"}, scratch,
                                            "call X.AddItem \"" + std::string(65535, 'b') + "\"\n");
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "<stdin>:1: X.AddItem: argument 1: a text holds at most 65534 characters, not 65535\n");
+    EXPECT_EQ(refused.err,
+              "<stdin>:1: X.AddItem: argument 1: a text holds at most 65534 characters, not 65535\n");
 }
 
 // A form saved into another folder names its pictures from there, and opens; saved where it was read,
