@@ -211,8 +211,8 @@ void DrawFileItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item)
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
-void OnCreated(HCTL control, HWND window) {
-    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         Data* record = Deref<Data>(control);
         record->itemHeight = kNewItemHeight;
         record->dataType = kDirectoriesMode;
@@ -298,7 +298,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

@@ -203,8 +203,8 @@ COLORREF ForeColor(HCTL control) {
     return ColorProperty(control, kPropForeColor);
 }
 
-void OnCreated(HCTL control, HWND window) {
-    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         Data* record = Deref<Data>(control);
         record->itemHeight = kNewItemHeight;
         record->dataType = kDirectoriesMode;
@@ -318,7 +318,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         WalkOnKey<Data>(control, window, wParam);
         return 0; // no character reaches the list box
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

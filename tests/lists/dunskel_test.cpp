@@ -182,6 +182,35 @@ TEST_F(FileList, MakingTheWindowAgainKeepsALongInValueWhole) {
     EXPECT_EQ(Get(list, "ListCount").number, 15);
 }
 
+// Both file lists: a form opened at design time keeps an ItemHeight of 0 and every value beside it,
+// and saves them again as they were.
+TEST_F(FileList, OpenedAtDesignTimeAListKeepsItsValuesWhateverItsItemHeight) {
+    const std::string values = "      ItemHeight = 0\n      DataType = 0\n      BackColor = 5\n"
+                               "      Border3D = False\n      Sort = False\n      ParentNotify = False\n"
+                               "      InValue = \"c:\\*.TXT\"\n";
+    for (const auto& [library, className] :
+         {std::pair{"DUNSKEL", "QyFList"}, std::pair{"DUNSKEL2", "QyTabFList"}}) {
+        Start(host::Mode::Design, library);
+        host::Form* form = Open(form_text::Form(
+            "Board", 240, 220, form_text::Control(className, "List1", {10, 10, 160, 190}, values)));
+        ASSERT_NE(form, nullptr) << className;
+        host::Control* list = form->Find("List1");
+        EXPECT_EQ(Get(list, "ItemHeight").number, 0) << className;
+        EXPECT_EQ(Get(list, "DataType").number, 0) << className;
+        EXPECT_EQ(Get(list, "BackColor").number, 5) << className;
+        EXPECT_EQ(Get(list, "Border3D"), Value::Boolean(false)) << className;
+        EXPECT_EQ(Get(list, "Sort"), Value::Boolean(false)) << className;
+        EXPECT_EQ(Get(list, "ParentNotify"), Value::Boolean(false)) << className;
+        EXPECT_EQ(Get(list, "InValue").text, "c:\\*.TXT") << className;
+        EXPECT_THAT(Items(list), ElementsAre("notes.txt")) << className;
+        host::Failure failure;
+        ASSERT_TRUE(form->Save(folder_ / "first.frm", &failure)) << failure.Message();
+        ASSERT_NE(OpenFile(folder_ / "first.frm"), nullptr);
+        ASSERT_TRUE(forms_.back()->Save(folder_ / "second.frm", &failure)) << failure.Message();
+        EXPECT_EQ(Read(folder_ / "second.frm"), Read(folder_ / "first.frm")) << className;
+    }
+}
+
 TEST_F(FileList, ItemsOutsideTheListAreNeitherSelectedNorNamed) {
     host::Control* list = RunList("      InValue = \"c:\\\"\n");
     ASSERT_NE(list, nullptr);
