@@ -203,13 +203,7 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
             }
         }
     };
-    const DWORD modelStyle = control->library->model->flWndStyleEx;
-    DWORD style = modelStyle | WS_CHILD;
-    if (control->tabStop) {
-        style |= WS_TABSTOP;
-    }
-    style = detail::BorderedStyle(control, style);
-    const HWND window = detail::CreateControlWindow(control, style, rect);
+    const HWND window = detail::CreateControlWindow(control, detail::CreationStyle(control), rect);
     control->afterNcCreate = nullptr;
     if (lateAt != nullptr) {
         return fail(lateAt, late);
