@@ -24,7 +24,7 @@ struct [[gnu::packed]] FileListData {
     BYTE text3D;
     HSZ inValue, outValue; // ours from the host
     SHORT staticID;
-    HWND pathStatic; // the hidden label on the parent; the parent's to destroy
+    HWND pathStatic; // the hidden label on the parent; goes with the list
     WORD staticHwnd;
     BOOL upperCase;
     BOOL recreating; // while the window is made again
@@ -239,6 +239,7 @@ void OnDestroy(HCTL control) {
     ReleaseHsz(control, &Data::inValue);
     ReleaseHsz(control, &Data::outValue);
     ReleaseBrush(control, &Data::background);
+    ReleasePathStatic<Data>(control);
 }
 
 // Answers whether the setting is the control's alone.

@@ -23,7 +23,7 @@ struct [[gnu::packed]] TabFileListData {
     BYTE text3D;
     HSZ inValue, outValue; // ours from the host
     SHORT staticID;
-    HWND pathStatic; // the hidden label on the parent; the parent's to destroy
+    HWND pathStatic; // the hidden label on the parent; goes with the list
     WORD staticHwnd;
     BOOL upperCase;
     BOOL recreating; // while the window is made again
@@ -230,6 +230,7 @@ void OnDestroy(HCTL control) {
     ReleaseHsz(control, &Data::outValue);
     ReleaseBrush(control, &Data::background);
     ReleaseBrush(control, &Data::highlight);
+    ReleasePathStatic<Data>(control);
 }
 
 void Repaint(HWND window) {

@@ -211,6 +211,39 @@ TEST_F(FileList, OpenedAtDesignTimeAListKeepsItsValuesWhateverItsItemHeight) {
     }
 }
 
+// Both file lists keep one hidden directory label, however often their window is made again, and a
+// list made again in Files mode shows the scroll bar that a full folder needs.
+TEST_F(FileList, AWindowMadeAgainKeepsItsOneLabelAndScrolls) {
+    std::filesystem::create_directories(folder_ / "c/MANY");
+    for (int i = 0; i < 25; ++i) {
+        std::ofstream(folder_ / ("c/MANY/FILE" + std::to_string(i) + ".TXT")) << "x";
+    }
+    const auto children = [](HWND parent) {
+        int count = 0;
+        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            ++count;
+        }
+        return count;
+    };
+    for (const auto& [library, className] :
+         {std::pair{"DUNSKEL", "QyFList"}, std::pair{"DUNSKEL2", "QyTabFList"}}) {
+        host::Control* list = Run(library, className, "      DataType = 0\n      InValue = \"c:\\*.XLS\"\n");
+        ASSERT_NE(list, nullptr) << className;
+        const HWND form = list->Parent()->Window();
+        EXPECT_EQ(children(form), 2) << className; // the list and its label
+        for (int i = 0; i < 20; ++i) {
+            Set(list, "Sort", Value::Boolean(i % 2 == 0));
+        }
+        EXPECT_EQ(children(form), 2) << className;
+        EXPECT_EQ(Get(list, "OutValue").text, "c:\\") << className;
+        EXPECT_FALSE(GetWindowLong(list->Window(), GWL_STYLE) & WS_VSCROLL) << className;
+        Set(list, "InValue", Value::Text("c:\\many\\*.*"));
+        EXPECT_EQ(Get(list, "ListCount").number, 25) << className;
+        EXPECT_TRUE(GetWindowLong(list->Window(), GWL_STYLE) & WS_VSCROLL) << className;
+        EXPECT_EQ(Get(list, "OutValue").text, "c:\\many") << className;
+    }
+}
+
 TEST_F(FileList, ItemsOutsideTheListAreNeitherSelectedNorNamed) {
     host::Control* list = RunList("      InValue = \"c:\\\"\n");
     ASSERT_NE(list, nullptr);
