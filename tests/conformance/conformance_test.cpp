@@ -277,7 +277,15 @@ std::string ChangedLines(const std::string& before, const std::string& after) {
     std::istringstream was(before);
     std::istringstream is(after);
     std::string changed, control;
-    for (std::string old, now; std::getline(was, old) && std::getline(is, now);) {
+    for (;;) {
+        std::string old, now;
+        const bool more = static_cast<bool>(std::getline(was, old));
+        if (more != static_cast<bool>(std::getline(is, now))) {
+            return changed + "one has more lines, from: " + old + now + "\n";
+        }
+        if (!more) {
+            return changed;
+        }
         if (old.find("Begin ") != std::string::npos) {
             control = old.substr(old.rfind(' ') + 1);
         }
@@ -285,7 +293,6 @@ std::string ChangedLines(const std::string& before, const std::string& after) {
             changed += control + ":" + old + " ->" + now.substr(now.find('=') + 1) + "\n";
         }
     }
-    return changed;
 }
 
 // Whatever a property holds, a form opened at design time saves what it was saved with: only a
