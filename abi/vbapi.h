@@ -180,7 +180,7 @@ using VBTERMCC_PROC = void (*)();
 
 // ---- Host messages -------------------------------------------------------------------------------
 
-constexpr UINT VBM_CREATED = 0x1000;
+constexpr UINT VBM_CREATED = 0x1000; // wParam CREATED_PLACED or 0
 constexpr UINT VBM_LOADED = 0x1001;
 constexpr UINT VBM_GETPROPERTY = 0x1003; // wParam the position; lParam the receiver or a DATASTRUCT
 constexpr UINT VBM_SETPROPERTY = 0x1005; // wParam the position; lParam the value or a DATASTRUCT
@@ -196,6 +196,10 @@ constexpr UINT VBN_MEASUREITEM = VBN_BASE + 0x002C;
 constexpr UINT VBN_COMMAND = VBN_BASE + 0x0111;
 constexpr UINT VBN_HSCROLL = VBN_BASE + 0x0114;
 constexpr UINT VBN_VSCROLL = VBN_BASE + 0x0115;
+
+// VBM_CREATED's wParam for a control that the designer has just placed; one opened from a form or
+// made again gets 0.
+constexpr WPARAM CREATED_PLACED = 1;
 
 constexpr WPARAM METH_ADDITEM = 1;
 constexpr WPARAM METH_REMOVEITEM = 2;

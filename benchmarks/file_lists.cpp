@@ -1,5 +1,6 @@
 // The file list and the file and drive combo box, through the host: listing a folder grows with the
 // number of its files, also when their long names begin alike and so share the start of their aliases.
+// Making a list's window again costs the same however often it was made before.
 #include "host/host.h"
 
 #include "platform/desktop.h"
@@ -77,7 +78,16 @@ public:
         desktop::Settle();
     }
 
+    // Sort set at run time makes the window again.
+    void Resort() {
+        host::Failure failure;
+        sorted_ = !sorted_;
+        control_->Set("Sort", host::Value::Boolean(sorted_), &failure);
+        desktop::Settle();
+    }
+
 private:
+    bool sorted_ = true;
     std::unique_ptr<host::Host> host_;
     host::Form* form_ = nullptr;
     host::Control* control_ = nullptr;
@@ -104,8 +114,21 @@ void FileComboLongNames(benchmark::State& state) {
     Listing<true>(state, "GADWELK", "QyFCombo");
 }
 
+// After as many re-creations as the argument.
+void FileListMadeAgain(benchmark::State& state) {
+    const Folder folder(10, false);
+    FileForm form("DUNSKEL", "QyFList");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        form.Resort();
+    }
+    for (auto _ : state) {
+        form.Resort();
+    }
+}
+
 BENCHMARK(FileListShortNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FileListLongNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FileComboLongNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(FileListMadeAgain)->Arg(0)->Arg(5000);
 
 } // namespace

@@ -25,7 +25,7 @@ struct [[gnu::packed]] TypedEditData {
     BOOL passwordChars;
     BOOL readOnly;
     BYTE dataType;   // 0 to 24
-    SHORT maxLength; // 0 until a new control has its design-time defaults
+    SHORT maxLength; // the edit's limit from the next VBM_CREATED on
     float maxRange;
     float minRange; // equal to maxRange: no range
     BOOL beepIfError;
@@ -266,8 +266,8 @@ void SetSystemColours(HCTL control) {
     field::SetSystemColours(control, kPropBackColor, kPropForeColor);
 }
 
-void OnCreated(HCTL control) {
-    if (Deref<TypedEditData>(control)->maxLength == 0 && IsDesignTime()) {
+void OnCreated(HCTL control, WPARAM created) {
+    if (IsPlacedNew(created)) {
         TypedEditData* data = Deref<TypedEditData>(control);
         data->useSystemColors = 1;
         data->caseMode = 0;
@@ -428,7 +428,7 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         OnNcCreate(control, window);
         break;
     case VBM_CREATED:
-        OnCreated(control);
+        OnCreated(control, wParam);
         break;
     case WM_NCPAINT:
         DrawBorder3DAtRunTime(window, Deref<TypedEditData>(control)->border3D);

@@ -25,7 +25,7 @@ struct [[gnu::packed]] MaskEditData {
     BOOL oemConvert;
     BOOL passwordChars;
     BOOL readOnly;
-    BOOL notUsed; // 1 once a new control has its design-time defaults
+    BOOL notUsed; // 1 from a new control's values on; saved, read by nothing
     WORD recreating;
     BYTE maskType; // 0 none, 1 numeric, 2 string
     float maxRange;
@@ -286,8 +286,8 @@ void WriteDesignDefaults(HCTL control) {
     VBSetControlProperty(control, kPropText, ToLParam(""));
 }
 
-void OnCreated(HCTL control, HWND window) {
-    if (Data(control).notUsed == 0 && IsDesignTime()) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         WriteDesignDefaults(control);
     }
     if (Data(control).useSystemColors) {
@@ -567,7 +567,7 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         OnNcCreate(control, window);
         break;
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case WM_SETFOCUS:
         OnSetFocus(control, window);

@@ -45,6 +45,12 @@ inline bool IsDesignTime() {
     return VBGetMode() == MODE_DESIGN;
 }
 
+// VBM_CREATED of a control that the designer has just placed: only that one takes a new control's
+// values. One opened from a form or made again keeps what its record holds, whatever a field says.
+inline bool IsPlacedNew(WPARAM created) {
+    return created == CREATED_PLACED && IsDesignTime();
+}
+
 // The instance record, valid until the next host call: take it again after each one.
 template <class Record>
 Record* Deref(HCTL control) {

@@ -259,23 +259,26 @@ LONG OpRecreateControlHwnd(HCTL handle) {
     ScreenToClient(control->parentWindow, &origin);
     rect = RectAt(origin.x, origin.y, Width(rect), Height(rect));
     const HWND above = GetWindow(old, GW_HWNDPREV);
-    const DWORD style = static_cast<DWORD>(GetWindowLong(old, GWL_STYLE));
+    const bool shown = (static_cast<DWORD>(GetWindowLong(old, GWL_STYLE)) & WS_VISIBLE) != 0;
     const bool focused = GetFocus() == old || IsChild(old, GetFocus());
     control->recreating = true;
     DestroyWindow(old);
     control->recreating = false;
+    // Made as a loaded one is, not from the old window's style, which its class may have changed since
+    // (a list box takes WS_VSCROLL away while it needs no bar).
+    const DWORD style = CreationStyle(control) | (control->enabled ? 0 : WS_DISABLED);
     const HWND window = CreateControlWindow(control, style & ~WS_VISIBLE, rect);
     if (!window) {
         return 1;
     }
     SendMessage(window, WM_SETFONT, control->font.value, 0);
-    SendToControl(control, VBM_CREATED, 0, 0);
+    SendToControl(control, VBM_CREATED, 0, 0); // made again, not placed
     if (ControlOf(current, handle) != control || !control->window) {
         return 1;
     }
     SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-    if ((style & WS_VISIBLE) != 0) {
+    if (shown) {
         ShowWindow(window, SW_SHOWNA);
     }
     if (focused) {

@@ -207,13 +207,7 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
             }
         }
     };
-    const DWORD modelStyle = control->library->model->flWndStyleEx;
-    DWORD style = modelStyle | WS_CHILD;
-    if (control->tabStop) {
-        style |= WS_TABSTOP;
-    }
-    style = detail::BorderedStyle(control, style);
-    const HWND window = detail::CreateControlWindow(control, style, rect);
+    const HWND window = detail::CreateControlWindow(control, detail::CreationStyle(control), rect);
     control->afterNcCreate = nullptr;
     if (lateAt != nullptr) {
         return fail(lateAt, late);
@@ -235,8 +229,12 @@ ControlImpl* Build(Host::State* host, FormImpl* form, Library* library, const st
     return control;
 }
 
+// How the controls came to be: VBM_CREATED tells a control the designer has just placed from one that a
+// form holds, whatever its fields hold.
+enum class Origin { Placed, Opened };
+
 // VBM_CREATED once every window exists, then the windows are shown and, at run time, VBM_LOADED.
-bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
+bool Finish(Host::State* host, FormImpl* form, std::size_t first, Origin origin) {
     const auto still = [&](ControlImpl* control) {
         return control->kind != Kind::Custom || detail::ControlOf(host, control->handle) == control;
     };
@@ -247,7 +245,7 @@ bool Finish(Host::State* host, FormImpl* form, std::size_t first) {
     for (ControlImpl* control : built) {
         if (control->kind == Kind::Custom) {
             control->loading = false;
-            detail::SendToControl(control, VBM_CREATED, 0, 0);
+            detail::SendToControl(control, VBM_CREATED, origin == Origin::Placed ? CREATED_PLACED : 0, 0);
         }
     }
     const bool running = host->options.mode == Mode::Run;
@@ -293,7 +291,7 @@ const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* 
     Failure failure;
     if (ControlImpl* control =
             Build(host, &scratch, library, key, self->window, {}, kNewControl, "", 0, &failure)) {
-        Finish(host, &scratch, 0);
+        Finish(host, &scratch, 0, Origin::Placed);
         for (const Entry& entry : detail::PropertiesOf(control)) {
             Value value;
             const std::string name = detail::PropertyName(entry);
@@ -308,7 +306,6 @@ const std::vector<std::pair<std::string, Value>>& NewControlValues(Host::State* 
 }
 
 // A control is built from every value it would save: what the file leaves out is the new control's.
-// So at design time too a control that knows a new one by a field still 0 keeps the file's values.
 std::vector<Assignment> WithNewValues(Host::State* host, Library* library, const Node& node) {
     if (library == nullptr) {
         return node.values;
@@ -525,7 +522,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     for (std::size_t i = 0; i < tabOrder.size(); ++i) {
         tabOrder[i]->tabIndex = static_cast<int>(i);
     }
-    Finish(state_.get(), made, 0);
+    Finish(state_.get(), made, 0, Origin::Opened);
     made->loaded = true;
     ShowWindow(self->window, SW_SHOW);
     if (state_->options.mode == Mode::Run) {
@@ -659,7 +656,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         form->controls.pop_back();
         return nullptr;
     }
-    Finish(host, form, first);
+    Finish(host, form, first, Origin::Placed);
     return control;
 }
 

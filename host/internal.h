@@ -212,6 +212,9 @@ LRESULT SendToControl(ControlImpl* control, UINT message, WPARAM wParam, LPARAM 
 // Raises an event with its arguments; answers false when the control died inside it.
 bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* arguments);
 int StandardEventPosition(const ControlImpl* control, int code);
+// The style a control's window is made with: its model's, and the bits of the host's properties. The
+// control adds its own at WM_NCCREATE.
+DWORD CreationStyle(const ControlImpl* control);
 HWND CreateControlWindow(ControlImpl* control, DWORD style, RECT rect);
 void DestroyControl(ControlImpl* control);
 std::vector<ControlImpl*> TabOrder(FormImpl* form);

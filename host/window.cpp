@@ -548,6 +548,14 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
     return PassOn(control, window, message, wParam, lParam);
 }
 
+DWORD CreationStyle(const ControlImpl* control) {
+    DWORD style = control->library->model->flWndStyleEx | WS_CHILD;
+    if (control->tabStop) {
+        style |= WS_TABSTOP;
+    }
+    return BorderedStyle(control, style);
+}
+
 HWND CreateControlWindow(ControlImpl* control, DWORD style, RECT rect) {
     Host::State* host = Current();
     control->window = HWND{};

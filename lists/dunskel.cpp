@@ -24,7 +24,7 @@ struct [[gnu::packed]] FileListData {
     BYTE text3D;
     HSZ inValue, outValue; // ours from the host
     SHORT staticID;
-    HWND pathStatic; // the hidden label on the parent; the parent's to destroy
+    HWND pathStatic; // the hidden label on the parent; goes with the list
     WORD staticHwnd;
     BOOL upperCase;
     BOOL recreating; // while the window is made again
@@ -211,8 +211,8 @@ void DrawFileItemSelected(HCTL control, HWND window, const DRAWITEMSTRUCT& item)
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
-void OnCreated(HCTL control, HWND window) {
-    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         Data* record = Deref<Data>(control);
         record->itemHeight = kNewItemHeight;
         record->dataType = kDirectoriesMode;
@@ -239,6 +239,7 @@ void OnDestroy(HCTL control) {
     ReleaseHsz(control, &Data::inValue);
     ReleaseHsz(control, &Data::outValue);
     ReleaseBrush(control, &Data::background);
+    ReleasePathStatic<Data>(control);
 }
 
 // Answers whether the setting is the control's alone.
@@ -298,7 +299,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

@@ -23,7 +23,7 @@ struct [[gnu::packed]] TabFileListData {
     BYTE text3D;
     HSZ inValue, outValue; // ours from the host
     SHORT staticID;
-    HWND pathStatic; // the hidden label on the parent; the parent's to destroy
+    HWND pathStatic; // the hidden label on the parent; goes with the list
     WORD staticHwnd;
     BOOL upperCase;
     BOOL recreating; // while the window is made again
@@ -203,8 +203,8 @@ COLORREF ForeColor(HCTL control) {
     return ColorProperty(control, kPropForeColor);
 }
 
-void OnCreated(HCTL control, HWND window) {
-    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         Data* record = Deref<Data>(control);
         record->itemHeight = kNewItemHeight;
         record->dataType = kDirectoriesMode;
@@ -230,6 +230,7 @@ void OnDestroy(HCTL control) {
     ReleaseHsz(control, &Data::outValue);
     ReleaseBrush(control, &Data::background);
     ReleaseBrush(control, &Data::highlight);
+    ReleasePathStatic<Data>(control);
 }
 
 void Repaint(HWND window) {
@@ -318,7 +319,7 @@ QUILLORY_EXPORT LRESULT LISTEFCTLPROC(HCTL control, HWND window, UINT message, W
         WalkOnKey<Data>(control, window, wParam);
         return 0; // no character reaches the list box
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

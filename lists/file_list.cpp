@@ -28,6 +28,10 @@ HWND CreatePathStatic(HWND list) {
     return label;
 }
 
+bool IsPathStaticOf(HWND label, HWND list) {
+    return label && IsWindow(label) && GetParent(label) == GetParent(list);
+}
+
 std::string PathStaticText(HWND pathStatic) {
     char text[kPathStaticText] = {};
     if (pathStatic) {

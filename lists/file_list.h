@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 // What the list holds (DataType).
 enum FileListMode : BYTE { kFilesMode = 0, kDirectoriesMode = 1, kUserFilesMode = 2 };
@@ -42,6 +43,8 @@ constexpr int kExtentMargin = 20;
 
 // A never visible "Static" on the list's parent, with an identifier that no other window there has.
 HWND CreatePathStatic(HWND list);
+// Whether label is the one that the list's window made: it lives, beside the list.
+bool IsPathStaticOf(HWND label, HWND list);
 // Its text, or the empty text without one.
 std::string PathStaticText(HWND pathStatic);
 
@@ -106,13 +109,24 @@ void ListAtCreation(HCTL control, HWND window, const FileListPositions& at) {
         return;
     }
     const std::string path = HszText(Deref<Record>(control)->inValue);
-    const HWND pathStatic = CreatePathStatic(window);
-    Deref<Record>(control)->pathStatic = pathStatic;
+    // One label a list: a window made again takes the one its record holds.
+    if (!IsPathStaticOf(Deref<Record>(control)->pathStatic, window)) {
+        const HWND pathStatic = CreatePathStatic(window);
+        Deref<Record>(control)->pathStatic = pathStatic;
+    }
     ListByMode<Record>(control, window, path);
     if (IsDesignTime()) {
         InvalidateRect(window, nullptr, true);
     }
     PublishDirectory<Record>(control, window, at);
+}
+
+// The list goes for good: its label with it.
+template <class Record>
+void ReleasePathStatic(HCTL control) {
+    if (const HWND label = std::exchange(Deref<Record>(control)->pathStatic, HWND{}); IsWindow(label)) {
+        DestroyWindow(label);
+    }
 }
 
 // A new InValue lists again, while the window shows; Directories mode then reports the selection.

@@ -338,8 +338,8 @@ void WriteNewComboValues(HCTL control) {
     VBSetControlProperty(control, kPropTabStop, -1);
 }
 
-void OnCreated(HCTL control, HWND window) {
-    if (IsDesignTime() && Deref<Data>(control)->staticHeight < 1) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         WriteNewComboValues(control);
     }
     ReleaseBrush(control, &Data::background);
@@ -515,7 +515,7 @@ QUILLORY_EXPORT LRESULT COMBOFCTLPROC(HCTL control, HWND window, UINT message, W
         ReleaseHsz(control, &Data::inValue);
         break;
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_GETPROPERTY:
         if (OnGetProperty(control, window, wParam, lParam)) {

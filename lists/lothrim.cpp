@@ -197,8 +197,8 @@ void DrawListItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
 
 // ---- Handlers ------------------------------------------------------------------------------------
 
-void OnCreated(HCTL control) {
-    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+void OnCreated(HCTL control, WPARAM created) {
+    if (IsPlacedNew(created)) {
         WriteNewListValues<Data>(control, kNewItemHeight, kAt);
     }
     ReleaseBrush(control, &Data::background);
@@ -258,7 +258,7 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
     }
     switch (message) {
     case VBM_CREATED:
-        OnCreated(control);
+        OnCreated(control, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

@@ -186,9 +186,9 @@ COLORREF ForeColor(HCTL control) {
     return ColorProperty(control, kPropForeColor);
 }
 
-void OnCreated(HCTL control, HWND window) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
     const bool design = IsDesignTime();
-    if (design && Deref<Data>(control)->itemHeight < 1) {
+    if (IsPlacedNew(created)) {
         Deref<Data>(control)->tabList[0] = 0;
         WriteNewListValues<Data>(control, kNewItemHeight, kAt);
     }
@@ -288,7 +288,7 @@ QUILLORY_EXPORT LRESULT LISTECTLPROC(HCTL control, HWND window, UINT message, WP
     }
     switch (message) {
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

@@ -264,8 +264,8 @@ void WriteNewComboValues(HCTL control) {
     VBSetControlProperty(control, kPropTabStop, -1);
 }
 
-void OnCreated(HCTL control, HWND window) {
-    if (IsDesignTime() && Deref<Data>(control)->itemHeight < 1) {
+void OnCreated(HCTL control, HWND window, WPARAM created) {
+    if (IsPlacedNew(created)) {
         WriteNewComboValues(control);
     }
     if (!IsDesignTime()) { // the field and the dropped list below it
@@ -398,7 +398,7 @@ QUILLORY_EXPORT LRESULT COMBOLCTLPROC(HCTL control, HWND window, UINT message, W
     }
     switch (message) {
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         if (OnSetProperty(control, window, wParam, lParam)) {

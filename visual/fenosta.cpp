@@ -25,7 +25,7 @@ struct [[gnu::packed]] PicBtnData {
     SHORT xMargin;      // DisplayMode 1: the picture's offset from the left
     SHORT yMargin;      // and from the top
     SHORT bitmapWidth;  // DisplayMode 1: the part of the bitmap copied
-    SHORT bitmapHeight; // below 1 only in a new control
+    SHORT bitmapHeight; // and its height
     HPIC pictureUp;     // enabled, without the focus
     HPIC pictureDown;   // pressed or latched
     HPIC pictureDisabled;
@@ -158,10 +158,10 @@ void OnNcCreate(HCTL control, HWND window) {
     SetClassWord(window, GCW_STYLE, doubles ? (style | CS_DBLCLKS) : (style & ~CS_DBLCLKS));
 }
 
-// A new control at design time is known by its BitmapHeight, still 0.
-void OnCreated(HCTL control) {
+// The designer's new button takes its values here; one opened from a form keeps its own.
+void OnCreated(HCTL control, WPARAM created) {
     PicBtnData* data = Deref<PicBtnData>(control);
-    if (!IsDesignTime() || data->bitmapHeight >= 1) {
+    if (!IsPlacedNew(created)) {
         return;
     }
     data->xMargin = 5;
@@ -275,7 +275,7 @@ QUILLORY_EXPORT LRESULT IMABTNCTLPROC(HCTL control, HWND window, UINT message, W
         }
         break;
     case VBM_CREATED:
-        OnCreated(control);
+        OnCreated(control, wParam);
         break;
     case VBM_SETPROPERTY:
         if (wParam == kPropSetState) {

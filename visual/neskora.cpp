@@ -292,10 +292,10 @@ void OnClicked(HCTL control, HWND window) {
     VBFireEvent(control, kEventClick, nullptr);
 }
 
-// A new control at design time is known by its BackColor, still 0.
-void OnCreated(HCTL control, HWND window) {
+// The designer's new tab takes its values here; one opened from a form keeps its own.
+void OnCreated(HCTL control, HWND window, WPARAM created) {
     TabData* data = Deref<TabData>(control);
-    if (IsDesignTime() && data->backColor == 0) {
+    if (IsPlacedNew(created)) {
         data->backColor = kLightGrey;
         data->flashColor = kYellow;
         data->flashTxtColor = RGB(0, 0, 0);
@@ -412,7 +412,7 @@ QUILLORY_EXPORT LRESULT ONGLETCTLPROC(HCTL control, HWND window, UINT message, W
         }
         return 0;
     case VBM_CREATED:
-        OnCreated(control, window);
+        OnCreated(control, window, wParam);
         break;
     case VBM_SETPROPERTY:
         OnSetProperty(control, window, wParam);

@@ -171,6 +171,23 @@ protected:
         return kept;
     }
 
+    // Nor the lines of what some controls write for themselves at every creation: colours taken from
+    // the system or named by the control, and the file lists' listed directory.
+    std::string Shown(const std::string& saved) const {
+        std::istringstream lines(WithoutMutable(saved));
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            const bool own = std::any_of(std::begin(kOwnLines), std::end(kOwnLines),
+                                         [&](const char* start) { return line.rfind(start, 0) == 0; });
+            if (!own) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
+    }
+    static constexpr const char* kOwnLines[] = {
+        "      BackColor = ", "      ForeColor = ", "      OutValue = "};
+
     host::Form* form_ = nullptr;
     std::string className_;
     std::vector<suite::Property> properties_;
@@ -424,6 +441,90 @@ TEST_P(Conformance, ShowsAChangedLookAsAFormLoadedWithIt) {
     }
 }
 
+// Each line of after that differs from before's, under the Begin line of its control: "T3: A = 1 -> 0".
+std::string ChangedLines(const std::string& before, const std::string& after) {
+    std::istringstream was(before);
+    std::istringstream is(after);
+    std::string changed, control;
+    for (;;) {
+        std::string old, now;
+        const bool more = static_cast<bool>(std::getline(was, old));
+        if (more != static_cast<bool>(std::getline(is, now))) {
+            return changed + "one has more lines, from: " + old + now + "\n";
+        }
+        if (!more) {
+            return changed;
+        }
+        if (old.find("Begin ") != std::string::npos) {
+            control = old.substr(old.rfind(' ') + 1);
+        }
+        if (old != now) {
+            changed += control + ":" + old + " ->" + now.substr(now.find('=') + 1) + "\n";
+        }
+    }
+}
+
+// Whatever a property holds, a form opened at design time saves what it was saved with: only a
+// control that the designer has just placed takes a new one's values. For each property a form of
+// controls, one at each of its edges.
+class OpenedAtDesignTime : public Conformance {
+protected:
+    // Every shown switch of the control's own but the property under test turned from its new value,
+    // so that a new control's values written again would show.
+    void FlipSwitches(host::Control* control, const suite::Property& tested) {
+        for (const suite::Property& property : properties_) {
+            if (property.standard || property.type != DT_BOOL || property.Array() ||
+                (property.flags & PF_fNoShow) != 0 || property.name == tested.name) {
+                continue;
+            }
+            host::Value value;
+            host::Failure failure;
+            if (control->Get(property.name, &value, &failure)) {
+                control->Set(property.name, host::Value::Boolean(value.number == 0), &failure);
+            }
+        }
+    }
+
+    void Close(host::Form* form) {
+        Forget(form);
+        host_->CloseForm(form);
+    }
+};
+
+TEST_P(OpenedAtDesignTime, SavesWhatEveryPropertyHeld) {
+    Start(host::Mode::Design);
+    const std::filesystem::path first = folder_ / "first.frm";
+    const std::filesystem::path second = folder_ / "second.frm";
+    for (const suite::Property& property : properties_) {
+        const bool place =
+            property.standard && (property.code == STDPROP_LEFT || property.code == STDPROP_TOP ||
+                                  property.code == STDPROP_WIDTH || property.code == STDPROP_HEIGHT);
+        if (!property.Writable() || place) {
+            continue;
+        }
+        host::Form* sheet = NewSheet();
+        const std::vector<host::Value> values = suite::Boundaries(property, Bitmap(), Icon());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::string name = "T" + std::to_string(i);
+            host::Control* control = Place(sheet, className_.c_str(), name.c_str(), {10, 10, 170, 90});
+            ASSERT_NE(control, nullptr);
+            FlipSwitches(control, property);
+            host::Failure failure;
+            const std::optional<int> index = property.Array() ? std::optional<int>(0) : host::NoIndex;
+            control->Set(property.name, index, values[i], &failure); // a refusal leaves a new control
+            desktop::Settle();
+        }
+        host::Failure failure;
+        ASSERT_TRUE(sheet->Save(first, &failure)) << failure.Message();
+        Close(sheet);
+        host::Form* opened = OpenFile(first);
+        ASSERT_NE(opened, nullptr) << Read(first);
+        ASSERT_TRUE(opened->Save(second, &failure)) << failure.Message();
+        Close(opened);
+        EXPECT_EQ(ChangedLines(Shown(Read(first)), Shown(Read(second))), "") << property.name;
+    }
+}
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const std::string& library : ControlLibraries()) {
@@ -443,5 +544,15 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, Conformance, ::testing::ValuesIn(Cases()), CaseName);
+
+std::vector<Case> DesignCases() {
+    std::vector<Case> cases;
+    for (const std::string& library : ControlLibraries()) {
+        cases.emplace_back(library, host::Mode::Design, Look{3, 10});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLibrary, OpenedAtDesignTime, ::testing::ValuesIn(DesignCases()), CaseName);
 
 } // namespace

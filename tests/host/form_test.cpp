@@ -145,6 +145,28 @@ TEST_F(HostTest, LeftOutPropertiesKeepTheNewControlsValues) {
     }
 }
 
+// Only a control the designer has just placed is told it is new: one opened from a form, or made
+// again, keeps a value that a new one would replace.
+TEST_F(HostTest, OnlyAPlacedControlIsToldItIsNew) {
+    Start(host::Mode::Design);
+    host::Failure failure;
+    host::Form* sheet = host_->NewForm("F", 200, 100);
+    host::Control* placed = sheet->Place("QySample", "A", RectAt(0, 0, 60, 20), &failure);
+    ASSERT_NE(placed, nullptr) << failure.Message();
+    EXPECT_EQ(Get(placed, "Seeded"), Value::Number(5));
+    ASSERT_TRUE(placed->Set("Seeded", Value::Number(0), &failure)) << failure.Message();
+    const Value first = Value::Number(0);
+    ASSERT_TRUE(placed->Call("RemoveItem", std::span(&first, 1), &failure))
+        << failure.Message(); // made again
+    EXPECT_EQ(Get(placed, "Seeded"), Value::Number(0));
+    host_->CloseForm(sheet);
+    host::Form* form = Open("Begin Form F\n   Begin QySample A\n      Seeded = 0\n   End\nEnd\n");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Get(form->Find("A"), "Seeded"), Value::Number(0));
+    host_->CloseForm(form);
+    TakeLog();
+}
+
 // Frames inside frames, `depth` of them.
 std::string Nested(int depth) {
     std::string text = "Begin Form F\n";

@@ -41,6 +41,31 @@ TEST_F(TabbedFileList, ANewListIsATreeThatIsNotSorted) {
     EXPECT_EQ(Get(list, "ListCount").number, 3);
 }
 
+// ItemHeight set at design time makes the window again, whatever the value: the list is no new control
+// for that, and keeps every value it had.
+TEST_F(TabbedFileList, ItemHeightZeroAtDesignTimeKeepsEveryOtherValue) {
+    Start(host::Mode::Design, "DUNSKEL2");
+    host::Control* list = Place("QyTabFList", {10, 10, 160, 190});
+    ASSERT_NE(list, nullptr);
+    const std::pair<const char*, Value> values[] = {
+        {"DataType", Value::Number(0)},
+        {"MultipleSel", Value::Boolean(true)},
+        {"DisableNoScroll", Value::Boolean(true)},
+        {"BackColor", Value::Number(7)},
+        {"Text3D", Value::Number(1)},
+        {"StaticID", Value::Number(40)},
+        {"Border3D", Value::Boolean(false)},
+    };
+    for (const auto& [name, value] : values) {
+        Set(list, name, value);
+    }
+    Set(list, "ItemHeight", Value::Number(0));
+    EXPECT_EQ(Get(list, "ItemHeight").number, 0);
+    for (const auto& [name, value] : values) {
+        EXPECT_EQ(Get(list, name).number, value.number) << name;
+    }
+}
+
 TEST_F(TabbedFileList, ItemsLineUpAtTheTabStops) {
     host::Control* list = RunList("      DataType = 2\n");
     ASSERT_NE(list, nullptr);

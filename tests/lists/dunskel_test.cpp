@@ -182,6 +182,68 @@ TEST_F(FileList, MakingTheWindowAgainKeepsALongInValueWhole) {
     EXPECT_EQ(Get(list, "ListCount").number, 15);
 }
 
+// Both file lists: a form opened at design time keeps an ItemHeight of 0 and every value beside it,
+// and saves them again as they were.
+TEST_F(FileList, OpenedAtDesignTimeAListKeepsItsValuesWhateverItsItemHeight) {
+    const std::string values = "      ItemHeight = 0\n      DataType = 0\n      BackColor = 5\n"
+                               "      Border3D = False\n      Sort = False\n      ParentNotify = False\n"
+                               "      InValue = \"c:\\*.TXT\"\n";
+    for (const auto& [library, className] :
+         {std::pair{"DUNSKEL", "QyFList"}, std::pair{"DUNSKEL2", "QyTabFList"}}) {
+        Start(host::Mode::Design, library);
+        host::Form* form = Open(form_text::Form(
+            "Board", 240, 220, form_text::Control(className, "List1", {10, 10, 160, 190}, values)));
+        ASSERT_NE(form, nullptr) << className;
+        host::Control* list = form->Find("List1");
+        EXPECT_EQ(Get(list, "ItemHeight").number, 0) << className;
+        EXPECT_EQ(Get(list, "DataType").number, 0) << className;
+        EXPECT_EQ(Get(list, "BackColor").number, 5) << className;
+        EXPECT_EQ(Get(list, "Border3D"), Value::Boolean(false)) << className;
+        EXPECT_EQ(Get(list, "Sort"), Value::Boolean(false)) << className;
+        EXPECT_EQ(Get(list, "ParentNotify"), Value::Boolean(false)) << className;
+        EXPECT_EQ(Get(list, "InValue").text, "c:\\*.TXT") << className;
+        EXPECT_THAT(Items(list), ElementsAre("notes.txt")) << className;
+        host::Failure failure;
+        ASSERT_TRUE(form->Save(folder_ / "first.frm", &failure)) << failure.Message();
+        ASSERT_NE(OpenFile(folder_ / "first.frm"), nullptr);
+        ASSERT_TRUE(forms_.back()->Save(folder_ / "second.frm", &failure)) << failure.Message();
+        EXPECT_EQ(Read(folder_ / "second.frm"), Read(folder_ / "first.frm")) << className;
+    }
+}
+
+// Both file lists keep one hidden directory label, however often their window is made again, and a
+// list made again in Files mode shows the scroll bar that a full folder needs.
+TEST_F(FileList, AWindowMadeAgainKeepsItsOneLabelAndScrolls) {
+    std::filesystem::create_directories(folder_ / "c/MANY");
+    for (int i = 0; i < 25; ++i) {
+        std::ofstream(folder_ / ("c/MANY/FILE" + std::to_string(i) + ".TXT")) << "x";
+    }
+    const auto children = [](HWND parent) {
+        int count = 0;
+        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            ++count;
+        }
+        return count;
+    };
+    for (const auto& [library, className] :
+         {std::pair{"DUNSKEL", "QyFList"}, std::pair{"DUNSKEL2", "QyTabFList"}}) {
+        host::Control* list = Run(library, className, "      DataType = 0\n      InValue = \"c:\\*.XLS\"\n");
+        ASSERT_NE(list, nullptr) << className;
+        const HWND form = list->Parent()->Window();
+        EXPECT_EQ(children(form), 2) << className; // the list and its label
+        for (int i = 0; i < 20; ++i) {
+            Set(list, "Sort", Value::Boolean(i % 2 == 0));
+        }
+        EXPECT_EQ(children(form), 2) << className;
+        EXPECT_EQ(Get(list, "OutValue").text, "c:\\") << className;
+        EXPECT_FALSE(GetWindowLong(list->Window(), GWL_STYLE) & WS_VSCROLL) << className;
+        Set(list, "InValue", Value::Text("c:\\many\\*.*"));
+        EXPECT_EQ(Get(list, "ListCount").number, 25) << className;
+        EXPECT_TRUE(GetWindowLong(list->Window(), GWL_STYLE) & WS_VSCROLL) << className;
+        EXPECT_EQ(Get(list, "OutValue").text, "c:\\many") << className;
+    }
+}
+
 TEST_F(FileList, ItemsOutsideTheListAreNeitherSelectedNorNamed) {
     host::Control* list = RunList("      InValue = \"c:\\\"\n");
     ASSERT_NE(list, nullptr);

@@ -215,6 +215,52 @@ TEST_F(PictureList, AStyleTurnedOffAtRunTimeLosesItsBit) {
     }
 }
 
+// A window made again at run time has the scroll bar that one loaded with the same values has, though
+// the old window, needing none, had hidden its own. Both picture lists.
+TEST_F(PictureList, AWindowMadeAgainScrollsAsOneLoadedSo) {
+    struct Case {
+        const char* property;
+        bool value;
+        int items; // in a list of six rows
+    };
+    const auto vertical = [](host::Control* list) {
+        return (static_cast<DWORD>(GetWindowLong(list->Window(), GWL_STYLE)) & WS_VSCROLL) != 0;
+    };
+    for (const auto& [library, className] :
+         {std::pair{"LOTHRIM", "QyList"}, std::pair{"LOTHRIM2", "QyTabList"}}) {
+        for (const Case c :
+             {Case{"Sort", false, 12}, Case{"Sort", true, 12}, Case{"DisableNoScroll", true, 0}}) {
+            const std::string what = std::string(className) + " " + c.property;
+            const std::string setting =
+                std::string("      ") + c.property + " = " + (c.value ? "True" : "False") + "\n";
+            const auto run = [&](const std::string& lines) {
+                Start(host::Mode::Run, library);
+                std::string text = ListForm("      DataType = 0\n" + lines);
+                text.replace(text.find("QyList"), 6, className);
+                host::Form* form = Open(text);
+                return form != nullptr ? form->Find("List1") : nullptr;
+            };
+            host::Control* made = run(c.value ? "" : "      Sort = True\n");
+            ASSERT_NE(made, nullptr) << what;
+            ASSERT_FALSE(vertical(made)) << what; // nothing to scroll yet
+            Set(made, c.property, Value::Boolean(c.value));
+            for (int i = 0; i < c.items; ++i) {
+                Call(made, "AddItem", {Value::Text("item" + std::to_string(i))});
+            }
+            desktop::Settle();
+            const bool madeScrolls = vertical(made);
+            host::Control* loaded = run(setting);
+            ASSERT_NE(loaded, nullptr) << what;
+            for (int i = 0; i < c.items; ++i) {
+                Call(loaded, "AddItem", {Value::Text("item" + std::to_string(i))});
+            }
+            desktop::Settle();
+            EXPECT_TRUE(vertical(loaded)) << what;
+            EXPECT_EQ(madeScrolls, vertical(loaded)) << what;
+        }
+    }
+}
+
 TEST_F(PictureList, ASavedHorizontalScrollBarIsThereWhenTheFormLoads) {
     host::Control* list = RunList("      UseHorzScrollBar = True\n      DataType = 0\n");
     ASSERT_NE(list, nullptr);

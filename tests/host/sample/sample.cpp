@@ -271,7 +271,7 @@ SAMPLE_EXPORT LRESULT SAMPLECTLPROC(HCTL control, HWND window, UINT message, WPA
              child = GetWindow(child, GW_HWNDNEXT)) {
             ++siblings;
         }
-        if (VBGetMode() == MODE_DESIGN && Data(control)->seeded == 0) {
+        if (wParam == CREATED_PLACED && VBGetMode() == MODE_DESIGN) {
             VBSetControlProperty(control, kSeeded, 5);
         }
         Log("VBM_CREATED count=" + std::to_string(Data(control)->count) +
