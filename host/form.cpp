@@ -2,8 +2,12 @@
 #include "host/file.h"
 #include "host/form_file.h"
 #include "host/internal.h"
+#include "host/snapshot.h"
 #include "host/value.h"
 
+#include "platform/desktop.h"
+
+#include <cassert>
 #include <set>
 
 namespace host {
@@ -16,7 +20,6 @@ using detail::IsName;
 using detail::Kind;
 using detail::Node;
 using detail::ReadFormFile;
-using detail::ReplaceFile;
 
 namespace {
 
@@ -53,6 +56,12 @@ bool IsPlace(const std::string& property) {
     return false;
 }
 
+// Whether a form file takes the number for that place or size: an Integer, and a size not negative.
+bool FitsPlace(const std::string& property, std::int64_t number) {
+    const bool size = AnsiUpperChar(property[0]) == 'W' || AnsiUpperChar(property[0]) == 'H';
+    return number >= (size ? 0 : -32768) && number <= 32767;
+}
+
 bool IsText(const std::string& property) {
     return lstrcmpi(property.c_str(), "Caption") == 0 || lstrcmpi(property.c_str(), "Text") == 0;
 }
@@ -72,9 +81,7 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, const Assignmen
         }
         std::int64_t number = 0;
         if (value.value.kind == Value::Kind::Text || !ValueAsInteger(value.value, &number) ||
-            number < -32768 || number > 32767 ||
-            (number < 0 && (value.property[0] == 'W' || value.property[0] == 'H' ||
-                            value.property[0] == 'w' || value.property[0] == 'h'))) {
+            !FitsPlace(value.property, number)) {
             if (*bad == nullptr) {
                 *bad = &value;
             }
@@ -101,6 +108,18 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, const Assignmen
 
 std::string NotAPlace(const std::string& name, const Assignment& value) {
     return name + "." + value.property + ": " + value.value.Print() + " is not a place or size";
+}
+
+std::string TooLarge(const std::string& name, int width, int height) {
+    return name + ": " + std::to_string(width) + " by " + std::to_string(height) +
+           " pixels is too large to draw";
+}
+
+bool Fail(Failure* failure, std::string what) {
+    if (failure != nullptr) {
+        *failure = {"", std::move(what)};
+    }
+    return false;
 }
 
 std::string Indent(int depth) {
@@ -374,12 +393,21 @@ void WriteControl(const ControlImpl* control, const Children& children, int dept
 
 Host::Host(Options options) : state_(std::make_unique<State>()) {
     state_->options = std::move(options);
+    // The libraries reach one host through one slot: a second would take it from the first.
+    if (detail::Current() != nullptr) {
+        state_->serving = false;
+        return;
+    }
     detail::SetCurrent(state_.get());
     detail::RegisterHostClasses();
     detail::InstallKeyFilter(state_.get());
 }
 
 Host::~Host() {
+    detail::CheckThread(state_.get());
+    if (!state_->serving) {
+        return;
+    }
     state_->closing.clear();
     while (!state_->forms.empty()) {
         detail::CloseNow(state_.get(), state_->forms.back().get());
@@ -388,19 +416,34 @@ Host::~Host() {
         detail::UnloadLibrary(state_.get(), state_->libraries.back().get());
         state_->libraries.pop_back();
     }
-    // Only one host serves the libraries at a time: the last one made.
-    if (detail::Current() == state_.get()) {
-        detail::UnregisterHostClasses();
-        detail::InstallKeyFilter(nullptr);
-        detail::SetCurrent(nullptr);
-    }
+    detail::UnregisterHostClasses();
+    detail::InstallKeyFilter(nullptr);
+    detail::SetCurrent(nullptr);
 }
 
 Mode Host::GetMode() const {
     return state_->options.mode;
 }
 
-Form* Host::NewForm(const std::string& name, int width, int height) {
+Form* Host::NewForm(const std::string& name, int width, int height, Failure* failure) {
+    if (!detail::Serves(state_.get(), failure)) {
+        return nullptr;
+    }
+    // What a form file would take back once saved.
+    if (!IsName(name) || name.find('.') != std::string::npos) {
+        Fail(failure, "\"" + name + "\" is not a name");
+        return nullptr;
+    }
+    for (const auto& [property, number] : {std::pair{"Width", width}, {"Height", height}}) {
+        if (!FitsPlace(property, number)) {
+            Fail(failure, name + "." + property + ": " + std::to_string(number) + " is not a place or size");
+            return nullptr;
+        }
+    }
+    if (static_cast<long long>(width) * height > kMostFormPixels) {
+        Fail(failure, TooLarge(name, width, height));
+        return nullptr;
+    }
     auto form = std::make_unique<FormImpl>();
     form->name = name;
     form->self = std::make_unique<ControlImpl>();
@@ -423,6 +466,11 @@ Form* Host::NewForm(const std::string& name, int width, int height) {
 }
 
 Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
+    Failure ignored;
+    failure = failure != nullptr ? failure : &ignored;
+    if (!detail::Serves(state_.get(), failure)) {
+        return nullptr;
+    }
     std::string text, error;
     if (!ReadRegularFile(file, kMostFormBytes, &text, &error)) {
         *failure = {file.string(), "cannot open the form: " + error};
@@ -470,9 +518,8 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         return abandon({where + ":" + std::to_string(badPlace->line), NotAPlace(root.name, *badPlace)});
     }
     if (static_cast<long long>(Width(size)) * Height(size) > kMostFormPixels) {
-        return abandon({where + ":" + std::to_string(root.line),
-                        root.name + ": " + std::to_string(Width(size)) + " by " +
-                            std::to_string(Height(size)) + " pixels is too large to draw"});
+        return abandon(
+            {where + ":" + std::to_string(root.line), TooLarge(root.name, Width(size), Height(size))});
     }
     self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
                                 Width(size), Height(size), HWND{}, 0, HINSTANCE{}, nullptr);
@@ -527,8 +574,9 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
 }
 
 void Host::CloseForm(Form* form) {
+    detail::CheckThread(state_.get());
     auto* impl = static_cast<FormImpl*>(form);
-    if (impl->closing) {
+    if (impl == nullptr || impl->closing) {
         return;
     }
     if (state_->depth == 0) {
@@ -546,7 +594,57 @@ void Host::CloseForm(Form* form) {
     state_->closing.push_back(impl);
 }
 
+void Host::Settle() {
+    if (detail::Serves(state_.get(), nullptr)) {
+        desktop::Settle();
+    }
+}
+
 namespace detail {
+
+bool Serves(const Host::State* host, Failure* failure) {
+    CheckThread(host);
+    return host->serving || Fail(failure, "another host serves the libraries: one host at a time");
+}
+
+void CheckThread([[maybe_unused]] const Host::State* host) {
+    assert((host == nullptr || host->thread == std::this_thread::get_id()) &&
+           "the host and its forms belong to the thread that made the host");
+}
+
+Entered::Entered(Host::State* host) : host_(host), depth_(host->handling) {
+    CheckThread(host);
+    ++host_->calls[static_cast<std::size_t>(depth_)];
+}
+
+Entered::~Entered() {
+    --host_->calls[static_cast<std::size_t>(depth_)];
+}
+
+bool Entered::Result(bool ok, Failure* failure) {
+    if (!host_->refused || host_->refusedAt != depth_) {
+        return ok;
+    }
+    if (failure != nullptr) {
+        *failure = *host_->refused;
+    }
+    host_->refused.reset();
+    return false;
+}
+
+void HandlersDone(Host::State* host, int depth) {
+    if (!host->refused || host->refusedAt != depth) {
+        return;
+    }
+    // Raised by no call of the interface (a key, a posted message): the call around the handlers, if
+    // any, reports it.
+    const int around = depth - 1;
+    if (around > 0 || host->calls[0] > 0) {
+        host->refusedAt = around;
+    } else {
+        host->refused.reset();
+    }
+}
 
 Busy::~Busy() {
     if (--host_->depth == 0 && !host_->closing.empty()) {
@@ -563,6 +661,11 @@ Busy::~Busy() {
 void CloseNow(Host::State* state, FormImpl* impl) {
     const Busy busy(state);
     impl->closing = true;
+    // A scratch form of the host's own is no caller's.
+    if (state->options.onClose && std::any_of(state->forms.begin(), state->forms.end(),
+                                              [&](const auto& owned) { return owned.get() == impl; })) {
+        state->options.onClose(*impl);
+    }
     for (auto control = impl->controls.rbegin(); control != impl->controls.rend(); ++control) {
         detail::DestroyControl(control->get());
     }
@@ -588,6 +691,7 @@ const std::filesystem::path& Form::File() const {
 }
 
 Control* Form::Find(std::string_view name) const {
+    detail::CheckThread(detail::Current());
     const auto* form = static_cast<const FormImpl*>(this);
     const std::string wanted(name);
     for (const auto& control : form->controls) {
@@ -599,6 +703,7 @@ Control* Form::Find(std::string_view name) const {
 }
 
 std::vector<Control*> Form::Controls() const {
+    detail::CheckThread(detail::Current());
     std::vector<Control*> controls;
     controls.reserve(static_cast<const FormImpl*>(this)->controls.size());
     for (const auto& control : static_cast<const FormImpl*>(this)->controls) {
@@ -614,6 +719,9 @@ Control* Form::Self() const {
 Control* Form::Place(std::string_view className, const std::string& name, RECT rect, Failure* failure) {
     auto* form = static_cast<FormImpl*>(this);
     Host::State* host = detail::Current();
+    detail::CheckThread(host);
+    Failure ignored;
+    failure = failure != nullptr ? failure : &ignored;
     if (host->options.mode != Mode::Design) {
         *failure = {"", "controls are placed at design time only"};
         return nullptr;
@@ -646,7 +754,11 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
 }
 
 bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
+    detail::CheckThread(detail::Current());
     const auto* form = static_cast<const FormImpl*>(this);
+    if (file.empty()) {
+        return Fail(failure, "cannot save the form: no file named");
+    }
     std::string text = "Begin Form " + form->name + "\n";
     bool ok = true;
     Children children;
@@ -659,13 +771,49 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
     }
     text += "End\n";
 
-    return ReplaceFile(file, text, failure);
+    std::string error;
+    if (!ReplaceFile(file, text, &error)) {
+        if (failure != nullptr) {
+            *failure = {file.string(), "cannot write the form: " + error};
+        }
+        return false;
+    }
+    return true;
 }
 
-void Form::Focus(Control* control) {
-    if (control != nullptr && control->Window()) {
+bool Form::Snapshot(const std::filesystem::path& file, Failure* failure) const {
+    detail::CheckThread(detail::Current());
+    const Picture picture = Compose(Window());
+    if (picture.width <= 0 || picture.height <= 0) {
+        return Fail(failure, "the form has no client area to picture");
+    }
+    std::string png, error;
+    if (file.empty()) {
+        error = "no file named";
+    }
+    if (!error.empty() || !EncodePng(picture, &png, &error) || !ReplaceFile(file, png, &error)) {
+        return Fail(failure, (file.empty() ? "cannot write the snapshot" : "cannot write " + file.string()) +
+                                 ": " + error);
+    }
+    return true;
+}
+
+bool Form::Focus(Control* control, Failure* failure) {
+    auto* form = static_cast<FormImpl*>(this);
+    detail::Entered entered(detail::Current());
+    if (control == nullptr) {
+        return Fail(failure, "no control to give the focus");
+    }
+    if (control == form->self.get()) {
+        return Fail(failure, form->name + ": the form itself takes no focus, its controls do");
+    }
+    if (control->Parent() != this) {
+        return Fail(failure, control->Name() + ": a control of another form");
+    }
+    if (control->Window()) {
         SetFocus(control->Window());
     }
+    return entered.Result(true, failure);
 }
 
 } // namespace host

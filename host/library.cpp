@@ -413,18 +413,32 @@ Library* FindLibraryOfClass(Host::State* state, std::string_view className, Fail
             }
         }
     }
-    Fail(failure, "", "unknown control class " + std::string(className));
+    if (className.empty()) {
+        Fail(failure, "", "a control class needs a name");
+        return nullptr;
+    }
+    // Most often the library is not where the host looks: say where that is.
+    std::string looked;
+    for (const auto& folder : SearchFolders(state->options)) {
+        looked += (looked.empty() ? "" : ", ") + folder.string();
+    }
+    Fail(failure, "",
+         "unknown control class " + std::string(className) + ": no library in " +
+             (looked.empty() ? "no folder" : looked) + " registers it");
     return nullptr;
 }
 
 } // namespace detail
 
 Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
-    return detail::LoadLibrary(state_.get(), nameOrPath, failure);
+    return detail::Serves(state_.get(), failure) ? detail::LoadLibrary(state_.get(), nameOrPath, failure)
+                                                 : nullptr;
 }
 
 Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
-    return detail::FindLibraryOfClass(state_.get(), className, failure);
+    return detail::Serves(state_.get(), failure)
+               ? detail::FindLibraryOfClass(state_.get(), className, failure)
+               : nullptr;
 }
 
 const std::filesystem::path& Library::File() const {

@@ -346,6 +346,39 @@ TEST(Program, AFailedSaveNamesTheLineOfTheScript) {
     }
 }
 
+// save and snapshot replace a file as an editor does: not one that is read-only, and through a link.
+TEST(Program, SaveAndSnapshotRefuseReadOnlyFilesAndWriteThroughLinks) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    for (const char* name : {"locked.frm", "locked.png", "kept.frm", "kept.png"}) {
+        chmod(scratch.Write(name, "old").c_str(), name[0] == 'l' ? 0444 : 0600);
+        std::filesystem::create_symlink(name, scratch.Path() / ("link-" + std::string(name)));
+    }
+    const std::pair<const char*, const char*> refusals[] = {
+        {"save \"locked.frm\"\n", "<stdin>:1: locked.frm: cannot write the form: Permission denied\n"},
+        {"snapshot \"locked.png\"\n", "<stdin>:1: cannot write locked.png: Permission denied\n"},
+    };
+    for (const auto& [script, error] : refusals) {
+        program::Result refused =
+            program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch, script);
+        EXPECT_EQ(refused.status, 1) << script;
+        EXPECT_EQ(refused.err, error);
+    }
+    EXPECT_EQ(scratch.Read("locked.frm"), "old");
+    EXPECT_EQ(scratch.Read("locked.png"), "old");
+    program::Result written = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
+                                           scratch, "save \"link-kept.frm\"\nsnapshot \"link-kept.png\"\n");
+    EXPECT_EQ(written.status, 0) << written.err;
+    for (const char* file : {"kept.frm", "kept.png"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(scratch.Path() / ("link-" + std::string(file)))) << file;
+        EXPECT_NE(scratch.Read(file), "old") << file;
+        EXPECT_EQ(std::filesystem::status(scratch.Path() / file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+}
+
 // The file list's hidden label holds an identifier past the form's: the next control placed keeps its own.
 TEST(Program, AControlPlacedAfterAFileListHasItsOwnIdentifier) {
     REQUIRE_PROGRAM();

@@ -111,7 +111,11 @@ protected:
                 continue; // a frame
             }
             for (const std::string& name : KindOf(control)->events) {
-                control->On(name, [this](host::Event& event) { Handle(event); });
+                host::Failure failure;
+                EXPECT_NE(control->On(
+                              name, [this](host::Event& event) { Handle(event); }, &failure),
+                          host::HandlerId::None)
+                    << failure.Message();
             }
         }
     }
@@ -137,7 +141,7 @@ protected:
         } else if (choice < 11) {
             CallMethod();
         } else if (choice < 13) {
-            form_->Focus(Any(form_->Controls()));
+            form_->Focus(Any(form_->Controls()), nullptr);
         } else if (choice < 14) {
             host_->CloseForm(form_);
             form_ = nullptr;
@@ -244,7 +248,7 @@ protected:
         } else if (choice < 85) {
             desktop::AdvanceClock(static_cast<DWORD>(1 + Below(Chance(80) ? 200 : 3000)));
         } else if (choice < 89) {
-            form_->Focus(Any(form_->Controls()));
+            form_->Focus(Any(form_->Controls()), nullptr);
         } else if (choice < 91) {
             Reload();
         } else if (choice < 92) {
