@@ -258,14 +258,13 @@ bool Runner::Run(const Command& command, int line) {
         if (!Resolve(command.target, line, &control)) {
             return false;
         }
-        const bool added = control->On(
-                               command.target.member,
-                               [this, handler = command.handler, line](host::Event&) {
-                                   if (!failed_) {
-                                       Run(*handler, line);
-                                   }
-                               },
-                               &failure) != host::HandlerId::None;
+        // A handler at fault for an event too deep is told of it, whatever its command was.
+        const auto handle = [this, handler = command.handler, line](host::Event& event) {
+            if (!failed_ && Run(*handler, line) && event.refused) {
+                Fail(line, *event.refused);
+            }
+        };
+        const bool added = control->On(command.target.member, handle, &failure) != host::HandlerId::None;
         return added || Fail(line, failure);
     }
     case Verb::Focus:

@@ -19,7 +19,7 @@
 // - Nothing is painted and nothing posted is delivered until Settle runs: after opening a form and after
 //   each change that should show, as the program does after each line of a script.
 // - Handlers run inside their event; an event raised more than kDeepestHandlers deep inside handlers
-//   runs none, and the call that raised it fails.
+//   runs none, and the call that raised it fails (Event::refused tells the handler at fault).
 // - Errors come back as false or null with a Failure that names the place; a null Failure* takes no
 //   reason, any other null argument is refused. Nothing throws.
 #pragma once
@@ -93,6 +93,9 @@ struct Event {
     Control* control = nullptr;
     std::string name;
     std::vector<Value> arguments;
+    // Set while a handler runs when what it did (a key it pressed, say) raised an event too deep to run
+    // handlers: the handler at fault learns of it here, a call of the interface by its result.
+    std::optional<Failure> refused;
 
     // "event List.SelChange(3)"
     std::string Print() const;
@@ -106,9 +109,9 @@ struct Options {
     // Folders to look for libraries in, before the build tree and the installation.
     std::vector<std::filesystem::path> libraryPath;
     // Raised as each event is, before its handlers run, with its arguments as the control gave them.
-    std::function<void(const Event&)> onEvent;
+    std::function<void(const Event&)> onEvent = {};
     // Told of each form just before it closes: its pointer and its controls' die when this returns.
-    std::function<void(const Form&)> onClose;
+    std::function<void(const Form&)> onClose = {};
 };
 
 class Host {

@@ -154,6 +154,7 @@ struct host::Host::State {
     std::vector<int> calls = std::vector<int>(kDeepestHandlers + 1);
     std::optional<Failure> refused;
     int refusedAt = 0;
+    std::vector<Event*> running; // the events whose handlers run, innermost last
     std::uint64_t lastHandler = 0;
     std::vector<detail::FormImpl*> closing;
     // A control dragged in automatic drag mode, and the control it is over.

@@ -328,6 +328,7 @@ Library* LoadLibrary(Host::State* state, const std::string& nameOrPath, Failure*
         library->model = nullptr;
         return unload(fault.empty() ? "registration refused" : fault);
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every export was found above
     const MODELINFO* models = info(VB_VERSION);
     if (models == nullptr || models->models == nullptr || models->models[0] != library->model ||
         models->models[1] != nullptr) {

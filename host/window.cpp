@@ -363,6 +363,7 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
         host->refused = Failure{"", control->name + "." + name + ": events nested more than " +
                                         std::to_string(kDeepestHandlers) + " deep inside their handlers"};
         host->refusedAt = host->handling;
+        host->running.back()->refused = host->refused;
         return true;
     }
     const auto present = [&](HandlerId id) {
@@ -370,6 +371,7 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
                            [&](const ControlImpl::Handler& handler) { return handler.id == id; });
     };
     ++host->handling;
+    host->running.push_back(&event);
     bool gone = false;
     for (const ControlImpl::Handler& handler : handlers) {
         if (present(handler.id)) {
@@ -380,6 +382,7 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
             }
         }
     }
+    host->running.pop_back();
     --host->handling;
     HandlersDone(host, host->handling + 1);
     if (gone) {

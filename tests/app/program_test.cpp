@@ -168,6 +168,12 @@ TEST(Program, BoundsHowDeepHandlersAndValuesNest) {
                                            "set Due.Text = \"x\"\n");
     EXPECT_EQ(looping.status, 1);
     EXPECT_EQ(looping.err, "<stdin>:2: Due.Change: events nested more than 100 deep inside their handlers\n");
+    // So is one whose key raises its own event again, though no property is set.
+    program::Result typing = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                          "on Due.KeyPress key A\nkey A\n");
+    EXPECT_EQ(typing.status, 1);
+    EXPECT_EQ(typing.err,
+              "<stdin>:1: Due.KeyPress: events nested more than 100 deep inside their handlers\n");
 
     const auto nested = [](int depth, const std::string& open, const std::string& inner,
                            const std::string& close) {

@@ -166,6 +166,30 @@ TEST_F(HostTest, EventsNestInsideHandlersOnlySoDeep) {
                 ElementsAre("First.Changed: events nested more than 100 deep inside their handlers"));
     EXPECT_EQ(events_.size(), std::size_t{host::kDeepestHandlers + 1});
     EXPECT_TRUE(control->Set("Count", Value::Number(1), &failure)) << failure.Message();
+
+    // Raised by a key that a handler presses, no call of the interface fails: the handler at fault is told.
+    depth = deepest = 0;
+    failures.clear();
+    control->On(
+        "KeyPress",
+        [&](host::Event& event) {
+            deepest = std::max(deepest, ++depth);
+            desktop::KeyDown('A');
+            desktop::KeyUp('A');
+            if (event.refused) {
+                failures.push_back(event.refused->Message());
+            }
+            --depth;
+        },
+        nullptr);
+    ASSERT_TRUE(form->Focus(control, &failure)) << failure.Message();
+    desktop::KeyDown('A');
+    desktop::KeyUp('A');
+    EXPECT_EQ(deepest, host::kDeepestHandlers);
+    EXPECT_THAT(failures,
+                ElementsAre("First.KeyPress: events nested more than 100 deep inside their handlers"));
+    // Nothing is left over for the next call to report.
+    EXPECT_TRUE(control->Set("Count", Value::Number(2), &failure)) << failure.Message();
     host_->CloseForm(form);
     TakeLog();
 }
