@@ -67,6 +67,7 @@ protected:
 
     // A form of a few controls of any libraries, written as a file and opened.
     bool OpenForm() {
+        host_.reset(); // one host at a time: a second would serve nothing
         host_ = std::make_unique<host::Host>(suite::HostOptions(mode_));
         const std::filesystem::path file = folder_ / "random.frm";
         std::ofstream out(file, std::ios::binary);
