@@ -1,6 +1,5 @@
 #include "app/runner.h"
 
-#include "app/png.h"
 #include "app/screen.h"
 #include "host/text.h"
 #include "host/value.h"
@@ -309,44 +308,18 @@ bool Runner::Run(const Command& command, int line) {
         if (!Resolve(command.target, line, &control)) {
             return false;
         }
-        if (!control->Raises(command.target.member)) {
-            return Fail(line, host::Windows1252ToUtf8(command.target.control + "." + command.target.member) +
-                                  ": no such event");
-        }
-        const std::string event =
-            host::Windows1252ToUtf8(command.target.control + "." + command.target.member);
-        control->On(command.target.member, [this, handler = command.handler, event, line](host::Event&) {
-            if (failed_) {
-                return;
+        // A handler at fault for an event too deep is told of it, whatever its command was.
+        const auto handle = [this, handler = command.handler, line](host::Event& event) {
+            if (!failed_ && Run(*handler, line) && event.refused) {
+                Fail(line, *event.refused);
             }
-            // A handler that raises its own event again would nest until the stack ran out. The
-            // handler at fault is the one whose command raised this event.
-            if (handling_.size() == kDeepest) {
-                Fail(handling_.back(), event + ": events nested more than " + std::to_string(kDeepest) +
-                                           " deep inside their handlers");
-                return;
-            }
-            handling_.push_back(line);
-            Run(*handler, line);
-            handling_.pop_back();
-        });
-        return true;
+        };
+        const bool added = control->On(command.target.member, handle, &failure) != host::HandlerId::None;
+        return added || Fail(line, failure);
     }
-    case Verb::Focus: {
-        if (!Resolve(command.target, line, &control)) {
-            return false;
-        }
-        // As a program may not set the focus there, and as no click or Tab could.
-        const std::string name = host::Windows1252ToUtf8(control->Name());
-        if (!IsWindowVisible(control->Window())) {
-            return Fail(line, name + " is hidden and cannot have the focus");
-        }
-        if (!IsWindowEnabled(control->Window())) {
-            return Fail(line, name + " is disabled and cannot have the focus");
-        }
-        form_->Focus(control);
-        return true;
-    }
+    case Verb::Focus:
+        return Resolve(command.target, line, &control) &&
+               (form_->Focus(control, &failure) || Fail(line, failure));
     case Verb::Type: {
         std::string text;
         if (!Text(command.arguments[0], line, &text)) {
@@ -414,17 +387,9 @@ bool Runner::Run(const Command& command, int line) {
                (form_->Save(host::Windows1252ToUtf8(file), &failure) || Fail(line, failure.Message()));
     }
     case Verb::Snapshot: {
-        std::string file, error;
-        if (!Name(command.arguments[0], line, &file)) {
-            return false;
-        }
-        const Picture picture = Compose(form_->Window());
-        if (picture.width <= 0 || picture.height <= 0) {
-            return Fail(line, "the form has no client area to picture");
-        }
-        return WritePng(host::Windows1252ToUtf8(file), picture.width, picture.height, picture.pixels,
-                        &error) ||
-               Fail(line, error);
+        std::string file;
+        return Name(command.arguments[0], line, &file) &&
+               (form_->Snapshot(host::Windows1252ToUtf8(file), &failure) || Fail(line, failure));
     }
     }
     return false;

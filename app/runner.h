@@ -64,7 +64,6 @@ private:
     std::size_t next_ = 0;
     DWORD waiting_ = 0;
     bool failed_ = false;
-    std::vector<int> handling_; // the lines of the handlers running, one inside another
     host::Failure failure_;
 };
 

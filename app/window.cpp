@@ -4,6 +4,7 @@
 #include "app/drop_point.h"
 #include "app/message_box.h"
 #include "app/screen.h"
+#include "host/snapshot.h"
 #include "host/text.h"
 #include "platform/desktop.h"
 #include "platform/dos.h"
@@ -360,7 +361,7 @@ private:
         caretShown_ = showsCaret;
         caret_ = caret;
 
-        Picture picture = Compose(form_);
+        host::Picture picture = host::Compose(form_);
         if (picture.width <= 0 || picture.height <= 0) {
             return;
         }

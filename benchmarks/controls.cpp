@@ -73,7 +73,7 @@ public:
         form_ = host_->OpenForm(scratch.Write("one.frm", text), &failure);
         if (form_ != nullptr) {
             control_ = form_->Find("One");
-            form_->Focus(control_);
+            form_->Focus(control_, nullptr);
         } else {
             error_ = failure.Message();
         }

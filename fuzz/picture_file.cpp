@@ -12,7 +12,7 @@ namespace {
 
 host::Control* Picture(fuzz::Suite& suite) {
     static host::Control* control = [&] {
-        host::Form* form = suite.host->NewForm("Pictures", 200, 200);
+        host::Form* form = suite.host->NewForm("Pictures", 200, 200, nullptr);
         host::Failure failure;
         host::Control* made = form->Place("QyBitmap", "Shown", RECT{0, 0, 80, 64}, &failure);
         if (made == nullptr) {

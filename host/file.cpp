@@ -5,9 +5,57 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace host {
+namespace {
+
+// As many links in a row as the system itself follows before it gives up.
+constexpr int kMostLinks = 40;
+
+bool Refuse(int number, std::string* error) {
+    *error = std::strerror(number);
+    return false;
+}
+
+// The file that a name comes to once every symbolic link on the way is followed; a link that names
+// nothing yet comes to the file it would name.
+bool FollowLinks(const std::filesystem::path& file, std::filesystem::path* target, std::string* error) {
+    *target = file;
+    for (int hops = 0;; ++hops) {
+        struct stat facts {};
+        if (lstat(target->c_str(), &facts) != 0) {
+            return errno == ENOENT || Refuse(errno, error);
+        }
+        if (!S_ISLNK(facts.st_mode)) {
+            return true;
+        }
+        if (hops == kMostLinks) {
+            return Refuse(ELOOP, error);
+        }
+        char next[PATH_MAX];
+        const ssize_t length = readlink(target->c_str(), next, sizeof next);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof next) {
+            return Refuse(length < 0 ? errno : ENAMETOOLONG, error);
+        }
+        const std::filesystem::path named(std::string(next, static_cast<std::size_t>(length)));
+        *target = named.is_absolute() ? named : target->parent_path() / named;
+    }
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno != EINTR) {
+            return false;
+        }
+        done += wrote < 0 ? 0 : static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+} // namespace
 
 bool ReadDescriptor(int descriptor, std::size_t most, std::string* bytes, std::string* error) {
     constexpr std::size_t kChunk = 64 * 1024;
@@ -64,6 +112,60 @@ bool ReadRegularFile(const std::filesystem::path& file, std::size_t most, std::s
     }
     close(descriptor);
     return ok;
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+    if (file.empty()) {
+        *error = "no file named";
+        return false;
+    }
+    std::filesystem::path target;
+    if (!FollowLinks(file, &target, error)) {
+        return false;
+    }
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    mode_t mode = 0;
+    if (replacing) {
+        if (S_ISDIR(old.st_mode)) {
+            *error = "a folder, not a file";
+            return false;
+        }
+        if (!S_ISREG(old.st_mode)) {
+            *error = "not a regular file";
+            return false;
+        }
+        // Without a write permission a file is read-only, to its owner and to the superuser alike.
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0) {
+            return Refuse(EACCES, error);
+        }
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    // Beside the file, so that the rename stays on one file system.
+    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        return Refuse(errno, error);
+    }
+    bool ok = WriteAll(descriptor, bytes) && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
+    int why = errno;
+    if (close(descriptor) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok) {
+        unlink(temporary.c_str());
+        return Refuse(why, error);
+    }
+    return true;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

@@ -2,8 +2,12 @@
 #include "host/file.h"
 #include "host/form_file.h"
 #include "host/internal.h"
+#include "host/snapshot.h"
 #include "host/value.h"
 
+#include "platform/desktop.h"
+
+#include <cassert>
 #include <set>
 
 namespace host {
@@ -16,7 +20,6 @@ using detail::IsName;
 using detail::Kind;
 using detail::Node;
 using detail::ReadFormFile;
-using detail::ReplaceFile;
 
 namespace {
 
@@ -53,18 +56,22 @@ bool IsPlace(const std::string& property) {
     return false;
 }
 
+// Whether a form file takes the number for that place or size: an Integer, and a size not negative.
+bool FitsPlace(const std::string& property, std::int64_t number) {
+    const bool size = AnsiUpperChar(property[0]) == 'W' || AnsiUpperChar(property[0]) == 'H';
+    return number >= (size ? 0 : -32768) && number <= 32767;
+}
+
+std::string NotAPlace(const std::string& name, const std::string& property, std::int64_t number) {
+    return name + "." + property + ": " + std::to_string(number) + " is not a place or size";
+}
+
 bool IsText(const std::string& property) {
     return lstrcmpi(property.c_str(), "Caption") == 0 || lstrcmpi(property.c_str(), "Text") == 0;
 }
 
 bool IsColour(const std::string& property) {
     return lstrcmpi(property.c_str(), "ForeColor") == 0 || lstrcmpi(property.c_str(), "BackColor") == 0;
-}
-
-// A place is an Integer; a size is one from 0 up.
-bool FitsPlace(const std::string& property, std::int64_t number) {
-    const bool size = AnsiUpperChar(property[0]) == 'W' || AnsiUpperChar(property[0]) == 'H';
-    return number >= (size ? 0 : -32768) && number <= 32767;
 }
 
 // Left, Top, Width and Height among the values, over a default; the first that is not a place or a size
@@ -105,6 +112,18 @@ RECT PlaceFrom(const std::vector<Assignment>& values, RECT rect, const Assignmen
 
 std::string NotAPlace(const std::string& name, const Assignment& value) {
     return name + "." + value.property + ": " + value.value.Print() + " is not a place or size";
+}
+
+std::string TooLarge(const std::string& name, int width, int height) {
+    return name + ": " + std::to_string(width) + " by " + std::to_string(height) +
+           " pixels is too large to draw";
+}
+
+bool Fail(Failure* failure, std::string what) {
+    if (failure != nullptr) {
+        *failure = {"", std::move(what)};
+    }
+    return false;
 }
 
 std::string Indent(int depth) {
@@ -379,12 +398,21 @@ void WriteControl(const ControlImpl* control, const Children& children, const st
 
 Host::Host(Options options) : state_(std::make_unique<State>()) {
     state_->options = std::move(options);
+    // The libraries reach one host through one slot: a second would take it from the first.
+    if (detail::Current() != nullptr) {
+        state_->serving = false;
+        return;
+    }
     detail::SetCurrent(state_.get());
     detail::RegisterHostClasses();
     detail::InstallKeyFilter(state_.get());
 }
 
 Host::~Host() {
+    detail::CheckThread(state_.get());
+    if (!state_->serving) {
+        return;
+    }
     state_->closing.clear();
     while (!state_->forms.empty()) {
         detail::CloseNow(state_.get(), state_->forms.back().get());
@@ -393,19 +421,34 @@ Host::~Host() {
         detail::UnloadLibrary(state_.get(), state_->libraries.back().get());
         state_->libraries.pop_back();
     }
-    // Only one host serves the libraries at a time: the last one made.
-    if (detail::Current() == state_.get()) {
-        detail::UnregisterHostClasses();
-        detail::InstallKeyFilter(nullptr);
-        detail::SetCurrent(nullptr);
-    }
+    detail::UnregisterHostClasses();
+    detail::InstallKeyFilter(nullptr);
+    detail::SetCurrent(nullptr);
 }
 
 Mode Host::GetMode() const {
     return state_->options.mode;
 }
 
-Form* Host::NewForm(const std::string& name, int width, int height) {
+Form* Host::NewForm(const std::string& name, int width, int height, Failure* failure) {
+    if (!detail::Serves(state_.get(), failure)) {
+        return nullptr;
+    }
+    // What a form file would take back once saved.
+    if (!IsName(name) || name.find('.') != std::string::npos) {
+        Fail(failure, "\"" + name + "\" is not a name");
+        return nullptr;
+    }
+    for (const auto& [property, number] : {std::pair{"Width", width}, {"Height", height}}) {
+        if (!FitsPlace(property, number)) {
+            Fail(failure, NotAPlace(name, property, number));
+            return nullptr;
+        }
+    }
+    if (static_cast<long long>(width) * height > kMostFormPixels) {
+        Fail(failure, TooLarge(name, width, height));
+        return nullptr;
+    }
     auto form = std::make_unique<FormImpl>();
     form->name = name;
     form->self = std::make_unique<ControlImpl>();
@@ -428,6 +471,11 @@ Form* Host::NewForm(const std::string& name, int width, int height) {
 }
 
 Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
+    Failure ignored;
+    failure = failure != nullptr ? failure : &ignored;
+    if (!detail::Serves(state_.get(), failure)) {
+        return nullptr;
+    }
     std::string text, error;
     if (!ReadRegularFile(file, kMostFormBytes, &text, &error)) {
         *failure = {file.string(), "cannot open the form: " + error};
@@ -475,9 +523,8 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         return abandon({where + ":" + std::to_string(badPlace->line), NotAPlace(root.name, *badPlace)});
     }
     if (static_cast<long long>(Width(size)) * Height(size) > kMostFormPixels) {
-        return abandon({where + ":" + std::to_string(root.line),
-                        root.name + ": " + std::to_string(Width(size)) + " by " +
-                            std::to_string(Height(size)) + " pixels is too large to draw"});
+        return abandon(
+            {where + ":" + std::to_string(root.line), TooLarge(root.name, Width(size), Height(size))});
     }
     self->window = CreateWindow(detail::ContainerClass(Kind::Form), "", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0,
                                 Width(size), Height(size), HWND{}, 0, HINSTANCE{}, nullptr);
@@ -532,8 +579,9 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
 }
 
 void Host::CloseForm(Form* form) {
+    detail::CheckThread(state_.get());
     auto* impl = static_cast<FormImpl*>(form);
-    if (impl->closing) {
+    if (impl == nullptr || impl->closing) {
         return;
     }
     if (state_->depth == 0) {
@@ -551,7 +599,57 @@ void Host::CloseForm(Form* form) {
     state_->closing.push_back(impl);
 }
 
+void Host::Settle() {
+    if (detail::Serves(state_.get(), nullptr)) {
+        desktop::Settle();
+    }
+}
+
 namespace detail {
+
+bool Serves(const Host::State* host, Failure* failure) {
+    CheckThread(host);
+    return host->serving || Fail(failure, "another host serves the libraries: one host at a time");
+}
+
+void CheckThread([[maybe_unused]] const Host::State* host) {
+    assert((host == nullptr || host->thread == std::this_thread::get_id()) &&
+           "the host and its forms belong to the thread that made the host");
+}
+
+Entered::Entered(Host::State* host) : host_(host), depth_(host->handling) {
+    CheckThread(host);
+    ++host_->calls[static_cast<std::size_t>(depth_)];
+}
+
+Entered::~Entered() {
+    --host_->calls[static_cast<std::size_t>(depth_)];
+}
+
+bool Entered::Result(bool ok, Failure* failure) {
+    if (!host_->refused || host_->refusedAt != depth_) {
+        return ok;
+    }
+    if (failure != nullptr) {
+        *failure = *host_->refused;
+    }
+    host_->refused.reset();
+    return false;
+}
+
+void HandlersDone(Host::State* host, int depth) {
+    if (!host->refused || host->refusedAt != depth) {
+        return;
+    }
+    // Raised by no call of the interface (a key, a posted message): the call around the handlers, if
+    // any, reports it.
+    const int around = depth - 1;
+    if (around > 0 || host->calls[0] > 0) {
+        host->refusedAt = around;
+    } else {
+        host->refused.reset();
+    }
+}
 
 Busy::~Busy() {
     if (--host_->depth == 0 && !host_->closing.empty()) {
@@ -568,6 +666,11 @@ Busy::~Busy() {
 void CloseNow(Host::State* state, FormImpl* impl) {
     const Busy busy(state);
     impl->closing = true;
+    // A scratch form of the host's own is no caller's.
+    if (state->options.onClose && std::any_of(state->forms.begin(), state->forms.end(),
+                                              [&](const auto& owned) { return owned.get() == impl; })) {
+        state->options.onClose(*impl);
+    }
     for (auto control = impl->controls.rbegin(); control != impl->controls.rend(); ++control) {
         detail::DestroyControl(control->get());
     }
@@ -593,6 +696,7 @@ const std::filesystem::path& Form::File() const {
 }
 
 Control* Form::Find(std::string_view name) const {
+    detail::CheckThread(detail::Current());
     const auto* form = static_cast<const FormImpl*>(this);
     const std::string wanted(name);
     for (const auto& control : form->controls) {
@@ -604,6 +708,7 @@ Control* Form::Find(std::string_view name) const {
 }
 
 std::vector<Control*> Form::Controls() const {
+    detail::CheckThread(detail::Current());
     std::vector<Control*> controls;
     controls.reserve(static_cast<const FormImpl*>(this)->controls.size());
     for (const auto& control : static_cast<const FormImpl*>(this)->controls) {
@@ -619,6 +724,9 @@ Control* Form::Self() const {
 Control* Form::Place(std::string_view className, const std::string& name, RECT rect, Failure* failure) {
     auto* form = static_cast<FormImpl*>(this);
     Host::State* host = detail::Current();
+    detail::CheckThread(host);
+    Failure ignored;
+    failure = failure != nullptr ? failure : &ignored;
     if (host->options.mode != Mode::Design) {
         *failure = {"", "controls are placed at design time only"};
         return nullptr;
@@ -636,8 +744,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         {"Left", rect.left}, {"Top", rect.top}, {"Width", Width(rect)}, {"Height", Height(rect)}};
     for (const auto& [property, number] : place) {
         if (!FitsPlace(property, number)) {
-            *failure = {"",
-                        name + "." + property + ": " + std::to_string(number) + " is not a place or size"};
+            Fail(failure, NotAPlace(name, property, number));
             return nullptr;
         }
     }
@@ -661,7 +768,11 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
 }
 
 bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
+    detail::CheckThread(detail::Current());
     const auto* form = static_cast<const FormImpl*>(this);
+    if (file.empty()) {
+        return Fail(failure, "cannot save the form: no file named");
+    }
     std::string text = "Begin Form " + form->name + "\n";
     bool ok = true;
     Children children;
@@ -674,13 +785,56 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
     }
     text += "End\n";
 
-    return ReplaceFile(file, text, failure);
+    std::string error;
+    if (!ReplaceFile(file, text, &error)) {
+        if (failure != nullptr) {
+            *failure = {file.string(), "cannot write the form: " + error};
+        }
+        return false;
+    }
+    return true;
 }
 
-void Form::Focus(Control* control) {
-    if (control != nullptr && control->Window()) {
+bool Form::Snapshot(const std::filesystem::path& file, Failure* failure) const {
+    detail::CheckThread(detail::Current());
+    const Picture picture = Compose(Window());
+    if (picture.width <= 0 || picture.height <= 0) {
+        return Fail(failure, "the form has no client area to picture");
+    }
+    std::string png, error;
+    if (file.empty()) {
+        error = "no file named";
+    }
+    if (!error.empty() || !EncodePng(picture, &png, &error) || !ReplaceFile(file, png, &error)) {
+        return Fail(failure, (file.empty() ? "cannot write the snapshot" : "cannot write " + file.string()) +
+                                 ": " + error);
+    }
+    return true;
+}
+
+bool Form::Focus(Control* control, Failure* failure) {
+    auto* form = static_cast<FormImpl*>(this);
+    detail::Entered entered(detail::Current());
+    if (control == nullptr) {
+        return Fail(failure, "no control to give the focus");
+    }
+    if (control == form->self.get()) {
+        return Fail(failure, form->name + ": the form itself takes no focus, its controls do");
+    }
+    if (control->Parent() != this) {
+        return Fail(failure, control->Name() + ": a control of another form");
+    }
+    // As a program may not set the focus there, and as no click or Tab could.
+    if (!IsWindowVisible(control->Window())) {
+        return Fail(failure, control->Name() + " is hidden and cannot have the focus");
+    }
+    if (!IsWindowEnabled(control->Window())) {
+        return Fail(failure, control->Name() + " is disabled and cannot have the focus");
+    }
+    if (control->Window()) {
         SetFocus(control->Window());
     }
+    return entered.Result(true, failure);
 }
 
 } // namespace host

@@ -3,10 +3,6 @@
 #include "host/file.h"
 #include "host/text.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -179,50 +175,6 @@ std::string PictureNameFrom(const std::filesystem::path& from, const std::string
 bool ReadFormFile(std::string_view text, const std::string& where, Node* root, Failure* failure) {
     FormReader reader(where, failure);
     return reader.Read(text, root);
-}
-
-bool ReplaceFile(const std::filesystem::path& file, const std::string& text, Failure* failure) {
-    const std::string target = file.string();
-    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    const auto fail = [&](const char* what) {
-        *failure = {target, std::string(what) + ": " + std::strerror(errno)};
-        if (descriptor >= 0) {
-            close(descriptor);
-            unlink(temporary.c_str());
-        }
-        return false;
-    };
-    if (descriptor < 0) {
-        return fail("cannot write the form");
-    }
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t wrote = write(descriptor, text.data() + done, text.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail("cannot write the form");
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    struct stat old {};
-    fchmod(descriptor, stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644);
-    if (fsync(descriptor) != 0) {
-        return fail("cannot write the form");
-    }
-    if (close(descriptor) != 0) {
-        unlink(temporary.c_str());
-        *failure = {target, std::string("cannot write the form: ") + std::strerror(errno)};
-        return false;
-    }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        *failure = {target, std::string("cannot replace the form: ") + std::strerror(error)};
-        return false;
-    }
-    return true;
 }
 
 } // namespace host::detail

@@ -1,5 +1,4 @@
-// The form file's text: read into a tree of classes, names and values, and put in place of the old
-// file in one step.
+// The form file's text, read into a tree of classes, names and values.
 #pragma once
 
 #include "host/host.h"
@@ -44,9 +43,5 @@ constexpr std::size_t kMostNesting = 1000;
 
 // The form under root; false with the line that is wrong. A byte order mark first is passed over.
 bool ReadFormFile(std::string_view text, const std::string& where, Node* root, Failure* failure);
-
-// A new file beside the old one, renamed over it: a failure leaves the old file as it was. The new
-// file keeps the old one's permissions, so a private form stays private.
-bool ReplaceFile(const std::filesystem::path& file, const std::string& text, Failure* failure);
 
 } // namespace host::detail

@@ -11,8 +11,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -96,7 +98,12 @@ struct ControlImpl : Control {
     int borderStyle = 0;
     std::string caption; // the form's and the frame's
 
-    std::vector<std::pair<std::string, std::function<void(Event&)>>> handlers;
+    struct Handler {
+        HandlerId id;
+        std::string event;
+        std::function<void(Event&)> run;
+    };
+    std::vector<Handler> handlers;
     std::function<void()> afterNcCreate; // the saved values, stored once WM_NCCREATE is through
 };
 
@@ -125,6 +132,8 @@ struct PictureEntry {
 
 struct host::Host::State {
     Options options;
+    bool serving = true; // false for a host made while another lived
+    std::thread::id thread = std::this_thread::get_id();
     std::vector<std::unique_ptr<detail::LibraryImpl>> libraries;
     std::vector<std::unique_ptr<detail::FormImpl>> forms;
     HandleTable<HCTL, detail::ControlImpl*> controls{"control record"};
@@ -140,6 +149,14 @@ struct host::Host::State {
     std::string registrationFault;
     // Host callbacks under way; a form closed inside one is closed when the last returns.
     int depth = 0;
+    // Handlers running one inside another; the calls of the interface under way at each depth; and an
+    // event refused for nesting too deep, for the call under way at `refusedAt` to report.
+    int handling = 0;
+    std::vector<int> calls = std::vector<int>(kDeepestHandlers + 1);
+    std::optional<Failure> refused;
+    int refusedAt = 0;
+    std::vector<Event*> running; // the events whose handlers run, innermost last
+    std::uint64_t lastHandler = 0;
     std::vector<detail::FormImpl*> closing;
     // A control dragged in automatic drag mode, and the control it is over.
     HCTL dragSource;
@@ -154,6 +171,30 @@ namespace host::detail {
 // The one host whose operations the libraries reach.
 Host::State* Current();
 void SetCurrent(Host::State* host);
+
+// Asserts that the host's own thread calls.
+void CheckThread(const Host::State* host);
+// Whether the host serves the libraries (a host made while another lived does not), on its own thread.
+bool Serves(const Host::State* host, Failure* failure);
+
+// A call of the interface, from its caller: on its own thread, and told of an event that nested too
+// deep while it ran.
+class Entered {
+public:
+    explicit Entered(Host::State* host);
+    ~Entered();
+    Entered(const Entered&) = delete;
+    Entered& operator=(const Entered&) = delete;
+
+    // ok, unless an event under this call was refused for nesting too deep: then false, with why.
+    bool Result(bool ok, Failure* failure);
+
+private:
+    Host::State* host_;
+    int depth_;
+};
+// Handlers of an event are done at `depth`: what they left unreported goes to the depth around them.
+void HandlersDone(Host::State* host, int depth);
 
 // Library set-up.
 Library* LoadLibrary(Host::State* host, const std::string& nameOrPath, Failure* failure);

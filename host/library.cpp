@@ -334,6 +334,7 @@ Library* LoadLibrary(Host::State* state, const std::string& nameOrPath, Failure*
         library->model = nullptr;
         return unload(fault.empty() ? "registration refused" : fault);
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every export was found above
     const MODELINFO* models = info(VB_VERSION);
     if (models == nullptr || models->models == nullptr || models->models[0] != library->model ||
         models->models[1] != nullptr) {
@@ -419,18 +420,32 @@ Library* FindLibraryOfClass(Host::State* state, std::string_view className, Fail
             }
         }
     }
-    Fail(failure, "", "unknown control class " + std::string(className));
+    if (className.empty()) {
+        Fail(failure, "", "a control class needs a name");
+        return nullptr;
+    }
+    // Most often the library is not where the host looks: say where that is.
+    std::string looked;
+    for (const auto& folder : SearchFolders(state->options)) {
+        looked += (looked.empty() ? "" : ", ") + folder.string();
+    }
+    Fail(failure, "",
+         "unknown control class " + std::string(className) + ": no library in " +
+             (looked.empty() ? "no folder" : looked) + " registers it");
     return nullptr;
 }
 
 } // namespace detail
 
 Library* Host::Load(const std::string& nameOrPath, Failure* failure) {
-    return detail::LoadLibrary(state_.get(), nameOrPath, failure);
+    return detail::Serves(state_.get(), failure) ? detail::LoadLibrary(state_.get(), nameOrPath, failure)
+                                                 : nullptr;
 }
 
 Library* Host::LibraryOfClass(std::string_view className, Failure* failure) {
-    return detail::FindLibraryOfClass(state_.get(), className, failure);
+    return detail::Serves(state_.get(), failure)
+               ? detail::FindLibraryOfClass(state_.get(), className, failure)
+               : nullptr;
 }
 
 const std::filesystem::path& Library::File() const {

@@ -782,13 +782,17 @@ int Resolve(ControlImpl* control, std::string_view property, std::optional<int> 
 
 bool Control::Get(std::string_view property, std::optional<int> index, Value* value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
+    detail::Entered entered(detail::Current());
     const detail::Busy busy(detail::Current());
+    if (value == nullptr) {
+        return Refuse(failure, control, property, "no Value to read into");
+    }
     const int position = Resolve(control, property, index, false, failure);
     if (position < 0) {
         return false;
     }
     alignas(8) BYTE receiver[8] = {};
-    if (!detail::GetRaw(control, position, index, receiver, failure)) {
+    if (!entered.Result(detail::GetRaw(control, position, index, receiver, failure), failure)) {
         return false;
     }
     const Entry& entry = detail::PropertiesOf(control)[static_cast<std::size_t>(position)];
@@ -830,6 +834,7 @@ bool Control::Get(std::string_view property, std::optional<int> index, Value* va
 
 bool Control::Set(std::string_view property, std::optional<int> index, const Value& value, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
+    detail::Entered entered(detail::Current());
     const detail::Busy busy(detail::Current());
     const int position = Resolve(control, property, index, true, failure);
     if (position < 0) {
@@ -902,7 +907,7 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
             detail::ReleasePicture(detail::Current(), HPIC{static_cast<WORD>(raw)});
             return false;
         }
-        return true;
+        return entered.Result(true, failure);
     }
     case DT_BOOL:
         if (value.kind == Value::Kind::Text || !ValueAsInteger(value, &number)) {
@@ -935,7 +940,7 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
         break;
     }
     }
-    return detail::SetRaw(control, position, index, raw, failure);
+    return entered.Result(detail::SetRaw(control, position, index, raw, failure), failure);
 }
 
 const std::string& Control::Name() const {
@@ -967,8 +972,28 @@ const Library* Control::Lib() const {
     return static_cast<const ControlImpl*>(this)->library;
 }
 
-void Control::On(std::string_view event, std::function<void(Event&)> handler) {
-    static_cast<ControlImpl*>(this)->handlers.emplace_back(std::string(event), std::move(handler));
+HandlerId Control::On(std::string_view event, std::function<void(Event&)> handler, Failure* failure) {
+    auto* control = static_cast<ControlImpl*>(this);
+    Host::State* host = detail::Current();
+    detail::CheckThread(host);
+    // A handler for an event that never comes would wait in vain.
+    if (!Raises(event)) {
+        Refuse(failure, control, event, "no such event");
+        return HandlerId::None;
+    }
+    if (!handler) {
+        Refuse(failure, control, event, "no handler to run");
+        return HandlerId::None;
+    }
+    const auto id = static_cast<HandlerId>(++host->lastHandler);
+    control->handlers.push_back({id, std::string(event), std::move(handler)});
+    return id;
+}
+
+bool Control::Off(HandlerId handler) {
+    detail::CheckThread(detail::Current());
+    return std::erase_if(static_cast<ControlImpl*>(this)->handlers,
+                         [&](const ControlImpl::Handler& added) { return added.id == handler; }) > 0;
 }
 
 bool Control::Raises(std::string_view event) const {
@@ -989,6 +1014,7 @@ bool Control::Raises(std::string_view event) const {
 
 bool Control::Call(std::string_view method, std::span<const Value> arguments, Failure* failure) {
     auto* control = static_cast<ControlImpl*>(this);
+    detail::Entered entered(detail::Current());
     const detail::Busy busy(detail::Current());
     // The standard methods and how many arguments each takes: AddItem item [, index], RemoveItem
     // index, Refresh.
@@ -1079,7 +1105,7 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
                       control->methodPassedOn ? "not offered by " + control->ClassName()
                                               : "the control refused its arguments");
     }
-    return true;
+    return entered.Result(true, failure);
 }
 
 } // namespace host

@@ -224,7 +224,7 @@ private:
             ++at_; // the Long suffix
         }
         *value = Value::Colour(
-            static_cast<DWORD>(std::stoul(std::string(text_.substr(start, count)), nullptr, 16)));
+            static_cast<std::uint32_t>(std::stoul(std::string(text_.substr(start, count)), nullptr, 16)));
         return true;
     }
 
@@ -289,7 +289,8 @@ std::string Value::Print() const {
         return number != 0 ? "True" : "False";
     case Kind::Colour: {
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "&H%08X", static_cast<unsigned>(static_cast<DWORD>(number)));
+        std::snprintf(buffer, sizeof buffer, "&H%08X",
+                      static_cast<unsigned>(static_cast<std::uint32_t>(number)));
         return buffer;
     }
     case Kind::Text:

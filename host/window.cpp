@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace host::detail {
 namespace {
@@ -348,15 +349,44 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
             return false;
         }
     }
-    // Copied: a handler may add handlers.
-    const auto handlers = control->handlers;
-    for (const auto& [eventName, handler] : handlers) {
-        if (lstrcmpi(eventName.c_str(), name.c_str()) == 0) {
-            handler(event);
-            if (!alive()) {
-                return false;
+    const auto listens = [&](const ControlImpl::Handler& handler) {
+        return lstrcmpi(handler.event.c_str(), name.c_str()) == 0;
+    };
+    // Copied: a handler may add handlers, or remove them.
+    std::vector<ControlImpl::Handler> handlers;
+    std::copy_if(control->handlers.begin(), control->handlers.end(), std::back_inserter(handlers), listens);
+    if (handlers.empty()) {
+        return true;
+    }
+    // A handler that raises its own event again would nest until the stack ran out.
+    if (host->handling == kDeepestHandlers) {
+        host->refused = Failure{"", control->name + "." + name + ": events nested more than " +
+                                        std::to_string(kDeepestHandlers) + " deep inside their handlers"};
+        host->refusedAt = host->handling;
+        host->running.back()->refused = host->refused;
+        return true;
+    }
+    const auto present = [&](HandlerId id) {
+        return std::any_of(control->handlers.begin(), control->handlers.end(),
+                           [&](const ControlImpl::Handler& handler) { return handler.id == id; });
+    };
+    ++host->handling;
+    host->running.push_back(&event);
+    bool gone = false;
+    for (const ControlImpl::Handler& handler : handlers) {
+        if (present(handler.id)) {
+            handler.run(event);
+            gone = !alive();
+            if (gone) {
+                break;
             }
         }
+    }
+    host->running.pop_back();
+    --host->handling;
+    HandlersDone(host, host->handling + 1);
+    if (gone) {
+        return false;
     }
     *arguments = std::move(event.arguments);
     return true;

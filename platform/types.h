@@ -4,6 +4,8 @@
 // ints, so that arithmetic on 16-bit properties cannot overflow. Text is Windows-1252.
 #pragma once
 
+#include "platform/handle.h"
+
 #include <cstdint>
 
 using BYTE = std::uint8_t;
@@ -18,19 +20,11 @@ using WPARAM = std::uint16_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
-// An index into one of the ground's tables; 0 is no object. Packed, so that it may lie anywhere in an
-// instance record.
-template <class Tag, class Word = WORD>
-struct [[gnu::packed]] Handle {
-    Word value = 0;
-
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(Handle a, Handle b) { return a.value == b.value; }
-};
+using quillory::Handle;
 
 using HINSTANCE = Handle<struct InstanceTag>;
 using HGLOBAL = Handle<struct GlobalTag>;
-using HWND = Handle<struct WindowTag>;
+using HWND = quillory::Window;
 using HDC = Handle<struct DcTag>;
 using HPEN = Handle<struct PenTag>;
 using HBRUSH = Handle<struct BrushTag>;
@@ -57,15 +51,7 @@ struct SIZE {
     friend constexpr bool operator==(const SIZE&, const SIZE&) = default;
 };
 
-// The right column and the bottom row are not part of a rectangle.
-struct RECT {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    friend constexpr bool operator==(const RECT&, const RECT&) = default;
-};
+using RECT = quillory::Rect;
 
 constexpr int Width(const RECT& rect) {
     return rect.right - rect.left;

@@ -168,6 +168,12 @@ TEST(Program, BoundsHowDeepHandlersAndValuesNest) {
                                            "set Due.Text = \"x\"\n");
     EXPECT_EQ(looping.status, 1);
     EXPECT_EQ(looping.err, "<stdin>:2: Due.Change: events nested more than 100 deep inside their handlers\n");
+    // So is one whose key raises its own event again, though no property is set.
+    program::Result typing = program::Run({"run", "edit.frm", "--headless", "--script", "-"}, scratch,
+                                          "on Due.KeyPress key A\nkey A\n");
+    EXPECT_EQ(typing.status, 1);
+    EXPECT_EQ(typing.err,
+              "<stdin>:1: Due.KeyPress: events nested more than 100 deep inside their handlers\n");
 
     const auto nested = [](int depth, const std::string& open, const std::string& inner,
                            const std::string& close) {
@@ -343,6 +349,39 @@ TEST(Program, AFailedSaveNamesTheLineOfTheScript) {
                                              scratch, "get Memo.Left\nsave \"" + target + "\"\n");
         EXPECT_EQ(saved.status, 1) << target;
         EXPECT_THAT(saved.err, StartsWith("<stdin>:2: " + target + ": cannot ")) << target;
+    }
+}
+
+// save and snapshot replace a file as an editor does: not one that is read-only, and through a link.
+TEST(Program, SaveAndSnapshotRefuseReadOnlyFilesAndWriteThroughLinks) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    for (const char* name : {"locked.frm", "locked.png", "kept.frm", "kept.png"}) {
+        chmod(scratch.Write(name, "old").c_str(), name[0] == 'l' ? 0444 : 0600);
+        std::filesystem::create_symlink(name, scratch.Path() / ("link-" + std::string(name)));
+    }
+    const std::pair<const char*, const char*> refusals[] = {
+        {"save \"locked.frm\"\n", "<stdin>:1: locked.frm: cannot write the form: Permission denied\n"},
+        {"snapshot \"locked.png\"\n", "<stdin>:1: cannot write locked.png: Permission denied\n"},
+    };
+    for (const auto& [script, error] : refusals) {
+        program::Result refused =
+            program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch, script);
+        EXPECT_EQ(refused.status, 1) << script;
+        EXPECT_EQ(refused.err, error);
+    }
+    EXPECT_EQ(scratch.Read("locked.frm"), "old");
+    EXPECT_EQ(scratch.Read("locked.png"), "old");
+    program::Result written = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
+                                           scratch, "save \"link-kept.frm\"\nsnapshot \"link-kept.png\"\n");
+    EXPECT_EQ(written.status, 0) << written.err;
+    for (const char* file : {"kept.frm", "kept.png"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(scratch.Path() / ("link-" + std::string(file)))) << file;
+        EXPECT_NE(scratch.Read(file), "old") << file;
+        EXPECT_EQ(std::filesystem::status(scratch.Path() / file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
     }
 }
 

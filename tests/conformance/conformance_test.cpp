@@ -63,7 +63,7 @@ protected:
 
     // A form of the designer's to place a control on, closed with the host.
     host::Form* NewSheet() {
-        form_ = host_->NewForm("Sheet", 320, 240);
+        form_ = host_->NewForm("Sheet", 320, 240, nullptr);
         forms_.push_back(form_);
         return form_;
     }

@@ -67,6 +67,7 @@ protected:
 
     // A form of a few controls of any libraries, written as a file and opened.
     bool OpenForm() {
+        host_.reset(); // one host at a time: a second would serve nothing
         host_ = std::make_unique<host::Host>(suite::HostOptions(mode_));
         const std::filesystem::path file = folder_ / "random.frm";
         std::ofstream out(file, std::ios::binary);
@@ -111,7 +112,11 @@ protected:
                 continue; // a frame
             }
             for (const std::string& name : KindOf(control)->events) {
-                control->On(name, [this](host::Event& event) { Handle(event); });
+                host::Failure failure;
+                EXPECT_NE(control->On(
+                              name, [this](host::Event& event) { Handle(event); }, &failure),
+                          host::HandlerId::None)
+                    << failure.Message();
             }
         }
     }
@@ -137,7 +142,7 @@ protected:
         } else if (choice < 11) {
             CallMethod();
         } else if (choice < 13) {
-            form_->Focus(Any(form_->Controls()));
+            form_->Focus(Any(form_->Controls()), nullptr);
         } else if (choice < 14) {
             host_->CloseForm(form_);
             form_ = nullptr;
@@ -244,7 +249,7 @@ protected:
         } else if (choice < 85) {
             desktop::AdvanceClock(static_cast<DWORD>(1 + Below(Chance(80) ? 200 : 3000)));
         } else if (choice < 89) {
-            form_->Focus(Any(form_->Controls()));
+            form_->Focus(Any(form_->Controls()), nullptr);
         } else if (choice < 91) {
             Reload();
         } else if (choice < 92) {

@@ -52,7 +52,7 @@ protected:
         }
         desktop::Settle();
         host::Control* field = form_->Find("Field");
-        form_->Focus(field);
+        form_->Focus(field, nullptr);
         desktop::Settle();
         events_.clear();
         return field;

@@ -25,11 +25,11 @@ protected:
         return Open("PELMORA", "QyMask", "      MaskType = 2\n" + lines);
     }
     void Leave() {
-        form_->Focus(form_->Find("Other"));
+        form_->Focus(form_->Find("Other"), nullptr);
         desktop::Settle();
     }
     void Enter() {
-        form_->Focus(form_->Find("Field"));
+        form_->Focus(form_->Find("Field"), nullptr);
         desktop::Settle();
     }
 };

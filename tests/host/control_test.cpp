@@ -80,7 +80,7 @@ TEST_F(HostTest, FindsPropertiesByNameWithoutRegardToCase) {
 TEST_F(HostTest, PlacedControlGetsNoValues) {
     Start(host::Mode::Design);
     host::Failure failure;
-    host::Form* form = host_->NewForm("F", 200, 100); // the class's library is found as it is placed
+    host::Form* form = host_->NewForm("F", 200, 100, nullptr); // the class's library is found as it is placed
     host::Control* placed = form->Place("QySample", "Note", RectAt(4, 5, 60, 20), &failure);
     ASSERT_NE(placed, nullptr) << failure.Message();
     EXPECT_THAT(TakeLog(), ElementsAre("WM_NCCREATE style=0 count=0", "VBN_COMMAND 1", "WM_SETFONT",
@@ -224,11 +224,15 @@ TEST_F(HostTest, EventsReachHandlersWhichMayChangeArguments) {
     ASSERT_NE(form, nullptr);
     host::Control* control = form->Find("First");
     std::vector<std::string> seen;
-    control->On("changed", [&](host::Event& event) {
-        seen.push_back(event.Print());
-        event.arguments[0] = Value::Number(42);
-    });
-    control->On("Changed", [&](host::Event& event) { seen.push_back(event.Print()); });
+    control->On(
+        "changed",
+        [&](host::Event& event) {
+            seen.push_back(event.Print());
+            event.arguments[0] = Value::Number(42);
+        },
+        nullptr);
+    control->On(
+        "Changed", [&](host::Event& event) { seen.push_back(event.Print()); }, nullptr);
     TakeLog();
     events_.clear();
     const Value text = Value::Text("abc");
@@ -277,11 +281,15 @@ TEST_F(HostTest, AHandlerMayCloseTheForm) {
     host::Form* form = Open(kTwoSamples);
     ASSERT_NE(form, nullptr);
     int calls = 0;
-    form->Find("First")->On("Changed", [&](host::Event&) {
-        ++calls;
-        host_->CloseForm(form);
-    });
-    form->Find("First")->On("Changed", [&](host::Event&) { ++calls; });
+    form->Find("First")->On(
+        "Changed",
+        [&](host::Event&) {
+            ++calls;
+            host_->CloseForm(form);
+        },
+        nullptr);
+    form->Find("First")->On(
+        "Changed", [&](host::Event&) { ++calls; }, nullptr);
     const Value text = Value::Text("x");
     host::Failure failure;
     form->Find("First")->Call("AddItem", std::span(&text, 1), &failure);

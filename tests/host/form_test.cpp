@@ -150,7 +150,8 @@ TEST_F(HostTest, LeftOutPropertiesKeepTheNewControlsValues) {
 TEST_F(HostTest, OnlyAPlacedControlIsToldItIsNew) {
     Start(host::Mode::Design);
     host::Failure failure;
-    host::Form* sheet = host_->NewForm("F", 200, 100);
+    host::Form* sheet = host_->NewForm("F", 200, 100, &failure);
+    ASSERT_NE(sheet, nullptr) << failure.Message();
     host::Control* placed = sheet->Place("QySample", "A", RectAt(0, 0, 60, 20), &failure);
     ASSERT_NE(placed, nullptr) << failure.Message();
     EXPECT_EQ(Get(placed, "Seeded"), Value::Number(5));

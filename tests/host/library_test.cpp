@@ -34,7 +34,7 @@ TEST_F(HostTest, LoadsOnceByNameOrPathAndFindsTheClass) {
     EXPECT_EQ(byName->Name(), "SAMPLE");
     EXPECT_EQ(byName->Resource(static_cast<int>(ResourceType::Bitmap), 8000).size(), 4u);
     EXPECT_EQ(host.LibraryOfClass("QyNothing", &failure), nullptr);
-    EXPECT_EQ(failure.Message(), "unknown control class QyNothing");
+    EXPECT_THAT(failure.Message(), HasSubstr("unknown control class QyNothing: no library in "));
 }
 
 TEST_F(HostTest, DescribesTheRegisteredModel) {

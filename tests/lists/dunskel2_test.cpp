@@ -99,7 +99,7 @@ TEST_F(TabbedFileList, ASelectedItemKeepsItsEffectInTheHighlight) {
 TEST_F(TabbedFileList, NoTypedCharacterReachesTheListBox) {
     host::Control* list = RunList("      DataType = 0\n      InValue = \"c:\\*.*\"\n");
     ASSERT_NE(list, nullptr);
-    list->Parent()->Focus(list);
+    list->Parent()->Focus(list, nullptr);
     Set(list, "SetSel", Value::Number(0));
     desktop::Type("r"); // readme, were it searched for
     desktop::Settle();
@@ -111,13 +111,16 @@ TEST_F(TabbedFileList, DroppedFilesNameTheItemUnderThePoint) {
         RunList("      DataType = 0\n      InValue = \"c:\\*.*\"\n      WinfileDDrop = -1\n");
     ASSERT_NE(list, nullptr);
     std::vector<std::string> seen;
-    list->On("FileDropped", [&](host::Event& event) {
-        std::string names;
-        for (int i = 0; i < event.arguments[0].number; ++i) {
-            names += Get(list, "DroppedFilename", i).text + " ";
-        }
-        seen.push_back(event.arguments[0].Print() + ", " + event.arguments[1].Print() + ": " + names);
-    });
+    list->On(
+        "FileDropped",
+        [&](host::Event& event) {
+            std::string names;
+            for (int i = 0; i < event.arguments[0].number; ++i) {
+                names += Get(list, "DroppedFilename", i).text + " ";
+            }
+            seen.push_back(event.arguments[0].Print() + ", " + event.arguments[1].Print() + ": " + names);
+        },
+        nullptr);
     EXPECT_TRUE(Drop(list, {40, 3 * kItem + 5}, {"C:\\A.TXT", "C:\\B.TXT", "C:\\DOS"}));
     EXPECT_TRUE(Drop(list, {40, 170}, {"C:\\LAST.TXT"})); // below the last item
     EXPECT_THAT(seen, ElementsAre("3, 3: C:\\A.TXT C:\\B.TXT C:\\DOS ", "1, 5: C:\\LAST.TXT "));

@@ -119,7 +119,7 @@ TEST_F(FileList, ADoubleClickOrEnterWalksTheTree) {
     EXPECT_THAT(events_, ::testing::Contains("DblClick(3)"));
 
     Set(list, "SetSel", Value::Number(1)); // dos, by Enter
-    list->Parent()->Focus(list);
+    list->Parent()->Focus(list, nullptr);
     desktop::KeyDown(VK_RETURN);
     desktop::KeyUp(VK_RETURN);
     desktop::Settle();

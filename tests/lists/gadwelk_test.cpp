@@ -183,7 +183,7 @@ TEST_F(FileCombo, EachDriveShowsThePictureOfItsKind) {
 TEST_F(FileCombo, AutoSearchInListOpensOnAnyCharacter) {
     host::Control* combo = RunCombo("      DataType = 1\n      AutoSearchInList = -1\n");
     ASSERT_NE(combo, nullptr);
-    combo->Parent()->Focus(combo);
+    combo->Parent()->Focus(combo, nullptr);
     Record(combo, "DropDown");
     Record(combo, "CloseUp");
     desktop::Type("c");

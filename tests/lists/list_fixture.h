@@ -44,7 +44,7 @@ protected:
 
     // A control placed on a new form, as a designer places it.
     host::Control* Place(const char* className, RECT rect = {10, 10, 160, 130}) {
-        form_ = host_->NewForm("Board", 240, 200);
+        form_ = host_->NewForm("Board", 240, 200, nullptr);
         forms_.push_back(form_);
         return HostTest::Place(form_, className, "List1", rect);
     }
@@ -146,13 +146,16 @@ protected:
 
     // Records the events raised, as "SelChange(3)".
     void Record(host::Control* control, const char* event) {
-        control->On(event, [this](host::Event& raised) {
-            std::string text = raised.name + "(";
-            for (std::size_t i = 0; i < raised.arguments.size(); ++i) {
-                text += (i > 0 ? ", " : "") + raised.arguments[i].Print();
-            }
-            events_.push_back(text + ")");
-        });
+        control->On(
+            event,
+            [this](host::Event& raised) {
+                std::string text = raised.name + "(";
+                for (std::size_t i = 0; i < raised.arguments.size(); ++i) {
+                    text += (i > 0 ? ", " : "") + raised.arguments[i].Print();
+                }
+                events_.push_back(text + ")");
+            },
+            nullptr);
     }
 
     host::Form* form_ = nullptr;

@@ -136,12 +136,15 @@ TEST_F(TabbedPictureList, DroppedFilesNameTheItemUnderThePoint) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(GetWindowLong(list->Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES); // registered
     std::vector<std::string> names;
-    list->On("FileDropped", [&](host::Event& event) {
-        names.push_back(event.arguments.at(0).Print() + " on " + event.arguments.at(1).Print());
-        for (int i = 0; i < event.arguments.at(0).number; ++i) {
-            names.push_back(Get(list, "DroppedFilename", i).text);
-        }
-    });
+    list->On(
+        "FileDropped",
+        [&](host::Event& event) {
+            names.push_back(event.arguments.at(0).Print() + " on " + event.arguments.at(1).Print());
+            for (int i = 0; i < event.arguments.at(0).number; ++i) {
+                names.push_back(Get(list, "DroppedFilename", i).text);
+            }
+        },
+        nullptr);
     const std::vector<std::string> files{"C:\\A.TXT", "C:\\DOCS\\B.TXT", "D:\\C.BMP"};
     EXPECT_TRUE(Drop(list, {30, 3 * 20 + 5}, files));
     EXPECT_TRUE(Drop(list, {30, 230}, {"C:\\LAST.TXT"})); // below the last item
@@ -188,7 +191,8 @@ TEST_F(TabbedPictureList, AHandlerThatClosesTheFormEndsTheDropCleanly) {
     host::Form* form = list->Parent();
     const HWND window = form->Window();
     const POINT at = OnForm(list, {30, 5});
-    list->On("FileDropped", [&](host::Event&) { Close(form); });
+    list->On(
+        "FileDropped", [&](host::Event&) { Close(form); }, nullptr);
     EXPECT_TRUE(desktop::DropFiles(window, at, std::vector<std::string>{"C:\\A.TXT"}));
     desktop::Settle();
     EXPECT_FALSE(IsWindow(window));

@@ -446,14 +446,16 @@ TEST_F(PictureList, AnEventHandlerMayEmptyTheListMakeItAgainOrCloseTheForm) {
                                   "b\xA4"
                                   "c\"\n");
     ASSERT_NE(list, nullptr);
-    list->On("SelChange", [&](host::Event&) { Call(list, "RemoveItem", {Value::Number(-1)}); });
+    list->On(
+        "SelChange", [&](host::Event&) { Call(list, "RemoveItem", {Value::Number(-1)}); }, nullptr);
     Click(list, {20, 30});
     EXPECT_EQ(Get(list, "ListCount").number, 0);
 
     host::Control* remade = RunList("      Caption = \"a\xA4"
                                     "b\"\n");
     ASSERT_NE(remade, nullptr);
-    remade->On("SelChange", [&](host::Event&) { Set(remade, "MultipleSel", Value::Boolean(true)); });
+    remade->On(
+        "SelChange", [&](host::Event&) { Set(remade, "MultipleSel", Value::Boolean(true)); }, nullptr);
     Click(remade, {20, 30});
     EXPECT_TRUE(GetWindowLong(remade->Window(), GWL_STYLE) & LBS_MULTIPLESEL);
     EXPECT_EQ(Get(remade, "ListCount").number, 2);
@@ -463,7 +465,8 @@ TEST_F(PictureList, AnEventHandlerMayEmptyTheListMakeItAgainOrCloseTheForm) {
     ASSERT_NE(closing, nullptr);
     host::Form* form = closing->Parent();
     const HWND window = form->Window();
-    closing->On("SelChange", [&](host::Event&) { Close(form); });
+    closing->On(
+        "SelChange", [&](host::Event&) { Close(form); }, nullptr);
     desktop::Mouse(window, OnForm(closing, {20, 30}), desktop::MouseAction::Down);
     desktop::Settle();
     EXPECT_FALSE(IsWindow(window));

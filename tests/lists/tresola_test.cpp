@@ -209,7 +209,7 @@ TEST_F(PictureCombo, EventsComeInTheirOrder) {
     events_.clear();
     Call(combo, "AddItem", {Value::Text("")}); // sorted first
     Set(combo, "SetSel", Value::Number(1));
-    combo->Parent()->Focus(combo);
+    combo->Parent()->Focus(combo, nullptr);
     Press(VK_HOME);
     EXPECT_EQ(Get(combo, "ListIndex", 0).number, -1);
     EXPECT_TRUE(events_.empty());
@@ -227,7 +227,7 @@ TEST_F(PictureCombo, TypingOpensTheClosedListAndEnterClosesIt) {
                                  "cherry\"\n") +
                      "      AutoSearchInList = " + (c.autoSearch ? "True" : "False") + "\n");
         ASSERT_NE(combo, nullptr);
-        combo->Parent()->Focus(combo);
+        combo->Parent()->Focus(combo, nullptr);
         desktop::Settle();
         desktop::Type("c");
         desktop::Settle();
@@ -352,7 +352,8 @@ TEST_F(PictureCombo, AHandlerMayEmptyTheListOrCloseTheForm) {
                                     "b\xA4"
                                     "c\"\n");
     ASSERT_NE(combo, nullptr);
-    combo->On("DropDown", [&](host::Event&) { Call(combo, "RemoveItem", {Value::Number(-1)}); });
+    combo->On(
+        "DropDown", [&](host::Event&) { Call(combo, "RemoveItem", {Value::Number(-1)}); }, nullptr);
     Click(combo, {10, 10});
     EXPECT_EQ(Get(combo, "ListCount").number, 0);
 
@@ -362,8 +363,9 @@ TEST_F(PictureCombo, AHandlerMayEmptyTheListOrCloseTheForm) {
     ASSERT_NE(closing, nullptr);
     host::Form* form = closing->Parent();
     const HWND window = form->Window();
-    closing->On("SelChange", [&](host::Event&) { Close(form); });
-    form->Focus(closing);
+    closing->On(
+        "SelChange", [&](host::Event&) { Close(form); }, nullptr);
+    form->Focus(closing, nullptr);
     desktop::Settle();
     desktop::Type("b");
     desktop::Settle();

@@ -100,7 +100,9 @@ protected:
     // A new form on the designer of a new host with the libraries.
     host::Form* NewForm(const std::vector<std::string>& libraries, int width, int height,
                         const std::string& name = "Board") {
-        host::Form* form = Start(host::Mode::Design, libraries).NewForm(name, width, height);
+        host::Failure failure;
+        host::Form* form = Start(host::Mode::Design, libraries).NewForm(name, width, height, &failure);
+        EXPECT_NE(form, nullptr) << failure.Message();
         forms_.push_back(form);
         return form;
     }

@@ -39,12 +39,15 @@ protected:
 TEST_F(DropTarget, RaisesFileDroppedAndTellsTheFilesOnlyWhileItRuns) {
     host::Control* target = OpenTarget();
     std::vector<Value> seen;
-    target->On("FileDropped", [&](host::Event&) {
-        seen.push_back(Get(target, "DroppedFiles"));
-        for (int i = 0; i <= 3; ++i) {
-            seen.push_back(Get(target, "Filename", i));
-        }
-    });
+    target->On(
+        "FileDropped",
+        [&](host::Event&) {
+            seen.push_back(Get(target, "DroppedFiles"));
+            for (int i = 0; i <= 3; ++i) {
+                seen.push_back(Get(target, "Filename", i));
+            }
+        },
+        nullptr);
     const std::string longName = "C:\\" + std::string(300, 'A');
     ASSERT_TRUE(Drop({150, 100}, {"C:\\ONE.TXT", "C:\\DOCS\\TWO.DOC", longName}));
     EXPECT_EQ(events_, std::vector<std::string>{"event Thing.FileDropped(3)"});

@@ -629,15 +629,18 @@ TEST_F(PictureButton, SurvivesAClickHandlerThatUnloadsOrDisablesIt) {
     for (const bool unload : {false, true}) {
         host::Form* form = Open(host::Mode::Run, Button());
         host::Control* button = form->Find("Btn");
-        button->On("Click", [&](host::Event&) {
-            if (unload) {
-                host_->CloseForm(form);
-                Forget(form);
-            } else {
-                host::Failure failure;
-                button->Set("Enabled", host::Value::Boolean(false), &failure);
-            }
-        });
+        button->On(
+            "Click",
+            [&](host::Event&) {
+                if (unload) {
+                    host_->CloseForm(form);
+                    Forget(form);
+                } else {
+                    host::Failure failure;
+                    button->Set("Enabled", host::Value::Boolean(false), &failure);
+                }
+            },
+            nullptr);
         Click(button, {8, 7});
         desktop::Settle();
         EXPECT_EQ(GetCapture(), HWND{});

@@ -712,10 +712,13 @@ TEST_F(Tab, ClickHandlersMayDisableOrHideTheirTab) {
         host::Form* form = OpenRow();
         ASSERT_NE(form, nullptr);
         host::Control* two = form->Find("Two");
-        two->On("Click", [&](host::Event&) {
-            host::Failure failure;
-            EXPECT_TRUE(two->Set(property, host::Value::Boolean(false), &failure)) << failure.Message();
-        });
+        two->On(
+            "Click",
+            [&](host::Event&) {
+                host::Failure failure;
+                EXPECT_TRUE(two->Set(property, host::Value::Boolean(false), &failure)) << failure.Message();
+            },
+            nullptr);
         Click(two);
         EXPECT_EQ(Get(two, property), host::Value::Boolean(false));
         EXPECT_EQ(Get(two, "Active"), host::Value::Boolean(true));
@@ -733,7 +736,8 @@ TEST_F(Tab, HandlersMayCloseTheForm) {
         host::Form* form = OpenRow();
         ASSERT_NE(form, nullptr);
         host::Control* two = form->Find("Two");
-        two->On(event, [&](host::Event&) { host_->CloseForm(form); });
+        two->On(
+            event, [&](host::Event&) { host_->CloseForm(form); }, nullptr);
         forms_.clear();
         const HWND window = form->Window(); // a stale handle, once the form has gone, reaches nothing
         const POINT point{100, 34};

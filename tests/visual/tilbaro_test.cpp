@@ -667,18 +667,22 @@ TEST_F(Spin, LeavesNoTimerOrCaptureBehindAHandlerThatStopsIt) {
             ASSERT_NE(spin, nullptr);
             host::Form* form = spin->Parent();
             int ticks = 0;
-            spin->On("ScrollUp", [&](host::Event&) {
-                if (++ticks < at) {
-                    return;
-                }
-                host::Failure failure;
-                if (what == "unload") {
-                    host_->CloseForm(form);
-                    Forget(form);
-                } else {
-                    spin->Set(what == "hide" ? "Visible" : "Enabled", host::Value::Boolean(false), &failure);
-                }
-            });
+            spin->On(
+                "ScrollUp",
+                [&](host::Event&) {
+                    if (++ticks < at) {
+                        return;
+                    }
+                    host::Failure failure;
+                    if (what == "unload") {
+                        host_->CloseForm(form);
+                        Forget(form);
+                    } else {
+                        spin->Set(what == "hide" ? "Visible" : "Enabled", host::Value::Boolean(false),
+                                  &failure);
+                    }
+                },
+                nullptr);
             Mouse(spin, kUpper, desktop::MouseAction::Down);
             desktop::AdvanceClock(1000);
             EXPECT_EQ(ticks, at) << what << " at " << at;
