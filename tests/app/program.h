@@ -31,6 +31,9 @@ private:
 // The arguments after the program's name; `input` is its standard input. Runs in `folder`, headless
 // and with its own data folder, so that C: is made there.
 Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input = "");
+// As Run, with standard error going where standard output goes, so that `out` shows their order.
+Result RunTogether(const std::vector<std::string>& arguments, const Scratch& scratch,
+                   const std::string& input = "");
 
 // Skips the test while the program is not part of the build.
 bool Available();
