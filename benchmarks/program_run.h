@@ -21,6 +21,7 @@ inline bool RunProgram(const std::string& form, const std::string& script, bool 
         arguments.emplace_back("--design");
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
