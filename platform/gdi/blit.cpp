@@ -74,6 +74,9 @@ struct Axis {
     }
     // The source cell under the centre of destination cell i.
     int SourceOf(int i) const {
+        if (length == sourceLength) { // one to one: the centre falls in the same cell
+            return mirror ? sourceStart + sourceLength - 1 - i : sourceStart + i;
+        }
         const long long offset = (2LL * i + 1) * sourceLength / (2LL * length);
         return mirror ? sourceStart + sourceLength - 1 - static_cast<int>(offset)
                       : sourceStart + static_cast<int>(offset);

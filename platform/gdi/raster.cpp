@@ -27,6 +27,14 @@ void Each(Pixel* d, const Pixel* s, const Pixel* p, int count, F f) {
     }
 }
 
+// The operations of source and destination alone, the transparent picture's, in a loop of their own.
+template <class F>
+void EachOfSource(Pixel* d, const Pixel* s, int count, F f) {
+    for (int i = 0; i < count; ++i) {
+        d[i] = f(s[i], d[i]) & kWhite;
+    }
+}
+
 } // namespace
 
 Image Image::Blank(int width, int height, bool monochrome, Pixel fill) {
@@ -37,7 +45,7 @@ Image Image::Blank(int width, int height, bool monochrome, Pixel fill) {
 
 void Paint::Row(int x, int y, int n, Pixel* out) const {
     if (IsSolid()) {
-        std::fill_n(out, n, tile[0]);
+        std::fill_n(out, n, color);
         return;
     }
     const Pixel* row = tile.data() + static_cast<std::ptrdiff_t>(Modulo(y - anchor.y, height)) * width;
@@ -69,19 +77,19 @@ void ApplyRop(BYTE rop, Pixel* d, const Pixel* s, const Pixel* p, int count) {
     case kRopPatInvert:
         return Each(d, s, p, count, [](Pixel pp, Pixel, Pixel dd) { return pp ^ dd; });
     case 0x88: // SRCAND
-        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss & dd; });
+        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss & dd; });
     case 0xEE: // SRCPAINT
-        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss | dd; });
+        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss | dd; });
     case 0x66: // SRCINVERT
-        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss ^ dd; });
+        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss ^ dd; });
     case 0x33: // NOTSRCCOPY
-        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel) { return ~ss; });
+        return EachOfSource(d, s, count, [](Pixel ss, Pixel) { return ~ss; });
     case 0x44: // SRCERASE
-        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss & ~dd; });
+        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss & ~dd; });
     case 0xC0: // MERGECOPY
         return Each(d, s, p, count, [](Pixel pp, Pixel ss, Pixel) { return pp & ss; });
     case 0xBB: // MERGEPAINT
-        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ~ss | dd; });
+        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ~ss | dd; });
     case 0x0F: // R2_NOTCOPYPEN
         return Each(d, s, p, count, [](Pixel pp, Pixel, Pixel) { return ~pp; });
     default:
@@ -91,7 +99,7 @@ void ApplyRop(BYTE rop, Pixel* d, const Pixel* s, const Pixel* p, int count) {
 
 void PaintArea(const Canvas& canvas, const Region& clip, const RECT& area, BYTE rop, const Paint& paint) {
     if (rop == kRopPatCopy && paint.IsSolid()) {
-        return FillArea(canvas, clip, area, paint.tile[0]);
+        return FillArea(canvas, clip, area, paint.color);
     }
     std::vector<Pixel> pattern;
     ForEachClipped(clip, Intersection(area, canvas.Bounds()), [&](const RECT& part) {
