@@ -27,14 +27,6 @@ void Each(Pixel* d, const Pixel* s, const Pixel* p, int count, F f) {
     }
 }
 
-// The operations of source and destination alone, the transparent picture's, in a loop of their own.
-template <class F>
-void EachOfSource(Pixel* d, const Pixel* s, int count, F f) {
-    for (int i = 0; i < count; ++i) {
-        d[i] = f(s[i], d[i]) & kWhite;
-    }
-}
-
 } // namespace
 
 Image Image::Blank(int width, int height, bool monochrome, Pixel fill) {
@@ -77,19 +69,19 @@ void ApplyRop(BYTE rop, Pixel* d, const Pixel* s, const Pixel* p, int count) {
     case kRopPatInvert:
         return Each(d, s, p, count, [](Pixel pp, Pixel, Pixel dd) { return pp ^ dd; });
     case 0x88: // SRCAND
-        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss & dd; });
+        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss & dd; });
     case 0xEE: // SRCPAINT
-        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss | dd; });
+        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss | dd; });
     case 0x66: // SRCINVERT
-        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss ^ dd; });
+        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss ^ dd; });
     case 0x33: // NOTSRCCOPY
-        return EachOfSource(d, s, count, [](Pixel ss, Pixel) { return ~ss; });
+        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel) { return ~ss; });
     case 0x44: // SRCERASE
-        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ss & ~dd; });
+        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ss & ~dd; });
     case 0xC0: // MERGECOPY
         return Each(d, s, p, count, [](Pixel pp, Pixel ss, Pixel) { return pp & ss; });
     case 0xBB: // MERGEPAINT
-        return EachOfSource(d, s, count, [](Pixel ss, Pixel dd) { return ~ss | dd; });
+        return Each(d, s, p, count, [](Pixel, Pixel ss, Pixel dd) { return ~ss | dd; });
     case 0x0F: // R2_NOTCOPYPEN
         return Each(d, s, p, count, [](Pixel pp, Pixel, Pixel) { return ~pp; });
     default:
