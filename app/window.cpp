@@ -232,7 +232,7 @@ public:
                 const long untilResume = resumeAt > now ? static_cast<long>(resumeAt - now) : 0;
                 timeout = timeout < 0 ? untilResume : std::min(timeout, untilResume);
             }
-            if (timeout != 0) {
+            if (timeout != 0) { // 0 only looks for events: the script goes on at once
                 FlushOutput();
             }
             SDL_Event event;
