@@ -176,10 +176,6 @@ void PaintFrame(const Target& target, const RECT& box, int thickness, BYTE rop, 
     }
 }
 
-void Frame(const Target& target, const RECT& rect, BYTE rop, const Paint& paint) {
-    PaintFrame(target, rect, 1, rop, paint);
-}
-
 } // namespace
 
 POINT MoveTo(HDC dc, int x, int y) {
@@ -351,7 +347,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
         return 0;
     }
     if (const std::optional<Paint> paint = PaintOf(*target, brush); paint && !IsRectEmpty(*rect)) {
-        Frame(*target, target->ToCanvas(*rect), kRopPatCopy, *paint);
+        PaintFrame(*target, target->ToCanvas(*rect), 1, kRopPatCopy, *paint);
     }
     return 1;
 }
@@ -373,7 +369,7 @@ void DrawFocusRect(HDC dc, const RECT* rect) {
     dots.width = dots.height = 2;
     dots.anchor = {box.left, box.top};
     dots.tile = {kWhite, kBlack, kBlack, kWhite};
-    Frame(*target, box, kRopPatInvert, dots);
+    PaintFrame(*target, box, 1, kRopPatInvert, dots);
 }
 
 bool FillRgn(HDC dc, HRGN region, HBRUSH brush) {
