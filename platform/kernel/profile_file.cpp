@@ -163,7 +163,7 @@ void ProfileFile::Index() {
                 sectionTable_.Add(hash, static_cast<std::uint32_t>(sections_.size()), same, sectionHash);
             }
         } else if (line.kind == Kind::Key && reading != kNone) {
-            // Keys of the sections before start before this one's header.
+            // A key of an earlier section lies before this one's header.
             const auto same = [&](std::uint32_t entry) {
                 return entry - 1 > sections_[reading].start && SameName(LineAt(entry - 1).name, line.name);
             };
