@@ -1,5 +1,6 @@
 // quillory: puts custom controls on a form and drives them, in a window or headless.
 #include "app/options.h"
+#include "app/output.h"
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/shell.h"
@@ -26,15 +27,17 @@ namespace {
 
 constexpr int kFailed = 1;
 
-// Standard output carries only the program's own lines, each flushed as it happens.
+// Standard output carries only the program's own lines; a write for each would cost more than the
+// controls' work, so they go out a block at a time, flushed wherever the program waits.
+constexpr std::size_t kOutputBlock = std::size_t{64} << 10;
+
 void PrintLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
-    std::fflush(stdout);
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    app::PrintError(message);
     return kFailed;
 }
 
@@ -187,7 +190,7 @@ int Run(const app::Options& options) {
     }
     std::string error;
     if (!MapDrives(options, &error)) {
-        std::fprintf(stderr, "quillory: %s\n", error.c_str());
+        app::PrintError("quillory: " + error);
         return app::kUsageError;
     }
     const app::WindowModule* window = options.headless ? nullptr : LoadWindow(&error);
@@ -239,6 +242,8 @@ int Run(const app::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A terminal's too: every line is flushed before the program waits all the same.
+    std::setvbuf(stdout, nullptr, _IOFBF, kOutputBlock);
     app::Options options;
     if (const int status = app::ParseOptions(argc, argv, &options); status >= 0) {
         return status;

@@ -3,6 +3,7 @@
 #include "app/destroyed.h"
 #include "app/drop_point.h"
 #include "app/message_box.h"
+#include "app/output.h"
 #include "app/screen.h"
 #include "host/snapshot.h"
 #include "host/text.h"
@@ -14,11 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -177,7 +178,7 @@ public:
         window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame.width * scale_,
                                    frame.height * scale_, SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
-            std::fprintf(stderr, "quillory: cannot open a window: %s\n", SDL_GetError());
+            PrintError(std::string("quillory: cannot open a window: ") + SDL_GetError());
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -185,7 +186,7 @@ public:
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
         if (renderer_ == nullptr) {
-            std::fprintf(stderr, "quillory: cannot draw in a window: %s\n", SDL_GetError());
+            PrintError(std::string("quillory: cannot draw in a window: ") + SDL_GetError());
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -223,7 +224,7 @@ public:
                 }
             }
             if (steps != nullptr && steps->Failed()) {
-                std::fprintf(stderr, "%s\n", steps->Failure().Message().c_str());
+                PrintError(steps->Failure().Message());
                 return false;
             }
             Present();
@@ -233,6 +234,9 @@ public:
             if (scripted) {
                 const long untilResume = resumeAt > now ? static_cast<long>(resumeAt - now) : 0;
                 timeout = timeout < 0 ? untilResume : std::min(timeout, untilResume);
+            }
+            if (timeout != 0) { // 0 only looks for events: the script goes on at once
+                FlushOutput();
             }
             SDL_Event event;
             const bool woken =
@@ -309,6 +313,7 @@ private:
         box.numbuttons = static_cast<int>(buttons.size());
         box.buttons = buttons.data();
         int answer = chosen;
+        FlushOutput(); // the box waits for a person
         if (SDL_ShowMessageBox(&box, &answer) != 0 || answer < 0) {
             answer = chosen;
         }

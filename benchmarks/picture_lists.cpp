@@ -1,7 +1,8 @@
 // The picture list and the tabbed picture list, through the host: painting, scrolling and hit testing
 // cost the same in a long list as in a short one, and filling a sorted list with AddItem grows as
-// n log n.
+// n log n. Moving the selection far, as a program does, scrolls pictures with a transparent key.
 #include "host/host.h"
+#include "tests/support/picture_files.h"
 
 #include "platform/classes.h"
 #include "platform/desktop.h"
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,22 +36,32 @@ std::vector<host::Value> Items(int count) {
     return items;
 }
 
-// A running form with one list of the given items, scrolled to its middle.
+// A running form with one list of the given items, scrolled to its middle; with `picture`, its items
+// show a picture with a magenta key.
 class ListForm {
 public:
-    ListForm(const char* library, const char* className, int items)
+    ListForm(const char* library, const char* className, int items, bool picture = false)
         : host_(std::make_unique<host::Host>(host::Options{.mode = host::Mode::Run})) {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("bench-" + std::to_string(getpid()) + ".frm");
-        std::ofstream(file)
-            << "Begin Form Bench\n   Width = 300\n   Height = 400\n   Begin " << className
-            << " List1\n      Left = 10\n      Top = 10\n      Width = 200\n      Height = 360\n"
-               "      ItemHeight = 18\n      Sort = True\n   End\nEnd\n";
+        const std::filesystem::path folder = std::filesystem::temp_directory_path();
+        const std::string stem = "bench-" + std::to_string(getpid());
+        const std::filesystem::path file = folder / (stem + ".frm");
+        const std::filesystem::path bitmap = folder / (stem + ".bmp");
+        if (picture) {
+            std::ofstream(bitmap, std::ios::binary) << pictures::Bitmap(16, 16, [](int x, int y) {
+                return x > 3 && x < 12 && y > 3 && y < 12 ? 0xFF00FFu : 0x008080u + std::uint32_t(x * 8);
+            });
+        }
+        std::ofstream(file) << "Begin Form Bench\n   Width = 300\n   Height = 400\n   Begin " << className
+                            << " List1\n      Left = 10\n      Top = 10\n      Width = 200\n"
+                               "      Height = 360\n      ItemHeight = 18\n      Sort = True\n"
+                            << (picture ? "      Bitmap01 = \"" + bitmap.filename().string() + "\"\n" : "")
+                            << "   End\nEnd\n";
         host::Failure failure;
         if (host_->Load(library, &failure) != nullptr) {
             form_ = host_->OpenForm(file, &failure);
         }
         std::filesystem::remove(file);
+        std::filesystem::remove(bitmap);
         list_ = form_ != nullptr ? form_->Find("List1") : nullptr;
         if (list_ == nullptr) {
             std::fprintf(stderr, "%s\n", failure.Message().c_str());
@@ -70,6 +82,12 @@ public:
         host::Failure failure;
         const host::Value all = host::Value::Number(-1);
         list_->Call("RemoveItem", std::span(&all, 1), &failure);
+        desktop::Settle();
+    }
+
+    void Select(int index) {
+        host::Failure failure;
+        list_->Set("SetSel", host::Value::Number(index), &failure);
         desktop::Settle();
     }
 
@@ -122,6 +140,18 @@ void PictureListHitTesting(benchmark::State& state) {
     }
 }
 BENCHMARK(PictureListHitTesting)->ArgsProduct({{100, 30000}, {0, 1}});
+
+// 37 items on at each step, past the page, so that the list is drawn whole every time.
+void PictureListSelectionMoves(benchmark::State& state) {
+    const Kind& kind = kKinds[state.range(0)];
+    ListForm form(kind.library, kind.className, 1000, true);
+    int index = 0;
+    for (auto _ : state) {
+        index = (index + 37) % 1000;
+        form.Select(index);
+    }
+}
+BENCHMARK(PictureListSelectionMoves)->Arg(0)->Arg(1);
 
 void PictureListSortedFill(benchmark::State& state) {
     ListForm form("LOTHRIM", "QyList", 0);

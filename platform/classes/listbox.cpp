@@ -410,15 +410,21 @@ void UpdateScrollBars(ListBox& list) {
     list.updatingBars = false;
 }
 
+// The pixels between two tops, up to the client's height.
+int ScrollDistance(ListBox& list, int from, int to) {
+    const int room = Height(Client(list.window));
+    int distance = 0;
+    for (int i = std::min(from, to); i < std::max(from, to) && distance < room; ++i) {
+        distance += list.HeightOf(i);
+    }
+    return distance;
+}
+
 // Moves what shows by the items between the old top and the new, so that only the items coming into
 // view are drawn; a list that waits to be drawn whole, or moves by a page or more, is drawn whole.
 void ScrollItems(ListBox& list, int oldTop) {
     const RECT client = Client(list.window);
-    int distance = 0;
-    for (int i = std::min(oldTop, list.top); i < std::max(oldTop, list.top) && distance < Height(client);
-         ++i) {
-        distance += list.HeightOf(i);
-    }
+    const int distance = ScrollDistance(list, oldTop, list.top);
     if (!CanDraw(list) || list.repaintPending || distance >= Height(client)) {
         InvalidateAll(list);
         return;
@@ -451,13 +457,10 @@ void SetXOrigin(ListBox& list, int x) {
     InvalidateAll(list);
 }
 
-void EnsureVisible(ListBox& list, int index) {
-    if (!list.Valid(index)) {
-        return;
-    }
+// The top nearest the current one that shows a valid item.
+int TopShowing(ListBox& list, int index) {
     if (index < list.top) {
-        SetTop(list, index);
-        return;
+        return index;
     }
     int room = Height(Client(list.window));
     int used = 0;
@@ -466,8 +469,27 @@ void EnsureVisible(ListBox& list, int index) {
         used += list.HeightOf(top - 1);
         --top;
     }
-    if (top > list.top) {
-        SetTop(list, std::min(top, index));
+    return top > list.top ? std::min(top, index) : list.top;
+}
+
+void EnsureVisible(ListBox& list, int index) {
+    if (!list.Valid(index)) {
+        return;
+    }
+    if (const int top = TopShowing(list, index); top != list.top) {
+        SetTop(list, top);
+    }
+}
+
+// A move to an item that scrolls by a page or more draws the list whole: made before the selection
+// changes, it spares drawing the items that change first, only to draw them again.
+void ScrollFirstWhenDrawnWhole(ListBox& list, int index) {
+    if (!list.Valid(index) || !CanDraw(list) || list.repaintPending) {
+        return;
+    }
+    const int top = std::clamp(TopShowing(list, index), 0, MaxTop(list));
+    if (top != list.top && ScrollDistance(list, list.top, top) >= Height(Client(list.window))) {
+        EnsureVisible(list, index);
     }
 }
 
@@ -576,6 +598,7 @@ void UserMoveTo(ListBox& list, int index, bool shift, bool control) {
     if (!list.Valid(index)) {
         return;
     }
+    ScrollFirstWhenDrawnWhole(list, index);
     bool changed = false;
     switch (list.selection) {
     case Selection::Single:
@@ -794,6 +817,7 @@ LRESULT SetCurrent(ListBox& list, int index) {
     if (!list.Valid(index)) {
         return LB_ERR; // also for -1, which empties the selection
     }
+    ScrollFirstWhenDrawnWhole(list, index);
     SelectOnly(list, index);
     MoveCaret(list, index);
     return index;

@@ -74,6 +74,9 @@ struct Axis {
     }
     // The source cell under the centre of destination cell i.
     int SourceOf(int i) const {
+        if (length == sourceLength) { // one to one: the centre falls in the same cell
+            return mirror ? sourceStart + sourceLength - 1 - i : sourceStart + i;
+        }
         const long long offset = (2LL * i + 1) * sourceLength / (2LL * length);
         return mirror ? sourceStart + sourceLength - 1 - static_cast<int>(offset)
                       : sourceStart + static_cast<int>(offset);
@@ -170,8 +173,23 @@ bool Blit(HDC destination, int x, int y, int cx, int cy, HDC source, int sx, int
     const bool same = convert.mode == Convert::Mode::Same;
     std::vector<Pixel> sourceRow;
     std::vector<Pixel> patternRow;
+    const bool rowsStraight = !rows.mirror && rows.length == rows.sourceLength;
     ForEachClipped(to->clip, Intersection(reach, to->canvas.Bounds()), [&](const RECT& part) {
         const int n = Width(part);
+        // Whole rows onto whole rows of a canvas as wide, as a picture's masks are copied, lie one
+        // after another on both sides: one run does them all.
+        if (straight && rowsStraight && !paint && n == to->canvas.width && n == pixels.width &&
+            columns.SourceOf(part.left - columns.start) == 0) {
+            const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(Height(part));
+            const Pixel* line = pixels.Row(rows.SourceOf(part.top - rows.start) - firstSourceRow);
+            if (!same) {
+                sourceRow.resize(count);
+                convert.Run(line, static_cast<int>(count), sourceRow.data());
+                line = sourceRow.data();
+            }
+            ApplyRop(rop, to->canvas.Row(part.top), line, nullptr, static_cast<int>(count));
+            return;
+        }
         if (!(straight && same)) {
             sourceRow.resize(static_cast<std::size_t>(n));
         }

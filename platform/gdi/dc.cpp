@@ -64,7 +64,9 @@ std::optional<Target> TargetOf(HDC dc) {
         target.canvas = bitmap->image.View();
         target.clip = Region(target.canvas.Bounds());
     }
-    if (record->state.clip) {
+    if (record->state.clip && target.origin.x == 0 && target.origin.y == 0) {
+        target.clip.Intersect(*record->state.clip);
+    } else if (record->state.clip) {
         Region own = *record->state.clip;
         target.clip.Intersect(own.Translate(target.origin.x, target.origin.y));
     }

@@ -37,7 +37,7 @@ Image Image::Blank(int width, int height, bool monochrome, Pixel fill) {
 
 void Paint::Row(int x, int y, int n, Pixel* out) const {
     if (IsSolid()) {
-        std::fill_n(out, n, tile[0]);
+        std::fill_n(out, n, color);
         return;
     }
     const Pixel* row = tile.data() + static_cast<std::ptrdiff_t>(Modulo(y - anchor.y, height)) * width;
@@ -91,7 +91,7 @@ void ApplyRop(BYTE rop, Pixel* d, const Pixel* s, const Pixel* p, int count) {
 
 void PaintArea(const Canvas& canvas, const Region& clip, const RECT& area, BYTE rop, const Paint& paint) {
     if (rop == kRopPatCopy && paint.IsSolid()) {
-        return FillArea(canvas, clip, area, paint.tile[0]);
+        return FillArea(canvas, clip, area, paint.color);
     }
     std::vector<Pixel> pattern;
     ForEachClipped(clip, Intersection(area, canvas.Bounds()), [&](const RECT& part) {

@@ -51,14 +51,20 @@ struct Image {
 };
 
 // What a fill lays down: one colour or a tile repeated from an anchor, already fitted to the canvas.
+// One colour needs no tile, which spares every fill of one an allocation.
 struct Paint {
     int width = 1;
     int height = 1;
     POINT anchor;
-    std::vector<Pixel> tile{kBlack};
+    std::vector<Pixel> tile; // width * height; empty for one colour
+    Pixel color = kBlack;    // where the tile is empty
 
-    static Paint Solid(Pixel pixel) { return {1, 1, {}, {pixel}}; }
-    bool IsSolid() const { return tile.size() == 1; }
+    static Paint Solid(Pixel pixel) {
+        Paint paint;
+        paint.color = pixel;
+        return paint;
+    }
+    bool IsSolid() const { return tile.empty(); }
     // n pixels of row y from column x.
     void Row(int x, int y, int n, Pixel* out) const;
 };

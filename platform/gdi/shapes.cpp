@@ -155,19 +155,25 @@ void EllipseRows(const RECT& box, F&& row) {
     }
 }
 
-void Frame(const Target& target, const RECT& rect, BYTE rop, const Paint& paint) {
-    const RECT sides[] = {
-        {rect.left, rect.top, rect.right, rect.top + 1},
-        {rect.left, rect.bottom - 1, rect.right, rect.bottom},
-        {rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1},
-        {rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1},
-    };
-    Region frame;
-    for (const RECT& side : sides) {
-        frame.Unite(side);
+// Paints the frame `thickness` wide inside box: its sides, apart from one another so that an inverting
+// operation reaches each pixel once, or the whole box where nothing is left inside.
+void PaintFrame(const Target& target, const RECT& box, int thickness, BYTE rop, const Paint& paint) {
+    const RECT inside = Inset(box, thickness, thickness);
+    if (IsRectEmpty(inside)) {
+        PaintArea(target.canvas, target.clip, box, rop, paint);
+        return;
     }
-    frame.Intersect(target.clip);
-    PaintArea(target.canvas, frame, rect, rop, paint);
+    const RECT sides[] = {
+        {box.left, box.top, box.right, inside.top},
+        {box.left, inside.bottom, box.right, box.bottom},
+        {box.left, inside.top, inside.left, inside.bottom},
+        {inside.right, inside.top, box.right, inside.bottom},
+    };
+    for (const RECT& side : sides) {
+        if (!IsRectEmpty(side)) {
+            PaintArea(target.canvas, target.clip, side, rop, paint);
+        }
+    }
 }
 
 } // namespace
@@ -264,10 +270,7 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         }
         return true;
     }
-    Region outline(box);
-    outline.Subtract(Inset(box, w, w));
-    outline.Intersect(target->clip);
-    PaintArea(target->canvas, outline, box, ink->rop, Paint::Solid(ink->pixel));
+    PaintFrame(*target, box, w, ink->rop, Paint::Solid(ink->pixel));
     return true;
 }
 
@@ -344,7 +347,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
         return 0;
     }
     if (const std::optional<Paint> paint = PaintOf(*target, brush); paint && !IsRectEmpty(*rect)) {
-        Frame(*target, target->ToCanvas(*rect), kRopPatCopy, *paint);
+        PaintFrame(*target, target->ToCanvas(*rect), 1, kRopPatCopy, *paint);
     }
     return 1;
 }
@@ -366,7 +369,7 @@ void DrawFocusRect(HDC dc, const RECT* rect) {
     dots.width = dots.height = 2;
     dots.anchor = {box.left, box.top};
     dots.tile = {kWhite, kBlack, kBlack, kWhite};
-    Frame(*target, box, kRopPatInvert, dots);
+    PaintFrame(*target, box, 1, kRopPatInvert, dots);
 }
 
 bool FillRgn(HDC dc, HRGN region, HBRUSH brush) {

@@ -43,6 +43,16 @@ public:
         }
         return *this;
     }
+    // Moved by taking over its rectangles: a pixman region points at nothing of its own.
+    Region(Region&& other) noexcept : region_(other.region_) { pixman_region32_init(&other.region_); }
+    Region& operator=(Region&& other) noexcept {
+        if (this != &other) {
+            pixman_region32_fini(&region_);
+            region_ = other.region_;
+            pixman_region32_init(&other.region_);
+        }
+        return *this;
+    }
     ~Region() { pixman_region32_fini(&region_); }
 
     bool Empty() const { return !pixman_region32_not_empty(&region_); }

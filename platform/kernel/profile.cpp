@@ -58,7 +58,7 @@ struct Parsed {
     ProfileFile file;
 };
 
-// What the parsed files kept between calls may hold at most.
+// What the parsed files kept between calls may hold at most, their indexes counted.
 constexpr std::size_t kCachedFiles = 32;
 constexpr std::size_t kCachedBytes = 2 * static_cast<std::size_t>(kLargestFile);
 
@@ -73,11 +73,11 @@ void MakeRoom(const std::string& key, std::size_t size) {
     const std::size_t files = Cache().size() + (Cache().contains(key) ? 0 : 1);
     std::size_t removed = 0;
     for (const auto& [name, parsed] : Cache()) {
-        held += name == key ? 0 : parsed.file.Serialize().size();
+        held += name == key ? 0 : parsed.file.Footprint();
     }
     for (auto it = Cache().begin(); it != Cache().end();) {
         if (it->first != key && (held > kCachedBytes || files - removed > kCachedFiles)) {
-            held -= it->second.file.Serialize().size();
+            held -= it->second.file.Footprint();
             it = Cache().erase(it);
             ++removed;
         } else {
@@ -147,8 +147,8 @@ const ProfileFile* Load(const char* fileName) {
         Cache().erase(key);
         return nullptr;
     }
-    if (const auto found = Cache().find(key);
-        found != Cache().end() && found->second.trusted && found->second.signature == Signature::Of(status)) {
+    const auto found = Cache().find(key);
+    if (found != Cache().end() && found->second.trusted && found->second.signature == Signature::Of(status)) {
         return &found->second.file;
     }
     const int descriptor = OpenRegular(resolved.host, O_RDONLY, &status);
@@ -166,11 +166,25 @@ const ProfileFile* Load(const char* fileName) {
         Cache().erase(key);
         return nullptr;
     }
-    MakeRoom(key, bytes.size());
+    const Signature signature = Signature::Of(status);
+    const bool trusted = Now() - signature.written >= kTimeResolution;
+    // The same bytes keep their index: a file written a moment ago is read again at every call, but
+    // not parsed again.
+    if (found != Cache().end() && found->second.file.Serialize() == bytes) {
+        found->second.signature = signature;
+        found->second.trusted = trusted;
+        return &found->second.file;
+    }
+    if (found != Cache().end()) {
+        Cache().erase(found);
+    }
+    ProfileFile file = ProfileFile::Parse(bytes);
+    bytes = {};
+    MakeRoom(key, file.Footprint());
     Parsed& parsed = Cache()[key];
-    parsed.signature = Signature::Of(status);
-    parsed.trusted = Now() - parsed.signature.written >= kTimeResolution;
-    parsed.file = ProfileFile::Parse(bytes);
+    parsed.signature = signature;
+    parsed.trusted = trusted;
+    parsed.file = std::move(file);
     return &parsed.file;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/kernel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace profile {
 namespace {
@@ -23,13 +24,17 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-// FNV-1a of the upper-case name.
-std::uint64_t HashName(std::string_view name) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
+// FNV-1a of the upper-case name, from a seed that tells one section's keys from another's.
+std::uint64_t HashName(std::string_view name, std::uint64_t seed = 0) {
+    std::uint64_t hash = 0xcbf29ce484222325u ^ seed;
     for (char c : name) {
         hash = (hash ^ static_cast<unsigned char>(AnsiUpperChar(c))) * 0x100000001b3u;
     }
     return hash;
+}
+
+std::uint64_t HashKey(std::size_t section, std::string_view name) {
+    return HashName(name, (section + 1) * 0x9e3779b97f4a7c15u);
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -68,83 +73,132 @@ ProfileFile::Line ProfileFile::LineAt(std::size_t start) const {
     return line;
 }
 
+void ProfileFile::OpenTable::Clear() {
+    bits_ = 4;
+    slots_.assign(std::size_t{1} << bits_, 0);
+    count_ = 0;
+}
+
+// The hash's high bits, spread by a Fibonacci multiplier, so that names alike land apart.
+std::size_t ProfileFile::OpenTable::SlotOf(std::uint64_t hash) const {
+    return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15u) >> (64 - bits_));
+}
+
+template <class Same>
+std::uint32_t ProfileFile::OpenTable::Find(std::uint64_t hash, Same same) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = SlotOf(hash); slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (same(slots_[slot])) {
+            return slots_[slot];
+        }
+    }
+    return 0;
+}
+
+template <class Same, class HashOf>
+void ProfileFile::OpenTable::Add(std::uint64_t hash, std::uint32_t entry, Same same, HashOf hashOf) {
+    if (4 * (count_ + 1) > 3 * slots_.size()) {
+        std::vector<std::uint32_t> old(slots_.size() * 2, 0);
+        old.swap(slots_);
+        ++bits_;
+        const std::size_t mask = slots_.size() - 1;
+        for (const std::uint32_t held : old) {
+            if (held != 0) {
+                std::size_t slot = SlotOf(hashOf(held));
+                while (slots_[slot] != 0) {
+                    slot = (slot + 1) & mask;
+                }
+                slots_[slot] = held;
+            }
+        }
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = SlotOf(hash);
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (same(slots_[slot])) {
+            return; // the first of a name counts
+        }
+    }
+    slots_[slot] = entry;
+    ++count_;
+}
+
 void ProfileFile::Index() {
-    sections_.assign(16, 0);
-    std::size_t count = 0;
+    sections_.clear();
+    sectionTable_.Clear();
+    keyTable_.Clear();
+    const auto sectionHash = [this](std::uint32_t entry) {
+        return HashName(LineAt(sections_[entry - 1].start).name);
+    };
+    const auto keyHash = [this](std::uint32_t entry) {
+        return HashKey(SectionOf(entry - 1), LineAt(entry - 1).name);
+    };
+    // The section whose keys are read: none before the first header and in a second one of a name.
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t reading = kNone;
     for (std::size_t start = 0; start < bytes_.size();) {
-        // Only a header is looked at closely.
-        const std::size_t first = bytes_.find_first_not_of(kBlanks, start);
-        if (first == std::string::npos || bytes_[first] != '[') {
-            const std::size_t end = first == std::string::npos ? first : bytes_.find('\n', first);
-            start = end == std::string::npos ? bytes_.size() : end + 1;
+        // A line that holds neither "[" nor "=" is passed over without a closer look.
+        const std::size_t end = bytes_.find('\n', start);
+        const std::size_t next = end == std::string::npos ? bytes_.size() : end + 1;
+        const std::string_view raw = std::string_view(bytes_).substr(start, next - start);
+        if (raw.find_first_of("[=") == std::string_view::npos) {
+            start = next;
             continue;
         }
         const Line line = LineAt(start);
         start = line.next;
-        if (2 * (count + 1) > sections_.size()) {
-            // Twice the room: every header found so far goes in again, in file order.
-            std::vector<std::uint32_t> old(sections_.size() * 2, 0);
-            old.swap(sections_);
-            count = 0;
-            for (const std::uint32_t entry : old) {
-                if (entry != 0) {
-                    const std::size_t mask = sections_.size() - 1;
-                    std::size_t slot = HashName(LineAt(entry - 1).name) & mask;
-                    while (sections_[slot] != 0) {
-                        slot = (slot + 1) & mask;
-                    }
-                    sections_[slot] = entry;
-                    ++count;
-                }
+        const auto at = static_cast<std::uint32_t>(line.start);
+        if (line.kind == Kind::Section) {
+            if (reading != kNone) {
+                sections_[reading].end = at;
+                reading = kNone;
             }
-        }
-        const std::size_t mask = sections_.size() - 1;
-        std::size_t slot = HashName(line.name) & mask;
-        while (sections_[slot] != 0 && !SameName(LineAt(sections_[slot] - 1).name, line.name)) {
-            slot = (slot + 1) & mask;
-        }
-        if (sections_[slot] == 0) { // a second section of a name is not read
-            sections_[slot] = static_cast<std::uint32_t>(line.start + 1);
-            ++count;
+            const std::uint64_t hash = HashName(line.name);
+            const auto same = [&](std::uint32_t entry) {
+                return SameName(LineAt(sections_[entry - 1].start).name, line.name);
+            };
+            if (sectionTable_.Find(hash, same) == 0) {
+                sections_.push_back({at, static_cast<std::uint32_t>(bytes_.size())});
+                reading = sections_.size() - 1;
+                sectionTable_.Add(hash, static_cast<std::uint32_t>(sections_.size()), same, sectionHash);
+            }
+        } else if (line.kind == Kind::Key && reading != kNone) {
+            // A key of an earlier section lies before this one's header.
+            const auto same = [&](std::uint32_t entry) {
+                return entry - 1 > sections_[reading].start && SameName(LineAt(entry - 1).name, line.name);
+            };
+            keyTable_.Add(HashKey(reading, line.name), at + 1, same, keyHash);
         }
     }
+}
+
+std::size_t ProfileFile::SectionOf(std::uint32_t keyStart) const {
+    const auto after = std::upper_bound(sections_.begin(), sections_.end(), keyStart,
+                                        [](std::uint32_t at, const Span& span) { return at < span.start; });
+    return static_cast<std::size_t>(after - sections_.begin()) - 1;
 }
 
 std::optional<std::size_t> ProfileFile::FindSection(std::string_view name) const {
     name = Trim(name);
-    const std::size_t mask = sections_.size() - 1;
-    for (std::size_t slot = HashName(name) & mask; sections_[slot] != 0; slot = (slot + 1) & mask) {
-        if (SameName(LineAt(sections_[slot] - 1).name, name)) {
-            return sections_[slot] - 1;
-        }
+    const std::uint32_t entry = sectionTable_.Find(HashName(name), [&](std::uint32_t held) {
+        return SameName(LineAt(sections_[held - 1].start).name, name);
+    });
+    if (entry == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return entry - 1;
 }
 
-std::size_t ProfileFile::SectionEnd(std::size_t header) const {
-    for (std::size_t start = LineAt(header).next; start < bytes_.size();) {
-        const Line line = LineAt(start);
-        if (line.kind == Kind::Section) {
-            return line.start;
-        }
-        start = line.next;
-    }
-    return bytes_.size();
-}
-
-std::optional<ProfileFile::Line> ProfileFile::FindKey(std::size_t header, std::string_view key) const {
+std::optional<ProfileFile::Line> ProfileFile::FindKey(std::size_t section, std::string_view key) const {
     key = Trim(key);
-    for (std::size_t start = LineAt(header).next; start < bytes_.size();) {
-        const Line line = LineAt(start);
-        if (line.kind == Kind::Section) {
-            break;
-        }
-        if (line.kind == Kind::Key && SameName(line.name, key)) {
-            return line;
-        }
-        start = line.next;
+    const Span span = sections_[section];
+    const std::uint32_t entry = keyTable_.Find(HashKey(section, key), [&](std::uint32_t held) {
+        return held - 1 > span.start && held - 1 < span.end && SameName(LineAt(held - 1).name, key);
+    });
+    if (entry == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return LineAt(entry - 1);
 }
 
 std::optional<std::string_view> ProfileFile::Find(std::string_view section, std::string_view key) const {
@@ -165,11 +219,9 @@ std::optional<std::string_view> ProfileFile::Find(std::string_view section, std:
 std::vector<std::string_view> ProfileFile::Keys(std::string_view section) const {
     std::vector<std::string_view> keys;
     if (const std::optional<std::size_t> found = FindSection(section)) {
-        for (std::size_t start = LineAt(*found).next; start < bytes_.size();) {
+        const Span span = sections_[*found];
+        for (std::size_t start = LineAt(span.start).next; start < span.end;) {
             const Line line = LineAt(start);
-            if (line.kind == Kind::Section) {
-                break;
-            }
             if (line.kind == Kind::Key) {
                 keys.push_back(line.name);
             }
@@ -177,6 +229,11 @@ std::vector<std::string_view> ProfileFile::Keys(std::string_view section) const 
         }
     }
     return keys;
+}
+
+std::size_t ProfileFile::Footprint() const {
+    return bytes_.capacity() + sections_.capacity() * sizeof(Span) + sectionTable_.Bytes() +
+           keyTable_.Bytes();
 }
 
 std::string_view ProfileFile::NewEnding() const {
@@ -215,17 +272,16 @@ bool ProfileFile::Set(std::string_view section, std::string_view key, std::strin
             Splice(existing->start, existing->textEnd, changed);
             return true;
         }
-        // After the section's last line that is not blank.
-        std::size_t at = LineAt(*found).next;
-        for (std::size_t start = at; start < bytes_.size();) {
-            const Line other = LineAt(start);
-            if (other.kind == Kind::Section) {
+        // After the section's last line that is not blank, looked for from its end.
+        const std::size_t first = LineAt(sections_[*found].start).next;
+        std::size_t at = sections_[*found].end;
+        while (at > first) {
+            const std::size_t before = at < 2 ? std::string::npos : bytes_.rfind('\n', at - 2);
+            const Line other = LineAt(before == std::string::npos ? 0 : before + 1);
+            if (!Trim(std::string_view(bytes_).substr(other.start, other.textEnd - other.start)).empty()) {
                 break;
             }
-            start = other.next;
-            if (!Trim(std::string_view(bytes_).substr(other.start, other.textEnd - other.start)).empty()) {
-                at = other.next;
-            }
+            at = other.start;
         }
         Splice(at, at, std::string(Ending(at, ending)) + line + ending);
         return true;
@@ -260,7 +316,7 @@ bool ProfileFile::RemoveSection(std::string_view section) {
     if (!found) {
         return false;
     }
-    Splice(*found, SectionEnd(*found), "");
+    Splice(sections_[*found].start, sections_[*found].end, "");
     return true;
 }
 

@@ -54,8 +54,10 @@ std::string Scratch::Read(const std::string& name) const {
     return text.str();
 }
 
-Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input,
-           const std::vector<std::string>& unset) {
+namespace {
+
+Result Spawn(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input,
+             const std::vector<std::string>& unset, bool together) {
     const auto in = scratch.Write(".stdin", input);
     const auto out = scratch.Path() / ".stdout";
     const auto err = scratch.Path() / ".stderr";
@@ -87,7 +89,11 @@ Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, co
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (together) {
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addchdir_np(&actions, scratch.Path().c_str());
     Result result;
     pid_t child = 0;
@@ -98,8 +104,20 @@ Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, co
     }
     posix_spawn_file_actions_destroy(&actions);
     result.out = scratch.Read(".stdout");
-    result.err = scratch.Read(".stderr");
+    result.err = together ? "" : scratch.Read(".stderr");
     return result;
+}
+
+} // namespace
+
+Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input,
+           const std::vector<std::string>& unset) {
+    return Spawn(arguments, scratch, input, unset, false);
+}
+
+Result RunTogether(const std::vector<std::string>& arguments, const Scratch& scratch,
+                   const std::string& input) {
+    return Spawn(arguments, scratch, input, {}, true);
 }
 
 } // namespace program

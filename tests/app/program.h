@@ -32,6 +32,9 @@ private:
 // and with its own data folder, so that C: is made there; the variables named in `unset` are left out.
 Result Run(const std::vector<std::string>& arguments, const Scratch& scratch, const std::string& input = "",
            const std::vector<std::string>& unset = {});
+// As Run, with standard error going where standard output goes, so that `out` shows their order.
+Result RunTogether(const std::vector<std::string>& arguments, const Scratch& scratch,
+                   const std::string& input = "");
 
 // Skips the test while the program is not part of the build.
 bool Available();

@@ -285,6 +285,19 @@ TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
     EXPECT_EQ(missing.err, "none.txt: cannot read the script: No such file or directory\n");
 }
 
+// Output goes out in blocks, but never after an error that followed it.
+TEST(Program, PrintedLinesComeBeforeTheErrorThatFollowsThem) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    program::Result result =
+        program::RunTogether({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                             "get Memo.Left\nget Memo.Top\nsnapshot \"no/such/folder/a.png\"\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "Memo.Left = 8\nMemo.Top = 8\n"
+                          "<stdin>:3: cannot write no/such/folder/a.png: No such file or directory\n");
+}
+
 TEST(Program, ABadFormOrLibraryIsStatusOneWithItsPlace) {
     REQUIRE_PROGRAM();
     Scratch scratch;

@@ -431,6 +431,22 @@ TEST(Window, TheGalleryListsAFolderMadeWhileItRuns) {
     EXPECT_THAT(after, HasSubstr("Dirs.ListCount = 3\nFiles.ListCount = 2\n"));
 }
 
+// Lines go out in blocks, but a reader that waits for each line before it acts sees it while the
+// program waits: at `wait`, and for the window's events.
+TEST(Window, AReaderSeesEachLineBeforeTheProgramWaits) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", kKeysForm);
+    LiveWindow window(scratch, "Keys", "focus Memo\nget Memo.Text\nwait 60000\nget Memo.Left\n");
+    ASSERT_TRUE(window.Live());
+    EXPECT_THAT(window.OutputUntil("Memo.Text"), testing::EndsWith("Memo.Text = \"\"\n"));
+    window.Do({"key", "--window", std::to_string(window.Id()), "a"});
+    const std::string out = window.OutputUntil("Change()");
+    EXPECT_THAT(out, HasSubstr("event Memo.KeyPress(97)\n"));
+    EXPECT_THAT(out, HasSubstr("event Memo.Change()\n"));
+    EXPECT_THAT(out, testing::Not(HasSubstr("Memo.Left")));
+}
+
 // Drags a file onto a window as a desktop's file manager does (XDND, version 5), the pointer over the
 // window's point (x, y) by the drag's own word; the real pointer stays where it was.
 void DragFile(const std::string& display, unsigned long target, int x, int y, const std::string& uri) {

@@ -400,6 +400,46 @@ TEST_F(PictureList, TheLastItemPaintsTheRestOfTheList) {
     EXPECT_EQ(PixelAt(list, {100, 100}), kCyan);
 }
 
+// Moving the selection draws only what changed, scrolling by a page or less and drawn whole beyond
+// that: whichever way, the list shows what a fresh paint of it shows.
+TEST_F(PictureList, ASelectionMovedAlongShowsWhatAFreshPaintShows) {
+    host::Control* list = RunList("      Text3D = 1\n");
+    ASSERT_NE(list, nullptr);
+    Set(list, "Bitmap01", Value::Text(Picture("blue.bmp", 16, 16, kBlue, 8, kMagenta)));
+    for (int i = 0; i < 60; ++i) {
+        Call(list, "AddItem", {Value::Text("Item " + std::to_string(100 + i) + ";1")});
+    }
+    SetFocus(list->Window());
+    desktop::Settle();
+    const HWND form = list->Parent()->Window();
+    const auto shown = [&] {
+        const desktop::Framebuffer screen = desktop::GetFramebuffer(form);
+        return std::vector<std::uint32_t>(screen.pixels.begin(), screen.pixels.end());
+    };
+    // Within the page, a line past it, a page past it, far, back by one and back to the top.
+    for (const int index : {3, 6, 7, 13, 50, 49, 42, 0}) {
+        SCOPED_TRACE(index);
+        Set(list, "SetSel", Value::Number(index));
+        desktop::Settle();
+        const std::vector<std::uint32_t> moved = shown();
+        Call(list, "Refresh");
+        desktop::Settle();
+        EXPECT_TRUE(moved == shown());
+    }
+    // The keys move it too, a line and a page at a time.
+    for (const WORD key : {VK_DOWN, VK_NEXT, VK_NEXT, VK_UP, VK_PRIOR, VK_END, VK_HOME}) {
+        SCOPED_TRACE(key);
+        desktop::KeyDown(key);
+        desktop::KeyUp(key);
+        desktop::Settle();
+        const std::vector<std::uint32_t> moved = shown();
+        Call(list, "Refresh");
+        desktop::Settle();
+        EXPECT_TRUE(moved == shown());
+    }
+    EXPECT_EQ(Get(list, "ListIndex", 0).number, -1);
+}
+
 TEST_F(PictureList, RightAlignedTextMovesLeftWhileSelectedOnlyAtItsMargins) {
     struct Case {
         int displayMode;

@@ -83,6 +83,34 @@ TEST_F(Profiles, ReadKeysWithoutRegardToCase) {
               "sDecimal\0iDigits\0quoted\0empty\0\0"s);
 }
 
+// Every section holds the same key names, in a case of its own: each key is found in its own section
+// however many others share its name, and a write there changes only that one.
+TEST_F(Profiles, FindEachKeyInItsOwnSectionWhereManyShareItsName) {
+    const auto value = [](int section, int key) { return std::to_string(section * 100 + key); };
+    std::string text;
+    for (int section = 0; section < 60; ++section) {
+        text += "[S" + std::to_string(section) + "]\n";
+        for (int key = 0; key < 60; ++key) {
+            text +=
+                (section % 2 == 0 ? "key" : "KEY") + std::to_string(key) + "=" + value(section, key) + "\n";
+        }
+    }
+    Make("c/test.ini", text + "[s7]\nkey3=in a second section of the name\n");
+    int wrong = 0;
+    for (int section = 0; section < 60; ++section) {
+        for (int key = 0; key < 60; ++key) {
+            const std::string name = "Key" + std::to_string(key);
+            wrong += Read(("s" + std::to_string(section)).c_str(), name.c_str()) != value(section, key);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Read("S7", "key60"), "(default)");
+    EXPECT_TRUE(WritePrivateProfileString("S59", "key0", "changed", "C:\\TEST.INI"));
+    EXPECT_EQ(Read("S59", "KEY0"), "changed");
+    EXPECT_EQ(Read("S58", "KEY0"), value(58, 0));
+    EXPECT_EQ(Read("S7", "key3"), value(7, 3));
+}
+
 TEST_F(Profiles, LookForANameWithoutADirectoryInTheWindowsDirectory) {
     Make("c/windows/win.ini", "[Extensions]\nbmp=pbrush.exe ^.bmp\n");
     Make("c/windows/app.ini", "[A]\nb=c\n");
@@ -277,6 +305,15 @@ TEST_F(Profiles, HoldAFileOfAnyShapeInASmallMultipleOfItsSizeAndKeepFewFiles) {
     EXPECT_TRUE(WritePrivateProfileString("77777", "k", "changed", "C:\\SECTIONS.INI"));
     EXPECT_EQ(Read("77777", "k", "C:\\SECTIONS.INI"), "changed");
     EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, 2 * 3 * kSize);
+    Make("c/keys.ini", [] {
+        std::string many = "[A]\n";
+        for (int i = 0; many.size() < kSize; ++i) {
+            many += std::to_string(i) + "=\n";
+        }
+        return many + "last=v\n";
+    }());
+    EXPECT_EQ(Read("A", "last", "C:\\KEYS.INI"), "v");
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, 3 * 3 * kSize);
     // Parsed files kept between calls: a bounded number of bytes, however many files are read.
     for (int i = 0; i < 12; ++i) {
         const std::string name = "c/f" + std::to_string(i) + ".ini";
