@@ -26,7 +26,7 @@ MaskKeystroke StringKeystroke(const MaskKeySettings& settings, std::string_view 
             : settings.caseMode == 2 ? LowerOf(*settings.tables, c)
                                      : c;
     }
-    const std::string matched = MatchStringMask(typed, StringMaskPrefix(settings.stringMask, typed));
+    const std::string matched = StringMaskPrefix(settings.stringMask, typed);
     const int length = static_cast<int>(text.size());
     const int selected =
         std::abs(std::clamp(selection.end, 0, length) - std::clamp(selection.start, 0, length));

@@ -42,6 +42,34 @@ TEST_F(Karvote, ANumericFieldTakesANumberKeyByKey) {
     EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(false));
 }
 
+// A range takes every text on the way into it and refuses one that can no longer reach it.
+TEST_F(Karvote, ARangeTakesWhatCanStillGrowIntoIt) {
+    host::Control* field = Field("      DataType = 3\n      BeepIfError = -1\n");
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        int type;
+        double minRange;
+        double maxRange;
+        const char* keys;
+        const char* text;
+        int beeps;
+        bool valid;
+    };
+    for (const Case c : {Case{3, 10, 99, "50", "50", 0, true}, Case{3, 10, 99, "100", "10", 1, true},
+                         Case{3, 10, 99, "5", "5", 0, false}, Case{8, 0.1, 0.3, "0.2", "0.2", 0, true},
+                         Case{8, 0.1, 0.3, "0.5", "0.", 1, false}, Case{4, -99, -10, "-50", "-50", 0, true},
+                         Case{4, -99, -10, "-100", "-10", 1, true}}) {
+        Set(field, "DataType", Value::Number(c.type));
+        Set(field, "MinRange", Value::Real(c.minRange));
+        Set(field, "MaxRange", Value::Real(c.maxRange));
+        Set(field, "Text", Value::Text(""));
+        Type(c.keys);
+        EXPECT_EQ(Text(field), c.text) << c.keys;
+        EXPECT_EQ(TakeBeeps(), c.beeps) << c.keys;
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(c.valid)) << c.keys;
+    }
+}
+
 TEST_F(Karvote, LongValuesAreExact) {
     host::Control* field = Field("      DataType = 6\n");
     ASSERT_NE(field, nullptr);

@@ -108,15 +108,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TypedKeys, ALeadingPointPostsItsZeroOnceEvenWhenTheZeroIsRefused) {
     TypedSettings settings = Field(Numeric);
-    settings.minRange = 10;
-    settings.maxRange = 99;
+    settings.minRange = -99;
+    settings.maxRange = -10;
     const Typed typed = Type(settings, ".");
     EXPECT_EQ(typed.text, "");
-    EXPECT_EQ(typed.rejected, 3); // the point, the posted 0 (below 10) and the posted point
-    EXPECT_EQ(Type(settings, "5").rejected, 1);
-    settings.minRange = -99;
-    EXPECT_EQ(Type(settings, "123").text, "12");
+    EXPECT_EQ(typed.rejected, 3); // the point, the posted 0 (never negative) and the posted point
 }
+
+// A range refuses a typed text only once no text typed on from it can lie within the range.
+struct RangeKeyCase {
+    DataType type;
+    float minRange;
+    float maxRange;
+    const char* keys;
+    const char* text;
+    int rejected;
+};
+
+class TypedRangeKeys : public ::testing::TestWithParam<RangeKeyCase> {};
+
+TEST_P(TypedRangeKeys, TypeLeftToRight) {
+    const RangeKeyCase& c = GetParam();
+    TypedSettings settings = Field(c.type);
+    settings.minRange = c.minRange;
+    settings.maxRange = c.maxRange;
+    const Typed typed = Type(settings, c.keys);
+    EXPECT_EQ(typed.text, c.text) << c.keys << " in " << c.minRange << " to " << c.maxRange;
+    EXPECT_EQ(typed.rejected, c.rejected) << c.keys << " in " << c.minRange << " to " << c.maxRange;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedRangeKeys,
+    ::testing::Values(
+        // Whole numbers: a first digit below the range grows into it, a digit past it cannot.
+        RangeKeyCase{Numeric, 10, 99, "50", "50", 0}, RangeKeyCase{Numeric, 10, 99, "100", "10", 1},
+        RangeKeyCase{SignedInt, -99, 99, "123", "12", 1}, RangeKeyCase{SignedInt, -99, -10, "-50", "-50", 0},
+        RangeKeyCase{SignedInt, -99, -10, "-100", "-10", 1}, RangeKeyCase{SignedInt, -99, -10, "5", "", 1},
+        RangeKeyCase{UnsignedInt, 100, 200, "3", "", 1}, RangeKeyCase{UnsignedInt, 100, 200, "250", "20", 1},
+        RangeKeyCase{SignedLong, 1000, 1000000, "007", "007", 0}, // leading zeros: 0070 and on
+        RangeKeyCase{UnsignedLong, 5, 4, "1", "", 1},             // a range that holds nothing
+        // Fractions: the decimals typed so far bound what can follow.
+        RangeKeyCase{Float, 0.1f, 0.3f, "0.2", "0.2", 0}, RangeKeyCase{Float, 0.1f, 0.3f, "0.3", "0.3", 0},
+        RangeKeyCase{Float, 0.1f, 0.3f, "0.35", "0.3", 1}, RangeKeyCase{Float, 0.1f, 0.3f, "0.4", "0.", 1},
+        RangeKeyCase{Numeric, 0.5f, 1.5f, "0.35", "0.5", 1},
+        RangeKeyCase{Numeric, 0.5f, 1.5f, "1.51", "1.5", 1},
+        RangeKeyCase{Numeric, -0.3f, -0.1f, "-0.2", "-0.2", 0},
+        RangeKeyCase{Numeric, -0.3f, -0.1f, "-0.05", "-0.0", 1},
+        RangeKeyCase{Numeric, 10, 99, "5.", "5", 1}, // 5 and decimals cannot grow, 50 could
+        RangeKeyCase{Numeric, 10, 99, "1 5", "15", 0}));
 
 TEST(TypedKeys, SystemSeparatorsAreTypedForTheUsualOnes) {
     TypedSettings settings = Field(Numeric);
