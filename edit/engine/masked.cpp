@@ -164,7 +164,8 @@ std::int16_t MaskIntValue(const MaskValueSettings& settings, std::string_view te
 
 std::int32_t MaskLongValue(const MaskValueSettings& settings, std::string_view text) {
     const double value = RoundReal(GetNumericValue(settings, text), 0);
-    return value > -2147483647.0 && value < 2147483647.0 ? static_cast<std::int32_t>(value) : 0;
+    // Both ends of a long, which lValue writes exactly.
+    return value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<std::int32_t>(value) : 0;
 }
 
 float MaskRealValue(const MaskValueSettings& settings, std::string_view text) {

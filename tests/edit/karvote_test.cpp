@@ -70,6 +70,23 @@ TEST_F(Karvote, ARangeTakesWhatCanStillGrowIntoIt) {
     }
 }
 
+// What the value properties write at the ends of what they hold, the field calls valid and reads back.
+TEST_F(Karvote, ValuesWrittenAtTheirBoundsAreValid) {
+    host::Control* field = Field("      DataType = 8\n      DecimalDigits = 2\n");
+    ASSERT_NE(field, nullptr);
+    for (const double value : {3.4e38, -3.4e38, 3.4028234663852886e38}) {
+        Set(field, "rValue", Value::Real(value));
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true)) << Text(field);
+        EXPECT_EQ(static_cast<float>(Get(field, "rValue").real), static_cast<float>(value)) << Text(field);
+    }
+    Set(field, "DataType", Value::Number(4));
+    for (const int value : {-32768, 32767}) {
+        Set(field, "iValue", Value::Number(value));
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true)) << Text(field);
+        EXPECT_EQ(Get(field, "iValue").number, value);
+    }
+}
+
 TEST_F(Karvote, LongValuesAreExact) {
     host::Control* field = Field("      DataType = 6\n");
     ASSERT_NE(field, nullptr);

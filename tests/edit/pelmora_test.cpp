@@ -226,6 +226,17 @@ TEST_F(Pelmora, AStringFieldTakesWhatCanStillGrowIntoAMatch) {
     }
 }
 
+// lValue writes a long exactly, both ends included, and reads it back.
+TEST_F(Pelmora, LongsAtTheirBoundsReadBack) {
+    host::Control* field = Numeric();
+    ASSERT_NE(field, nullptr);
+    for (const long long value : {-2147483648LL, 2147483647LL}) {
+        Set(field, "lValue", Value::Number(value));
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true)) << Text(field);
+        EXPECT_EQ(Get(field, "lValue").number, value) << Text(field);
+    }
+}
+
 TEST_F(Pelmora, AStringFieldWithCaseAndLimit) {
     host::Control* field = String("      StringMask = \"[A-Z]+\"\n      Case = 1\n      MaxLength = 3\n");
     ASSERT_NE(field, nullptr);
