@@ -215,17 +215,18 @@ std::vector<int> GrowableFromEachPosition(const std::vector<Element>& elements, 
     return grown;
 }
 
-} // namespace
-
-std::string MatchStringMask(std::string_view text, std::string_view pattern) {
-    const Anchored anchored = Anchors(pattern);
-    if (text.empty()) {
-        return {};
-    }
-    const std::vector<int> covered = CoveredFromEachPosition(ParsePattern(anchored.body), text);
+// What the leftmost start that wins keeps: a run that can still grow (when the runs are given) where
+// it could end the text, otherwise a match, an empty one included; with the end anchor, a match that
+// does not reach the end keeps nothing.
+std::string Leftmost(std::string_view text, const Anchored& anchored, const std::vector<int>& covered,
+                     const std::vector<int>* grown) {
     const std::size_t positions = anchored.start ? 1 : text.size();
     for (std::size_t start = 0; start < positions; ++start) {
         int n = covered[start];
+        const int run = grown != nullptr ? (*grown)[start] : 0;
+        if (run > 0 && (!anchored.end || start + static_cast<std::size_t>(run) == text.size())) {
+            n = run;
+        }
         if (n < 0) {
             continue;
         }
@@ -237,32 +238,24 @@ std::string MatchStringMask(std::string_view text, std::string_view pattern) {
     return {};
 }
 
+} // namespace
+
+std::string MatchStringMask(std::string_view text, std::string_view pattern) {
+    const Anchored anchored = Anchors(pattern);
+    if (text.empty()) {
+        return {};
+    }
+    return Leftmost(text, anchored, CoveredFromEachPosition(ParsePattern(anchored.body), text), nullptr);
+}
+
 std::string StringMaskPrefix(std::string_view pattern, std::string_view typed) {
     const Anchored anchored = Anchors(pattern);
     if (typed.empty()) {
         return {};
     }
     const std::vector<Element> elements = ParsePattern(anchored.body);
-    const std::vector<int> covered = CoveredFromEachPosition(elements, typed);
     const std::vector<int> grown = GrowableFromEachPosition(elements, typed);
-    const std::size_t positions = anchored.start ? 1 : typed.size();
-    for (std::size_t start = 0; start < positions; ++start) {
-        // A run that can still grow is kept where it could end the text; a start that only the empty
-        // run grows from wins only by a match, as in MatchStringMask.
-        int n = covered[start];
-        const int run = grown[start];
-        if (run > 0 && (!anchored.end || start + static_cast<std::size_t>(run) == typed.size())) {
-            n = run;
-        }
-        if (n < 0) {
-            continue;
-        }
-        if (anchored.end && start + static_cast<std::size_t>(n) != typed.size()) {
-            n = 0;
-        }
-        return std::string(typed.substr(start, static_cast<std::size_t>(n)));
-    }
-    return {};
+    return Leftmost(typed, anchored, CoveredFromEachPosition(elements, typed), &grown);
 }
 
 } // namespace edit
