@@ -13,8 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = data[0] < all.size() ? data[0] : all.size();
     const std::string_view pattern = all.substr(0, split);
     const std::string_view text = all.substr(split);
-    const std::string matched = edit::MatchStringMask(text, edit::StringMaskPrefix(pattern, text));
-    if (matched.size() > text.size()) {
+    // What a field keeps is part of what was typed, and kept whenever a whole match is.
+    const std::string whole = edit::MatchStringMask(text, pattern);
+    const std::string kept = edit::StringMaskPrefix(pattern, text);
+    if (text.find(kept) == std::string_view::npos || text.find(whole) == std::string_view::npos ||
+        (!whole.empty() && kept.empty())) {
         __builtin_trap();
     }
     return 0;

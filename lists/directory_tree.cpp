@@ -4,9 +4,9 @@
 #include "framework/strings.h"
 #include "lists/drive_kinds.h"
 #include "lists/file_types.h"
+#include "lists/picture_items.h"
 #include "platform/dos.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -22,17 +22,20 @@ bool IsDirectory(const std::string& path) {
     return DosGetFileStatus(path.c_str(), &status) && status.directory;
 }
 
-std::string RootEntry(char letter, const std::string& drive) {
-    const SHORT kind = DriveIconCode(static_cast<SHORT>(AnsiUpperChar(letter) - 'A'));
-    char number[16];
-    std::snprintf(number, sizeof number, "%.01i%.02i", kind, 0);
-    return number + drive;
+// An entry's depth is two characters, "%.02i" up to 99; past it the tens count on beyond '9' (':' is
+// 10), so that every entry keeps its name from its fourth character at any depth.
+std::string Entry(char kind, int depth, const std::string& name) {
+    const char prefix[] = {kind, static_cast<char>('0' + depth / 10), static_cast<char>('0' + depth % 10)};
+    return std::string(prefix, sizeof prefix) + name;
 }
 
-std::string Entry(char kind, int depth, const std::string& name) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%c%.02i", kind, depth);
-    return number + name;
+int EntryDepth(const char* entry) {
+    return (static_cast<unsigned char>(entry[1]) - '0') * 10 + (static_cast<unsigned char>(entry[2]) - '0');
+}
+
+std::string RootEntry(char letter, const std::string& drive) {
+    const SHORT kind = DriveIconCode(static_cast<SHORT>(AnsiUpperChar(letter) - 'A'));
+    return Entry(static_cast<char>('0' + kind), 0, drive);
 }
 
 void Insert(HCTL control, int at, const std::string& entry) {
@@ -130,37 +133,63 @@ void FillDirTree(HCTL control, const char* path, bool upper, HWND pathStatic) {
     }
 }
 
+namespace {
+
+// Where an entry's picture and name stand from the item's left: the root and the ancestors one step
+// in per list position, the subdirectories one past the depth they carry.
+struct EntryPlace {
+    int indent = 0;
+    int picture = 0;
+    int name = 0;
+};
+
+EntryPlace PlaceOf(const char* entry, int index) {
+    if (entry[0] == '1') {
+        const int indent = (EntryDepth(entry) + 1) * 4;
+        return {indent, indent, indent + 21};
+    }
+    const int indent = index * 4;
+    return {indent, indent + 3, indent + 24};
+}
+
+// An entry's text when it is one: the kind, two characters of depth and a name.
+bool FetchEntry(HCTL control, UINT itemID, char (&text)[250]) {
+    const LRESULT length = VBSuperControlProc(control, LB_GETTEXTLEN, static_cast<WPARAM>(itemID), 0);
+    if (length <= 0 || length >= static_cast<LRESULT>(sizeof text)) {
+        return false;
+    }
+    return VBSuperControlProc(control, LB_GETTEXT, static_cast<WPARAM>(itemID), ToLParam(text)) > 0 &&
+           lstrlen(text) >= 3;
+}
+
+} // namespace
+
 void DrawDirTreeItem(HCTL control, const DRAWITEMSTRUCT& item, COLORREF colour, int text3D) {
     char text[250] = {};
-    const LRESULT length = VBSuperControlProc(control, LB_GETTEXTLEN, static_cast<WPARAM>(item.itemID), 0);
-    if (length <= 0 || length >= static_cast<LRESULT>(sizeof text)) {
-        return;
-    }
-    if (VBSuperControlProc(control, LB_GETTEXT, static_cast<WPARAM>(item.itemID), ToLParam(text)) <= 0 ||
-        lstrlen(text) < 3) {
+    if (!FetchEntry(control, item.itemID, text)) {
         return;
     }
     const RECT& area = item.rcItem;
     const auto index = static_cast<int>(static_cast<SHORT>(item.itemID));
-    int indent = 0;
-    int pictureX = 0;
-    int textX = 0;
-    WORD picture = kPictureFolder;
-    if (text[0] == '1') {
-        indent = ((text[1] - '0') * 10 + (text[2] - '0') + 1) * 4;
-        pictureX = area.left + indent;
-        textX = area.left + indent + 21;
-    } else {
-        indent = index * 4;
-        picture = index > 0 ? WORD{kPictureOpenFolder} : DriveIconPicture(text[0]);
-        pictureX = area.left + indent + 3;
-        textX = area.left + indent + 24;
-    }
-    DrawLibraryPicture(item.hDC, picture, pictureX, PictureTop(area.top, area.bottom));
+    const EntryPlace place = PlaceOf(text, index);
+    const WORD picture = text[0] == '1' ? WORD{kPictureFolder}
+                         : index > 0    ? WORD{kPictureOpenFolder}
+                                        : DriveIconPicture(text[0]);
+    DrawLibraryPicture(item.hDC, picture, area.left + place.picture, PictureTop(area.top, area.bottom));
     const std::string name = ToAnsi(text + 3);
-    DrawTextLine3D(item.hDC, textX, area.top + 1, area.right - area.left - indent - 24,
+    DrawTextLine3D(item.hDC, area.left + place.name, area.top + 1, area.right - area.left - place.indent - 24,
                    area.bottom - area.top - 2, (item.itemState & ODS_SELECTED) ? kEffectPlain : text3D,
                    colour, kAlignLeft, name.c_str());
+}
+
+void WidenDirTreeExtent(HCTL control, const DRAWITEMSTRUCT& item) {
+    char text[250] = {};
+    if (!FetchEntry(control, item.itemID, text)) {
+        return;
+    }
+    const std::string name = ToAnsi(text + 3);
+    const int width = GetTextExtent(item.hDC, name.c_str(), static_cast<int>(name.size())).cx;
+    WidenListExtent(control, item.rcItem, PlaceOf(text, static_cast<SHORT>(item.itemID)).name, width);
 }
 
 std::string DirTreePath(HCTL control) {

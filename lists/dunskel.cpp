@@ -180,7 +180,9 @@ void DrawFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const COLORREF fore = look.backColor != 0 ? ColorProperty(control, kPropForeColor) : COLORREF{};
     const COLORREF colour = ItemTextColour(look.backColor, fore, IsWindowEnabled(window));
     FillItemBackground(item.hDC, item.rcItem, look.backColor);
-    if (look.horzScrollBar) {
+    if (look.horzScrollBar && look.mode == kDirectoriesMode) {
+        WidenDirTreeExtent(control, item);
+    } else if (look.horzScrollBar) {
         WidenListExtent(control, item.rcItem, kExtentMargin,
                         GetTextExtent(item.hDC, text.c_str(), static_cast<int>(text.size())).cx);
     }

@@ -169,7 +169,9 @@ void DrawTabFileItem(HCTL control, HWND window, const DRAWITEMSTRUCT& item) {
     const Selection font(item.hDC, itemFont);
     const COLORREF colour = PaintTabbedItemBackground<Data>(control, window, item);
     const RECT& area = item.rcItem;
-    if (horzScrollBar) {
+    if (horzScrollBar && mode == kDirectoriesMode) {
+        WidenDirTreeExtent(control, item);
+    } else if (horzScrollBar) {
         WidenListExtent(control, area, kExtentMargin, TabbedTextWidth(item.hDC, text, tabs));
     }
     if (mode == kDirectoriesMode) {

@@ -33,10 +33,13 @@ bool IsPathStaticOf(HWND label, HWND list) {
 }
 
 std::string PathStaticText(HWND pathStatic) {
-    char text[kPathStaticText] = {};
-    if (pathStatic) {
-        GetWindowText(pathStatic, text, sizeof text);
+    if (!pathStatic) {
+        return {};
     }
+    // Whole, however deep the directory: OutValue and the labels publish what was listed.
+    std::string text(static_cast<std::size_t>(std::max(GetWindowTextLength(pathStatic), 0)) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowText(pathStatic, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 

@@ -33,9 +33,8 @@ constexpr DWORD kFileListWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILD
 // Files mode lists read-only, hidden, system and archive files, and nothing else.
 constexpr UINT kListedFiles = DDL_EXCLUSIVE | DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN | DDL_READONLY;
 
-// The longest texts that the handlers read: an item, and the directory the hidden label holds.
+// The longest text that the handlers read of an item.
 constexpr std::size_t kFileItemText = 249;
-constexpr int kPathStaticText = 248;
 // The scroll range holds an item's text as if it started this far in, past its picture.
 constexpr int kExtentMargin = 20;
 

@@ -26,7 +26,7 @@ MaskKeystroke StringKeystroke(const MaskKeySettings& settings, std::string_view 
             : settings.caseMode == 2 ? LowerOf(*settings.tables, c)
                                      : c;
     }
-    const std::string matched = MatchStringMask(typed, StringMaskPrefix(settings.stringMask, typed));
+    const std::string matched = StringMaskPrefix(settings.stringMask, typed);
     const int length = static_cast<int>(text.size());
     const int selected =
         std::abs(std::clamp(selection.end, 0, length) - std::clamp(selection.start, 0, length));
@@ -164,7 +164,8 @@ std::int16_t MaskIntValue(const MaskValueSettings& settings, std::string_view te
 
 std::int32_t MaskLongValue(const MaskValueSettings& settings, std::string_view text) {
     const double value = RoundReal(GetNumericValue(settings, text), 0);
-    return value > -2147483647.0 && value < 2147483647.0 ? static_cast<std::int32_t>(value) : 0;
+    // Both ends of a long, which lValue writes exactly.
+    return value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<std::int32_t>(value) : 0;
 }
 
 float MaskRealValue(const MaskValueSettings& settings, std::string_view text) {

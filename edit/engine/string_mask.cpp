@@ -136,29 +136,101 @@ bool InMaskClass(char ch, std::string_view body) {
     return hit != negated;
 }
 
-std::string MatchStringMask(std::string_view text, std::string_view pattern) {
-    bool endAnchor = false;
-    bool startAnchor = false;
+namespace {
+
+// A pattern without its anchors: a leading '!' ties the match to the start of the text, a trailing '$'
+// that does not follow a '\' to its end.
+struct Anchored {
+    std::string_view body;
+    bool start = false;
+    bool end = false;
+};
+
+Anchored Anchors(std::string_view pattern) {
+    Anchored anchored{pattern};
     if (!pattern.empty() && pattern.back() == '$' &&
         (pattern.size() == 1 || pattern[pattern.size() - 2] != '\\')) {
-        endAnchor = true;
-        pattern.remove_suffix(1);
+        anchored.end = true;
+        anchored.body.remove_suffix(1);
     }
-    if (!pattern.empty() && pattern[0] == '!') {
-        startAnchor = true;
-        pattern.remove_prefix(1);
+    if (!anchored.body.empty() && anchored.body[0] == '!') {
+        anchored.start = true;
+        anchored.body.remove_prefix(1);
     }
-    if (text.empty()) {
-        return {};
+    return anchored;
+}
+
+bool CanCover(const Element& element) {
+    return element.kind != Element::Kind::Class ||
+           std::any_of(element.members.begin() + 1, element.members.end(),
+                       [](bool member) { return member; });
+}
+
+// grown[i]: the longest run from text position i that the elements can cover and then go on covering
+// a text typed after it; 0 when only the empty run can. One character consumed, or one '*' element
+// passed over, at a time: x+ is x then x*.
+std::vector<int> GrowableFromEachPosition(const std::vector<Element>& elements, std::string_view text) {
+    std::vector<Element> states;
+    for (const Element& element : elements) {
+        states.push_back(element);
+        if (element.closure == '+') {
+            states.back().closure = 0;
+            states.push_back(element);
+            states.back().closure = '*';
+        }
     }
-    const std::vector<int> covered = CoveredFromEachPosition(ParsePattern(pattern), text);
-    const std::size_t positions = startAnchor ? 1 : text.size();
+    const std::size_t count = states.size();
+    // live[q]: the end of the pattern can still be reached from state q.
+    std::vector<bool> live(count + 1, true);
+    for (std::size_t q = count; q-- > 0;) {
+        live[q] = live[q + 1] && (states[q].closure == '*' || CanCover(states[q]));
+    }
+    const int length = static_cast<int>(text.size());
+    std::vector<int> grown(length + 1);
+    std::vector<int> next(count + 1, -1); // at position i + 1, by state
+    std::vector<int> here(count + 1, -1);
+    for (int i = length; i >= 0; --i) {
+        for (std::size_t q = count + 1; q-- > 0;) {
+            if (!live[q]) {
+                here[q] = -1;
+                continue;
+            }
+            int best = 0;
+            if (q < count) {
+                const Element& state = states[q];
+                const bool star = state.closure == '*';
+                if (star) {
+                    best = std::max(best, here[q + 1]);
+                }
+                const int after = i < length && Covers(state, text[i]) ? next[star ? q : q + 1] : -1;
+                if (after >= 0) {
+                    best = std::max(best, 1 + after);
+                }
+            }
+            here[q] = best;
+        }
+        grown[i] = here[0];
+        std::swap(here, next);
+    }
+    return grown;
+}
+
+// What the leftmost start that wins keeps: a run that can still grow (when the runs are given) where
+// it could end the text, otherwise a match, an empty one included; with the end anchor, a match that
+// does not reach the end keeps nothing.
+std::string Leftmost(std::string_view text, const Anchored& anchored, const std::vector<int>& covered,
+                     const std::vector<int>* grown) {
+    const std::size_t positions = anchored.start ? 1 : text.size();
     for (std::size_t start = 0; start < positions; ++start) {
         int n = covered[start];
+        const int run = grown != nullptr ? (*grown)[start] : 0;
+        if (run > 0 && (!anchored.end || start + static_cast<std::size_t>(run) == text.size())) {
+            n = run;
+        }
         if (n < 0) {
             continue;
         }
-        if (endAnchor && start + static_cast<std::size_t>(n) != text.size()) {
+        if (anchored.end && start + static_cast<std::size_t>(n) != text.size()) {
             n = 0;
         }
         return std::string(text.substr(start, static_cast<std::size_t>(n)));
@@ -166,45 +238,24 @@ std::string MatchStringMask(std::string_view text, std::string_view pattern) {
     return {};
 }
 
-std::string LeadingFields(std::string_view s, int n, char c) {
-    if (s.find(c) == std::string_view::npos || n < 1) {
+} // namespace
+
+std::string MatchStringMask(std::string_view text, std::string_view pattern) {
+    const Anchored anchored = Anchors(pattern);
+    if (text.empty()) {
         return {};
     }
-    std::vector<std::string_view> fields;
-    for (std::string_view rest = s; !rest.empty();) {
-        const std::size_t at = rest.find(c);
-        fields.push_back(rest.substr(0, at));
-        rest.remove_prefix(at == std::string_view::npos ? rest.size() : at + 1);
-    }
-    if (static_cast<std::size_t>(n) > fields.size()) {
-        return {};
-    }
-    std::string result;
-    for (int field = n; field >= 1 && !fields[field - 1].empty(); --field) {
-        result.insert(0, std::string(fields[field - 1]) + c);
-    }
-    if (!result.empty() && result.back() == c) {
-        result.pop_back();
-    }
-    return result;
+    return Leftmost(text, anchored, CoveredFromEachPosition(ParsePattern(anchored.body), text), nullptr);
 }
 
 std::string StringMaskPrefix(std::string_view pattern, std::string_view typed) {
-    const int classes = CountChar(pattern, '[');
-    if (static_cast<int>(typed.size()) >= classes) {
-        return std::string(pattern);
+    const Anchored anchored = Anchors(pattern);
+    if (typed.empty()) {
+        return {};
     }
-    const int n = static_cast<int>(typed.size());
-    if (!pattern.empty() && pattern[0] == '[') {
-        std::string spaced(pattern);
-        spaced[0] = ' ';
-        std::string out = LeadingFields(spaced, n, '[');
-        if (!out.empty()) {
-            out[0] = '[';
-        }
-        return out;
-    }
-    return LeadingFields(pattern, n, '[');
+    const std::vector<Element> elements = ParsePattern(anchored.body);
+    const std::vector<int> grown = GrowableFromEachPosition(elements, typed);
+    return Leftmost(typed, anchored, CoveredFromEachPosition(elements, typed), &grown);
 }
 
 } // namespace edit

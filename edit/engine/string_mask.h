@@ -12,12 +12,10 @@ namespace edit {
 // Linear in the pattern and the text: no pattern makes it search.
 std::string MatchStringMask(std::string_view text, std::string_view pattern);
 
-// The pattern cut to what a typed text of this length can already match: with fewer characters than
-// classes, the first classes only (with the literals that follow each).
+// What a String field keeps of a typed text: the leftmost part that the pattern covers, or that can
+// still grow into a text it covers as typing goes on at its end ("12-" of "[0-9][0-9]-[0-9]"); empty
+// when there is none.
 std::string StringMaskPrefix(std::string_view pattern, std::string_view typed);
-
-// The first n fields of s split at c, joined again with c; empty when s holds no c or n is too large.
-std::string LeadingFields(std::string_view s, int n, char c);
 
 // Whether ch belongs to a class body ("a-z", "!0-9", "a\-z"). NUL is in no class.
 bool InMaskClass(char ch, std::string_view body);

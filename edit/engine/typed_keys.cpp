@@ -2,6 +2,8 @@
 // from left to right one character at a time.
 #include "edit/engine/typed_internal.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace edit::typed {
@@ -39,6 +41,70 @@ bool Between(int value, int low, int high) {
 
 // ---- Numbers -------------------------------------------------------------------------------------
 
+// Values from low to high, each end in or out; whole numbers only, or every real between.
+struct Span {
+    double low = 0;
+    double high = 0;
+    bool lowIn = true;
+    bool highIn = true;
+};
+
+// The range compares fractions as 32-bit reals: every real that rounds to a bound lies within.
+double ReadsAs(float bound, float beyond) {
+    const float next = std::nextafter(bound, beyond);
+    return std::isinf(next) ? bound : bound + (static_cast<double>(next) - bound) / 2;
+}
+
+bool Meets(const Span& span, bool whole, float minRange, float maxRange) {
+    if (whole) {
+        return std::max(span.low, std::ceil(double{minRange})) <=
+               std::min(span.high, std::floor(double{maxRange}));
+    }
+    const double min = ReadsAs(minRange, -HUGE_VALF);
+    const double max = ReadsAs(maxRange, HUGE_VALF);
+    const double low = std::max(span.low, min);
+    const double high = std::min(span.high, max);
+    const bool lowIn = span.low < min || span.lowIn;
+    const bool highIn = span.high > max || span.highIn;
+    return low < high || (low == high && lowIn && highIn);
+}
+
+// Whether typing on at the end of t can still give a number within MinRange..MaxRange: more digits,
+// and where the type has them a point and decimals. "1" can become 10 to 19 or 100 to 199; "0.2" any
+// value from 0.2 up to 0.3; a sign stays where it is.
+bool CanStillReachRange(const TypedSettings& settings, std::string t) {
+    const bool fractions = settings.dataType == DataType::Numeric || settings.dataType == DataType::Float;
+    std::erase(t, ' '); // a typed space is dropped, never kept
+    bool negative = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t.erase(0, 1);
+    }
+    auto meets = [&](Span magnitude) {
+        if (negative) {
+            magnitude = {-magnitude.high, -magnitude.low, magnitude.highIn, magnitude.lowIn};
+        }
+        return Meets(magnitude, !fractions, settings.minRange, settings.maxRange);
+    };
+    const double value = ReadReal(t);
+    if (const std::size_t point = t.find('.'); point != std::string::npos) {
+        const double step = std::pow(10.0, -static_cast<double>(t.size() - point - 1));
+        return meets({value, value + step, true, false});
+    }
+    if (value == 0) { // only zeros so far: any number may follow
+        return meets({0, HUGE_VAL});
+    }
+    const double farthest = std::max(std::fabs(settings.minRange), std::fabs(settings.maxRange));
+    for (double scale = 1; value * scale <= farthest; scale *= 10) {
+        const Span longer = fractions ? Span{value * scale, (value + 1) * scale, true, false}
+                                      : Span{value * scale, (value + 1) * scale - 1};
+        if (meets(longer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 KeyCheck CheckTypedNumber(const TypedSettings& settings, const Typing& typing) {
     std::string t(typing.after);
     ReplaceAll(t, settings.separators.decimalSep, ".");
@@ -57,10 +123,11 @@ KeyCheck CheckTypedNumber(const TypedSettings& settings, const Typing& typing) {
     if (t[0] == '.' && typing.typedByUser && typing.ch == settings.separators.decimalChar) {
         return {false, std::string{'0', settings.separators.decimalChar}};
     }
+    // A range judges what the text can still become; the whole text is judged when it is validated.
     if (settings.minRange == settings.maxRange) {
         return Accept();
     }
-    return Verdict(InRange(settings, ReadReal(t)));
+    return Verdict(CanStillReachRange(settings, t));
 }
 
 // ---- Time and dates ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "edit/engine/typed_internal.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <vector>
 
 namespace edit::typed {
@@ -121,8 +122,9 @@ std::optional<double> ParseReal(const TypedSettings& settings, std::string_view 
     ReplaceAll(text, settings.separators.decimalSep, ".");
     const double magnitude = ReadReal(text);
     const double value = negative ? -magnitude : magnitude;
+    // Without a range, any value that rValue can hold: the largest 32-bit real, which it writes too.
     if (settings.minRange == settings.maxRange) {
-        if (!(magnitude <= 1.1754943284205495e38)) {
+        if (!(magnitude <= FLT_MAX)) {
             return std::nullopt;
         }
     } else if (!InRange(settings, value)) {
@@ -132,7 +134,8 @@ std::optional<double> ParseReal(const TypedSettings& settings, std::string_view 
 }
 
 std::optional<double> ParseSignedInt(const TypedSettings& settings, std::string_view text) {
-    return ParseIntegerText(settings, text, {true, -32767, 32767});
+    // Every value that iValue writes, -32768 included.
+    return ParseIntegerText(settings, text, {true, -32768, 32767});
 }
 
 std::optional<double> ParseUnsignedInt(const TypedSettings& settings, std::string_view text) {

@@ -56,6 +56,51 @@ TEST_F(Karvote, NoKeyReachesADisabledField) {
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{});
 }
 
+// A range takes every text on the way into it and refuses one that can no longer reach it.
+TEST_F(Karvote, ARangeTakesWhatCanStillGrowIntoIt) {
+    host::Control* field = Field("      DataType = 3\n      BeepIfError = -1\n");
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        int type;
+        double minRange;
+        double maxRange;
+        const char* keys;
+        const char* text;
+        int beeps;
+        bool valid;
+    };
+    for (const Case c : {Case{3, 10, 99, "50", "50", 0, true}, Case{3, 10, 99, "100", "10", 1, true},
+                         Case{3, 10, 99, "5", "5", 0, false}, Case{8, 0.1, 0.3, "0.2", "0.2", 0, true},
+                         Case{8, 0.1, 0.3, "0.5", "0.", 1, false}, Case{4, -99, -10, "-50", "-50", 0, true},
+                         Case{4, -99, -10, "-100", "-10", 1, true}}) {
+        Set(field, "DataType", Value::Number(c.type));
+        Set(field, "MinRange", Value::Real(c.minRange));
+        Set(field, "MaxRange", Value::Real(c.maxRange));
+        Set(field, "Text", Value::Text(""));
+        Type(c.keys);
+        EXPECT_EQ(Text(field), c.text) << c.keys;
+        EXPECT_EQ(TakeBeeps(), c.beeps) << c.keys;
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(c.valid)) << c.keys;
+    }
+}
+
+// What the value properties write at the ends of what they hold, the field calls valid and reads back.
+TEST_F(Karvote, ValuesWrittenAtTheirBoundsAreValid) {
+    host::Control* field = Field("      DataType = 8\n      DecimalDigits = 2\n");
+    ASSERT_NE(field, nullptr);
+    for (const double value : {3.4e38, -3.4e38, 3.4028234663852886e38}) {
+        Set(field, "rValue", Value::Real(value));
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true)) << Text(field);
+        EXPECT_EQ(static_cast<float>(Get(field, "rValue").real), static_cast<float>(value)) << Text(field);
+    }
+    Set(field, "DataType", Value::Number(4));
+    for (const int value : {-32768, 32767}) {
+        Set(field, "iValue", Value::Number(value));
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true)) << Text(field);
+        EXPECT_EQ(Get(field, "iValue").number, value);
+    }
+}
+
 TEST_F(Karvote, LongValuesAreExact) {
     host::Control* field = Field("      DataType = 6\n");
     ASSERT_NE(field, nullptr);

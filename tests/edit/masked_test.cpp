@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StringKeyCase{"[A-Za-z]+", "abc", {1, 2}, 'x', "axc", 3},
                       StringKeyCase{"[A-Za-z]+", "abc", {0, 3}, 'x', "x", 1},
                       StringKeyCase{"[0-9][0-9][0-9]", "123", {3, 3}, '4', "123", 4},
-                      StringKeyCase{"[0-9][0-9]-[0-9]", "1", {1, 1}, '2', nullptr}, // the '-' must come too
+                      StringKeyCase{"[0-9][0-9]-[0-9]", "1", {1, 1}, '2', "12", 2},
+                      StringKeyCase{"[0-9][0-9]-[0-9]", "12", {2, 2}, '-', "12-", 3},
+                      StringKeyCase{"[0-9][0-9]-[0-9]", "12", {2, 2}, '3', "12", 3}, // the '-' comes first
                       StringKeyCase{"[A-Za-z]+", "abc", {3, 3}, 'd', nullptr, 0, 3},
                       StringKeyCase{"[A-Z]+", "AB", {2, 2}, 'c', "ABC", 3, 0, 1}));
 

@@ -203,6 +203,40 @@ TEST_F(Pelmora, AStringFieldKeepsWhatItsPatternCovers) {
     EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true));
 }
 
+// A typed text stays while it can still grow into one the pattern covers: literals and points after
+// a class, a literal first, literals alone.
+TEST_F(Pelmora, AStringFieldTakesWhatCanStillGrowIntoAMatch) {
+    host::Control* field = String("      BeepIfError = -1\n");
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        const char* mask;
+        const char* keys;
+        const char* text;
+        int beeps;
+    };
+    for (const Case c :
+         {Case{"[0-9][0-9]-[0-9]", "12-3", "12-3", 0}, Case{"[0-9][0-9]-[0-9]", "123-45", "12-4", 0},
+          Case{"[0-9]+\\.[0-9][0-9]", "123.456", "123.45", 0}, Case{"A[0-9][0-9]", "A12", "A12", 0},
+          Case{"abc", "abc", "abc", 0}, Case{"abc", "x", "", 1}}) {
+        Set(field, "StringMask", Value::Text(c.mask));
+        Set(field, "Text", Value::Text(""));
+        Type(c.keys);
+        EXPECT_EQ(Text(field), c.text) << c.mask << " " << c.keys;
+        EXPECT_EQ(TakeBeeps(), c.beeps) << c.mask << " " << c.keys;
+    }
+}
+
+// lValue writes a long exactly, both ends included, and reads it back.
+TEST_F(Pelmora, LongsAtTheirBoundsReadBack) {
+    host::Control* field = Numeric();
+    ASSERT_NE(field, nullptr);
+    for (const long long value : {-2147483648LL, 2147483647LL}) {
+        Set(field, "lValue", Value::Number(value));
+        EXPECT_EQ(Get(field, "IsValid"), Value::Boolean(true)) << Text(field);
+        EXPECT_EQ(Get(field, "lValue").number, value) << Text(field);
+    }
+}
+
 TEST_F(Pelmora, AStringFieldWithCaseAndLimit) {
     host::Control* field = String("      StringMask = \"[A-Z]+\"\n      Case = 1\n      MaxLength = 3\n");
     ASSERT_NE(field, nullptr);

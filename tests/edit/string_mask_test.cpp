@@ -61,21 +61,44 @@ TEST(StringMasks, ClassBodies) {
     EXPECT_TRUE(InMaskClass('b', "a-\\c"));
 }
 
-TEST(StringMasks, ThePrefixHoldsWhatTheTypedLengthCanMatch) {
-    EXPECT_EQ(StringMaskPrefix("[A-Z][0-9][0-9]", "A"), "[A-Z]");
-    EXPECT_EQ(StringMaskPrefix("[A-Z][0-9][0-9]", "A1"), "[A-Z][0-9]");
-    EXPECT_EQ(StringMaskPrefix("[A-Z][0-9][0-9]", "A12"), "[A-Z][0-9][0-9]");
-    EXPECT_EQ(StringMaskPrefix("A[0-9][0-9]", "A"), "A");
-    EXPECT_EQ(StringMaskPrefix("[0-9][0-9]-[0-9]", "12"), "[0-9][0-9]-");
-    EXPECT_EQ(MatchStringMask("12", StringMaskPrefix("[0-9][0-9]-[0-9]", "12")), "");
-    EXPECT_EQ(StringMaskPrefix("abc", "x"), "abc");
+// What a field keeps of a typed text: a whole match, or a run that typing on can still make one.
+class StringMaskPrefixes : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(StringMaskPrefixes, KeepWhatCanStillGrowIntoAMatch) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(StringMaskPrefix(c.pattern, c.text), c.match) << c.pattern << " on " << c.text;
 }
 
-TEST(StringMasks, LeadingFields) {
-    EXPECT_EQ(LeadingFields("a[b[c", 2, '['), "a[b");
-    EXPECT_EQ(LeadingFields("abc", 1, '['), "");
-    EXPECT_EQ(LeadingFields("a[b", 5, '['), "");
-    EXPECT_EQ(LeadingFields("a[[c", 3, '['), "c"); // an empty field stops the taking
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringMaskPrefixes,
+    ::testing::Values(
+        // Literals and points after a class, a literal first, literals alone.
+        MatchCase{"[0-9][0-9]-[0-9]", "1", "1"}, MatchCase{"[0-9][0-9]-[0-9]", "12", "12"},
+        MatchCase{"[0-9][0-9]-[0-9]", "12-", "12-"}, MatchCase{"[0-9][0-9]-[0-9]", "12-34", "12-3"},
+        MatchCase{"[0-9][0-9]-[0-9]", "123", "12"}, MatchCase{"[0-9]+\\.[0-9][0-9]", "1", "1"},
+        MatchCase{"[0-9]+\\.[0-9][0-9]", "123.4", "123.4"}, MatchCase{"[0-9]+\\.[0-9][0-9]", "1.234", "1.23"},
+        MatchCase{"[0-9]+\\.[0-9][0-9]", "1.x", "1."}, MatchCase{"A[0-9][0-9]", "A", "A"},
+        MatchCase{"A[0-9][0-9]", "A1", "A1"}, MatchCase{"A[0-9][0-9]", "B", ""}, MatchCase{"abc", "a", "a"},
+        MatchCase{"abc", "abcd", "abc"}, MatchCase{"abc", "xab", "ab"}, MatchCase{"a.c", "ab", "ab"},
+        MatchCase{"a+b", "aaa", "aaa"}, MatchCase{"x*y", "xx", "xx"}, MatchCase{"x\\$", "x", "x"},
+        // As a whole match has it: the leftmost place, an empty match first, the anchors.
+        MatchCase{"[A-Za-z]+", "ab1", "ab"}, MatchCase{"[A-Za-z]+", "1ab", "ab"},
+        MatchCase{"[0-9]*", "a", ""}, MatchCase{"![A-Za-z]+", "1ab", ""}, MatchCase{"!ab", "a", "a"},
+        MatchCase{"[0-9]+$", "12a", ""}, MatchCase{"[0-9]+$", "a12", "12"}, MatchCase{"ab$", "aab", "ab"},
+        MatchCase{"ab$", "xa", "a"}, MatchCase{"[0-9][0-9][0-9]", "1234", "123"},
+        // What no text can match keeps nothing.
+        MatchCase{"[]x", "x", ""}, MatchCase{"a[]", "a", ""}, MatchCase{"", "abc", ""},
+        MatchCase{"$", "a", ""}));
+
+TEST(StringMaskPrefixes, PathologicalPatternsAnswerAtOnce) {
+    const std::string letters(510, 'a');
+    std::string many;
+    for (int i = 0; i < 2000; ++i) {
+        many += "a*";
+    }
+    EXPECT_EQ(StringMaskPrefix(many + "b", letters), letters);
+    EXPECT_EQ(StringMaskPrefix(std::string(100000, 'a'), letters), letters);
+    EXPECT_EQ(StringMaskPrefix(std::string(100000, '['), letters), "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <deque>
 
 namespace edit {
@@ -108,15 +109,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TypedKeys, ALeadingPointPostsItsZeroOnceEvenWhenTheZeroIsRefused) {
     TypedSettings settings = Field(Numeric);
-    settings.minRange = 10;
-    settings.maxRange = 99;
+    settings.minRange = -99;
+    settings.maxRange = -10;
     const Typed typed = Type(settings, ".");
     EXPECT_EQ(typed.text, "");
-    EXPECT_EQ(typed.rejected, 3); // the point, the posted 0 (below 10) and the posted point
-    EXPECT_EQ(Type(settings, "5").rejected, 1);
-    settings.minRange = -99;
-    EXPECT_EQ(Type(settings, "123").text, "12");
+    EXPECT_EQ(typed.rejected, 3); // the point, the posted 0 (never negative) and the posted point
 }
+
+// A range refuses a typed text only once no text typed on from it can lie within the range.
+struct RangeKeyCase {
+    DataType type;
+    float minRange;
+    float maxRange;
+    const char* keys;
+    const char* text;
+    int rejected;
+};
+
+class TypedRangeKeys : public ::testing::TestWithParam<RangeKeyCase> {};
+
+TEST_P(TypedRangeKeys, TypeLeftToRight) {
+    const RangeKeyCase& c = GetParam();
+    TypedSettings settings = Field(c.type);
+    settings.minRange = c.minRange;
+    settings.maxRange = c.maxRange;
+    const Typed typed = Type(settings, c.keys);
+    EXPECT_EQ(typed.text, c.text) << c.keys << " in " << c.minRange << " to " << c.maxRange;
+    EXPECT_EQ(typed.rejected, c.rejected) << c.keys << " in " << c.minRange << " to " << c.maxRange;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedRangeKeys,
+    ::testing::Values(
+        // Whole numbers: a first digit below the range grows into it, a digit past it cannot.
+        RangeKeyCase{Numeric, 10, 99, "50", "50", 0}, RangeKeyCase{Numeric, 10, 99, "100", "10", 1},
+        RangeKeyCase{SignedInt, -99, 99, "123", "12", 1}, RangeKeyCase{SignedInt, -99, -10, "-50", "-50", 0},
+        RangeKeyCase{SignedInt, -99, -10, "-100", "-10", 1}, RangeKeyCase{SignedInt, -99, -10, "5", "", 1},
+        RangeKeyCase{UnsignedInt, 100, 200, "3", "", 1}, RangeKeyCase{UnsignedInt, 100, 200, "250", "20", 1},
+        RangeKeyCase{SignedLong, 1000, 1000000, "007", "007", 0}, // leading zeros: 0070 and on
+        RangeKeyCase{UnsignedLong, 5, 4, "1", "", 1},             // a range that holds nothing
+        // Fractions: the decimals typed so far bound what can follow.
+        RangeKeyCase{Float, 0.1f, 0.3f, "0.2", "0.2", 0}, RangeKeyCase{Float, 0.1f, 0.3f, "0.3", "0.3", 0},
+        RangeKeyCase{Float, 0.1f, 0.3f, "0.35", "0.3", 1}, RangeKeyCase{Float, 0.1f, 0.3f, "0.4", "0.", 1},
+        RangeKeyCase{Numeric, 0.5f, 1.5f, "0.35", "0.5", 1},
+        RangeKeyCase{Numeric, 0.5f, 1.5f, "1.51", "1.5", 1},
+        RangeKeyCase{Numeric, -0.3f, -0.1f, "-0.2", "-0.2", 0},
+        RangeKeyCase{Numeric, -0.3f, -0.1f, "-0.05", "-0.0", 1},
+        RangeKeyCase{Numeric, 10, 99, "5.", "5", 1}, // 5 and decimals cannot grow, 50 could
+        RangeKeyCase{Numeric, 10, 99, "1 5", "15", 0}));
 
 TEST(TypedKeys, SystemSeparatorsAreTypedForTheUsualOnes) {
     TypedSettings settings = Field(Numeric);
@@ -168,19 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{None, "x", true}, ValidCase{AlphaNumeric, "ab_1-", true},
         ValidCase{AlphaNumeric, "a b", false}, ValidCase{Alpha, "ab_", true}, ValidCase{Alpha, "a1", false},
         // Numbers: signs and points in their places only.
-        ValidCase{SignedInt, "-32768", false}, ValidCase{SignedInt, "-32767", true},
-        ValidCase{SignedInt, "+5", true}, ValidCase{SignedInt, "11", false, 1, 10},
-        ValidCase{SignedInt, "10", true, 1, 10}, ValidCase{SignedInt, "1-2", false},
-        ValidCase{SignedInt, "--1", false}, ValidCase{SignedInt, "-", false},
-        ValidCase{UnsignedInt, "65535", true}, ValidCase{UnsignedInt, "65536", false},
-        ValidCase{UnsignedLong, "4294967295", true}, ValidCase{UnsignedLong, "4294967296", false},
-        ValidCase{UnsignedLong, "1-", false}, ValidCase{SignedLong, "-2147483648", true},
-        ValidCase{SignedLong, "2147483648", false}, ValidCase{SignedLong, "99999999999999999999999", false},
-        ValidCase{Numeric, ".5", false}, ValidCase{Numeric, "5.", false}, ValidCase{Numeric, "0.5", true},
-        ValidCase{Numeric, "-0.5", true}, ValidCase{Numeric, "-5", false, 10, 99},
-        ValidCase{Numeric, "99.99", true, 0, 99.99f}, ValidCase{Numeric, "5-3", false},
-        ValidCase{Numeric, "1.2.3", false}, ValidCase{Numeric, "1.-2", false}, ValidCase{Float, "-+1", false},
-        ValidCase{Float, "1e5", false},
+        ValidCase{SignedInt, "-32768", true}, ValidCase{SignedInt, "-32769", false},
+        ValidCase{SignedInt, "32768", false}, ValidCase{SignedInt, "+5", true},
+        ValidCase{SignedInt, "11", false, 1, 10}, ValidCase{SignedInt, "10", true, 1, 10},
+        ValidCase{SignedInt, "1-2", false}, ValidCase{SignedInt, "--1", false},
+        ValidCase{SignedInt, "-", false}, ValidCase{UnsignedInt, "65535", true},
+        ValidCase{UnsignedInt, "65536", false}, ValidCase{UnsignedLong, "4294967295", true},
+        ValidCase{UnsignedLong, "4294967296", false}, ValidCase{UnsignedLong, "1-", false},
+        ValidCase{SignedLong, "-2147483648", true}, ValidCase{SignedLong, "2147483648", false},
+        ValidCase{SignedLong, "99999999999999999999999", false}, ValidCase{Numeric, ".5", false},
+        ValidCase{Numeric, "5.", false}, ValidCase{Numeric, "0.5", true}, ValidCase{Numeric, "-0.5", true},
+        ValidCase{Numeric, "-5", false, 10, 99}, ValidCase{Numeric, "99.99", true, 0, 99.99f},
+        ValidCase{Numeric, "5-3", false}, ValidCase{Numeric, "1.2.3", false},
+        ValidCase{Numeric, "1.-2", false}, ValidCase{Float, "-+1", false}, ValidCase{Float, "1e5", false},
+        ValidCase{Float, "340282346638528859811704183484516925440", true},
+        ValidCase{Float, "340282357000000000000000000000000000000", false},
         // Time and dates.
         ValidCase{Time, "23:59", true}, ValidCase{Time, "24:00", false}, ValidCase{Time, "9:30", false},
         ValidCase{Time, "12:60", false}, ValidCase{DateMDY, "02/29/96", true},
@@ -256,6 +298,43 @@ TEST(TypedValues, SettingWritesTextsTheFieldReadsBack) {
     EXPECT_EQ(TypedTextOfReal(settings, 2.5f, 2), "2,50");
     EXPECT_EQ(TypedTextOfInteger(settings, -32768), "-32768");
 }
+
+// What iValue, lValue and rValue write at the ends of what they hold, the field calls valid and reads
+// back as written.
+struct WrittenCase {
+    DataType type;
+    char writer; // 'i', 'l' or 'r'
+    double value;
+};
+
+class TypedWritten : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(TypedWritten, ReadsBackAsValid) {
+    const WrittenCase& c = GetParam();
+    const TypedSettings settings = Field(c.type);
+    const std::string text = c.writer == 'r' ? TypedTextOfReal(settings, static_cast<float>(c.value), 2)
+                                             : TypedTextOfInteger(settings, static_cast<long long>(c.value));
+    EXPECT_TRUE(IsTypedTextValid(settings, text)) << DataTypeName(c.type) << ": " << text;
+    switch (c.writer) {
+    case 'i':
+        EXPECT_EQ(TypedIntValue(settings, text), c.value) << text;
+        break;
+    case 'l':
+        EXPECT_EQ(TypedLongValue(settings, text), c.value) << text;
+        break;
+    default:
+        EXPECT_EQ(TypedRealValue(settings, text, 2), static_cast<float>(c.value)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedWritten,
+    ::testing::Values(WrittenCase{SignedInt, 'i', -32768}, WrittenCase{SignedInt, 'i', 32767},
+                      WrittenCase{UnsignedInt, 'l', 65535}, WrittenCase{SignedLong, 'l', -2147483648.0},
+                      WrittenCase{SignedLong, 'l', 2147483647}, WrittenCase{UnsignedLong, 'l', 2147483647},
+                      WrittenCase{Numeric, 'i', -32768}, WrittenCase{Numeric, 'l', -2147483648.0},
+                      WrittenCase{Float, 'r', 3.4e38}, WrittenCase{Float, 'r', -3.4e38},
+                      WrittenCase{Float, 'r', FLT_MAX}, WrittenCase{Numeric, 'r', -FLT_MAX}));
 
 // ---- Steps ---------------------------------------------------------------------------------------
 

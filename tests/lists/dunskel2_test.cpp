@@ -66,6 +66,27 @@ TEST_F(TabbedFileList, ItemHeightZeroAtDesignTimeKeepsEveryOtherValue) {
     }
 }
 
+// The tree below its 99th level, as the file list has it: names kept, the scroll range to the deepest.
+TEST_F(TabbedFileList, ADeepTreeKeepsItsNamesAndScrollsToThem) {
+    std::filesystem::path folder = folder_ / "c";
+    std::string deep = "c:";
+    for (int i = 0; i < 110; ++i) {
+        folder /= "A";
+        deep += "\\a";
+    }
+    std::filesystem::create_directories(folder);
+    host::Control* list = RunList("      UseHorizScrollBar = -1\n      InValue = \"" + deep + "\"\n");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Get(list, "ListCount").number, 111);
+    EXPECT_EQ(Get(list, "ListString", 110).text, "0;0a");
+    EXPECT_EQ(Get(list, "ListIndex", 110).number, -1);
+    EXPECT_GT(SendMessage(list->Window(), LB_GETHORIZONTALEXTENT, 0, 0), 110 * 4 + 24);
+    Set(list, "SetSel", Value::Number(100));
+    PostMessage(list->Window(), WM_LBUTTONDBLCLK, 0, 0);
+    desktop::Settle();
+    EXPECT_EQ(Get(list, "InValue").text, deep.substr(0, 2 + 100 * 2));
+}
+
 TEST_F(TabbedFileList, ItemsLineUpAtTheTabStops) {
     host::Control* list = RunList("      DataType = 2\n");
     ASSERT_NE(list, nullptr);

@@ -132,6 +132,66 @@ TEST_F(FileList, ADoubleClickOrEnterWalksTheTree) {
     EXPECT_EQ(Get(list, "InValue").text, "c:\\");
 }
 
+// C:\D3 and 120 levels of A below it (245 characters), with SUB at the bottom: every level keeps its
+// name and depth, is drawn at its depth, walks to its own path and publishes it whole.
+TEST_F(FileList, EveryLevelOfADeepPathIsListedDrawnAndEntered) {
+    std::filesystem::path folder = folder_ / "c" / "D3";
+    std::string deep = "c:\\d3";
+    for (int i = 0; i < 120; ++i) {
+        folder /= "A";
+        deep += "\\a";
+    }
+    std::filesystem::create_directories(folder / "SUB");
+    Start(host::Mode::Run, "DUNSKEL");
+    host::Form* form = Open(form_text::Form(
+        "Board", 560, 220,
+        form_text::Control("QyFList", "List1", {10, 10, 540, 190},
+                           "      UseHorizScrollBar = -1\n      InValue = \"" + deep + "\"\n")));
+    ASSERT_NE(form, nullptr);
+    host::Control* list = form->Find("List1");
+    const std::vector<std::string> items = Items(list);
+    ASSERT_EQ(items.size(), 123U);
+    EXPECT_EQ(items[1], "001d3");
+    EXPECT_EQ(items[99], "099a");
+    EXPECT_EQ(items[100], "0:0a"); // the tens count on past '9'
+    EXPECT_EQ(items[121], "0<1a");
+    EXPECT_EQ(items[122], "1<2sub");
+    EXPECT_EQ(Get(list, "ListIndex", 121).number, -1);
+    EXPECT_EQ(Get(list, "OutValue").text, deep + "\\");
+
+    // SUB's picture stands at (122 + 1) x 4 pixels in, and nothing of it nearer the left.
+    Set(list, "SetSel", Value::Number(122)); // in view above the scroll bar
+    RECT row{};
+    SendMessage(list->Window(), LB_GETITEMRECT, 122, ToLParam(&row));
+    const int y = (row.top + row.bottom) / 2;
+    const COLORREF background = PixelAt(list, {300, y}); // inside the focus frame
+    auto drawn = [&](int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x) {
+            count += PixelAt(list, {x, y}) != background ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(drawn(492, 510), 0);
+    EXPECT_EQ(drawn(4, 490), 0);
+    EXPECT_GT(SendMessage(list->Window(), LB_GETHORIZONTALEXTENT, 0, 0), 492 + 21 + 10); // past its name
+
+    list->Parent()->Focus(list, nullptr);
+    auto enter = [&](int item) {
+        Set(list, "SetSel", Value::Number(item));
+        desktop::KeyDown(VK_RETURN);
+        desktop::KeyUp(VK_RETURN);
+        desktop::Settle();
+    };
+    enter(122);
+    EXPECT_EQ(Get(list, "InValue").text, deep + "\\sub");
+    EXPECT_EQ(Get(list, "ListString", 122).text, "0<2sub");
+    EXPECT_EQ(Get(list, "OutValue").text, deep + "\\sub\\"); // 250 characters
+    enter(100);
+    EXPECT_EQ(Get(list, "InValue").text, deep.substr(0, 5 + 99 * 2));
+    EXPECT_EQ(Get(list, "ListString", 101).text, "1:1a");
+}
+
 TEST_F(FileList, AFolderThatVanishedWhileListedIsNotEntered) {
     host::Control* list = RunList("      Sort = -1\n      InValue = \"c:\\dos\"\n");
     ASSERT_NE(list, nullptr);
