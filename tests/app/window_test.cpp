@@ -412,6 +412,38 @@ TEST(Window, KeysRaiseWhatTheSameKeysRaiseByScript) {
     EXPECT_EQ(window.OutputUntil(typed.out), typed.out);
 }
 
+// A key goes up once, as it went down: each press of a held key types, and the letter of a mnemonic
+// let go after Alt is the mnemonic's to the end, going neither down nor up at the focus.
+TEST(Window, AKeyGoesUpOnceAsItWentDown) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", "Begin Form Keys\n   Caption = \"Keys\"\n   Width = 200\n   Height = 100\n"
+                              "   Begin QyEdit Memo\n      Width = 120\n      Height = 22\n   End\n"
+                              "   Begin QyTab Go\n      Top = 40\n      Width = 80\n      Height = 24\n"
+                              "      Caption = \"&Go\"\n   End\nEnd\n");
+    LiveWindow window(scratch, "Keys", "focus Memo\nget Memo.Left\nwait 60000\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    const std::string id = std::to_string(window.Id());
+    // Held past the server's repeat delay, the key comes again as presses with no release between.
+    window.Do({"windowfocus", "--sync", id, "keydown", "a", "sleep", "1.2", "keyup", "a"});
+    // xdotool lets Alt go first.
+    window.Do({"key", "--window", id, "alt+g", "key", "--window", id, "b"});
+    std::string out = window.OutputUntil("KeyUp(66, 0)");
+    const std::string press =
+        "event Memo.KeyDown(65, 0)\nevent Memo.KeyPress(97)\nevent Memo.Update()\nevent Memo.Change()\n";
+    out = out.substr(out.find("Memo.Left = 0\n") + 14);
+    int presses = 0;
+    for (; out.starts_with(press); out.erase(0, press.size())) {
+        ++presses;
+    }
+    EXPECT_GE(presses, 2);
+    EXPECT_EQ(
+        out, "event Memo.KeyUp(65, 0)\nevent Memo.KeyDown(18, 4)\nevent Go.Click()\nevent Memo.KeyUp(18, 0)\n"
+             "event Memo.KeyDown(66, 0)\nevent Memo.KeyPress(98)\nevent Memo.Update()\nevent Memo.Change()\n"
+             "event Memo.KeyUp(66, 0)\n");
+}
+
 // Another program destroying the window is a close of the form, even while the script waits: no X
 // error ends the program.
 TEST(Window, DestroyedFromOutsideItEndsAsAClose) {
