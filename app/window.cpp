@@ -27,14 +27,12 @@
 namespace app {
 namespace {
 
-// Keys that the keyboard layout turns into text reach the form through SDL's text input, so that
-// every layout types what its keys say; these have no text of their own.
+// The key as the form knows it: a printable key by the character it types unshifted, as `type` presses
+// the key of a character; 0 for a key that the form has no code for, whose text comes alone.
 WORD VirtualKeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return static_cast<WORD>('A' + (key - SDLK_a));
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return static_cast<WORD>('0' + (key - SDLK_0));
+    if (key > SDLK_SPACE && key < 0x7F) {
+        const SHORT scan = VkKeyScan(static_cast<char>(key));
+        return scan == -1 ? 0 : static_cast<WORD>(scan & 0xFF);
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return static_cast<WORD>(VK_F1 + (key - SDLK_F1));
@@ -100,10 +98,26 @@ WORD VirtualKeyOf(SDL_Keycode key) {
     }
 }
 
-// A key whose press the layout also sends as text: without Ctrl or Alt it travels as that text alone.
+// A key whose characters the layout chooses: without Ctrl or Alt it types the text that SDL sends for
+// its press, so that every layout types what its keys say.
 bool MakesText(SDL_Keycode key) {
     const bool keypad = key >= SDLK_KP_DIVIDE && key <= SDLK_KP_PERIOD && key != SDLK_KP_ENTER;
     return (key > SDLK_SPACE && key < 0x7F) || keypad;
+}
+
+// Input from a person, but for a key's release.
+bool PressOrPointer(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Same wave each time: a short, quiet square at 880 Hz.
@@ -244,6 +258,11 @@ public:
                             : SDL_WaitEventTimeout(&event, static_cast<int>(std::min(timeout, 1000L))) != 0;
             if (woken) {
                 do {
+                    // What earlier input posted goes before the next input, as it would on the original
+                    // machine; a release still follows its press first, as a key typed by script does.
+                    if (PressOrPointer(event)) {
+                        desktop::Settle();
+                    }
                     if (!Handle(event)) {
                         return true;
                     }
@@ -413,6 +432,18 @@ private:
 
     void Key(WORD key, bool down) { down ? desktop::KeyDown(key) : desktop::KeyUp(key); }
 
+    // SDL queues the text that a press types right behind the press: taken with it, it reaches the form
+    // between the key's WM_KEYDOWN and WM_KEYUP, as the headless keyboard types.
+    static std::string TextOfThePress() {
+        SDL_Event next;
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+            next.type != SDL_TEXTINPUT) {
+            return {};
+        }
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+        return host::Utf8ToWindows1252Replacing(next.text.text, '?');
+    }
+
     // Held keys are let go when the window loses the keyboard, so that none sticks.
     void LetGo() {
         for (const WORD key : std::exchange(pressed_, {})) {
@@ -438,23 +469,30 @@ private:
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
-            const bool chord = (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
             const WORD code = VirtualKeyOf(key);
             if (code == 0) {
                 break;
             }
-            // A key goes up as it went down, whatever was let go first: Ctrl+C ends with the C's
-            // release even when Ctrl was released before it.
-            if (event.type == SDL_KEYDOWN && (chord || !MakesText(key))) {
-                pressed_.insert(code);
+            if (event.type == SDL_KEYUP) {
+                // A key goes up as it went down, whatever was let go first: Ctrl+C ends with the C's
+                // release even when Ctrl was released before it.
+                if (pressed_.erase(code) != 0) {
+                    Key(code, false);
+                }
+                break;
+            }
+            pressed_.insert(code);
+            const std::string typed = TextOfThePress();
+            const bool chord = (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+            if (chord || !MakesText(key)) {
                 Key(code, true);
-            } else if (event.type == SDL_KEYUP && pressed_.erase(code) != 0) {
-                Key(code, false);
+            } else {
+                desktop::KeyDown(code, typed);
             }
             break;
         }
         case SDL_TEXTINPUT: {
-            // Space came as its key already.
+            // Text of no press of ours, as an input method sends it. Space came as its key already.
             std::string text = host::Utf8ToWindows1252Replacing(event.text.text, '?');
             std::erase(text, ' ');
             // With Ctrl or Alt down the key went as a chord.

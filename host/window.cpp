@@ -226,7 +226,9 @@ bool FilterKey(HWND focus, UINT message, WPARAM wParam, LPARAM) {
         host->swallowMnemonic = false;
         return true;
     }
-    if (message == WM_SYSKEYUP && host->mnemonicKey != 0 && wParam == host->mnemonicKey) {
+    // Alt may be let go before the letter, which then goes up as a plain key.
+    const bool up = message == WM_SYSKEYUP || message == WM_KEYUP;
+    if (up && host->mnemonicKey != 0 && wParam == host->mnemonicKey) {
         host->mnemonicKey = 0;
         return true;
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -72,6 +73,9 @@ void Wheel(HWND topLevel, POINT point, int notches); // up is positive
 // KeyDown and KeyUp of VK_SHIFT, VK_CONTROL and VK_MENU left.
 void KeyDown(WORD virtualKey);
 void KeyUp(WORD virtualKey);
+// A key whose characters a keyboard layout chose: as KeyDown, with WM_CHAR for each byte of `typed` in
+// place of the one the platform would make; none when it is empty, as for a dead key.
+void KeyDown(WORD virtualKey, std::string_view typed);
 // The host sees every keyboard message before the focus does, as a dialog manager would: answering
 // true swallows it (Tab between controls, mnemonics).
 void SetKeyFilter(std::function<bool(HWND focus, UINT message, WPARAM wParam, LPARAM lParam)> filter);

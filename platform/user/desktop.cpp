@@ -6,6 +6,8 @@
 #include "platform/user/shell.h"
 #include "platform/user/state.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 using namespace user;
@@ -223,7 +225,11 @@ void Wheel(HWND topLevel, POINT point, int notches) {
     SendMessage(target, WM_MOUSEWHEEL, static_cast<WPARAM>(notches * 120), MAKELONG(screen.x, screen.y));
 }
 
-void KeyDown(WORD virtualKey) {
+namespace {
+
+// The key's WM_KEYDOWN, then its characters: those the layout typed when given, else the one that the
+// key makes with the shift state.
+void Press(WORD virtualKey, std::optional<std::string_view> typed) {
     if (Modal()) {
         return;
     }
@@ -241,10 +247,30 @@ void KeyDown(WORD virtualKey) {
     if (!delivered || taken) {
         return;
     }
+    const UINT typing = system ? WM_SYSCHAR : WM_CHAR;
+    if (typed) {
+        for (const char c : *typed) {
+            if (Modal()) {
+                return;
+            }
+            DeliverKey(focus, typing, static_cast<unsigned char>(c), lParam);
+        }
+        return;
+    }
     const int character = CharacterOf(virtualKey, KeyIsDown(VK_SHIFT), control);
     if (character >= 0 && !(alt && control)) {
-        DeliverKey(focus, system ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(character), lParam);
+        DeliverKey(focus, typing, static_cast<WPARAM>(character), lParam);
     }
+}
+
+} // namespace
+
+void KeyDown(WORD virtualKey) {
+    Press(virtualKey, std::nullopt);
+}
+
+void KeyDown(WORD virtualKey, std::string_view typed) {
+    Press(virtualKey, typed);
 }
 
 void KeyUp(WORD virtualKey) {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -294,6 +295,12 @@ public:
         }
         return -1;
     }
+    // Stopped, the program leaves what arrives meanwhile to take all at once when it goes on.
+    void Hold(bool held) const {
+        if (pid_ > 0) {
+            kill(pid_, held ? SIGSTOP : SIGCONT);
+        }
+    }
     std::string Errors() const { return Slurp(out_.string() + ".err"); }
     // What the program printed once it has printed `last`, or after two seconds.
     std::string OutputUntil(const std::string& last) const {
@@ -343,6 +350,98 @@ TEST(Window, ChordsReachTheFocusDownAndUp) {
     EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(67, "));
     EXPECT_THAT(out, HasSubstr("event Memo.KeyDown(81, 4)\n"));
     EXPECT_THAT(out, HasSubstr("event Memo.KeyUp(81, "));
+}
+
+// Keys pressed in the window raise, in each kind of field, what the same keys raise when a script types
+// them: the letter's own KeyDown and KeyUp around what it types, and what a field posts to itself
+// (the time's separator) before the next key. The program is held while the keys arrive, so that it
+// takes them all at once, as from hands quicker than it.
+TEST(Window, KeysRaiseWhatTheSameKeysRaiseByScript) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm",
+                  "Begin Form Keys\n   Caption = \"Keys\"\n   Width = 300\n   Height = 140\n"
+                  "   Begin QyEdit Memo\n      Width = 120\n      Height = 22\n   End\n"
+                  "   Begin QyEdit Due\n      Top = 30\n      Width = 120\n      Height = 22\n"
+                  "      DataType = 9\n      AllowAutoChange = -1\n   End\n"
+                  "   Begin QyMask Price\n      Top = 60\n      Width = 120\n      Height = 22\n"
+                  "   End\n"
+                  "   Begin QyList Fruit\n      Left = 140\n      Width = 120\n      Height = 60\n"
+                  "   End\n"
+                  "   Begin QyCombo Pick\n      Left = 140\n      Top = 70\n      Width = 120\n"
+                  "      Height = 22\n   End\nEnd\n");
+    const std::string fill = "call Fruit.AddItem \"apple\"\ncall Fruit.AddItem \"banana\"\n"
+                             "call Pick.AddItem \"apple\"\ncall Pick.AddItem \"banana\"\nfocus Memo\n";
+    struct Key {
+        std::vector<std::vector<std::string>> xdotool; // commands, each sent to the window
+        const char* script;
+    };
+    const Key keys[] = {
+        {{{"key", "a"}}, "type \"a\""},
+        {{{"keydown", "shift+a"}, {"keyup", "a"}, {"keyup", "shift"}}, "type \"A\""},
+        {{{"key", "1"}, {"key", "2"}, {"key", "3"}}, "type \"123\""},
+        {{{"key", "semicolon"}}, "type \";\""},
+        {{{"key", "space"}}, "key Space"},
+        {{{"key", "BackSpace"}}, "key Backspace"},
+        {{{"key", "Return"}}, "key Enter"},
+        {{{"key", "Tab"}}, "key Tab"},
+    };
+    std::string script = fill + "get Memo.Left\n";
+    std::vector<std::string> presses;
+    for (int field = 0; field < 5; ++field) {
+        for (const Key& key : keys) {
+            script += std::string(key.script) + "\n";
+            for (const std::vector<std::string>& command : key.xdotool) {
+                presses.insert(presses.end(), {command[0], "--window", "ID"});
+                presses.insert(presses.end(), command.begin() + 1, command.end());
+            }
+        }
+    }
+    const program::Result typed =
+        program::Run({"run", "form.frm", "--headless", "--script", "-"}, scratch, script);
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    ASSERT_THAT(typed.out, HasSubstr("event Due.KeyUp(50, 0)\nevent Due.KeyPress(58)\n"));
+
+    LiveWindow window(scratch, "Keys", fill + "get Memo.Left\nwait 60000\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    std::replace(presses.begin(), presses.end(), std::string("ID"), std::to_string(window.Id()));
+    window.Hold(true);
+    window.Do(presses);
+    window.Hold(false);
+    EXPECT_EQ(window.OutputUntil(typed.out), typed.out);
+}
+
+// A key goes up once, as it went down: each press of a held key types, and the letter of a mnemonic
+// let go after Alt is the mnemonic's to the end, going neither down nor up at the focus.
+TEST(Window, AKeyGoesUpOnceAsItWentDown) {
+    REQUIRE_X();
+    program::Scratch scratch;
+    scratch.Write("form.frm", "Begin Form Keys\n   Caption = \"Keys\"\n   Width = 200\n   Height = 100\n"
+                              "   Begin QyEdit Memo\n      Width = 120\n      Height = 22\n   End\n"
+                              "   Begin QyTab Go\n      Top = 40\n      Width = 80\n      Height = 24\n"
+                              "      Caption = \"&Go\"\n   End\nEnd\n");
+    LiveWindow window(scratch, "Keys", "focus Memo\nget Memo.Left\nwait 60000\n");
+    ASSERT_TRUE(window.Live());
+    window.OutputUntil("Memo.Left");
+    const std::string id = std::to_string(window.Id());
+    // Held past the server's repeat delay, the key comes again as presses with no release between.
+    window.Do({"windowfocus", "--sync", id, "keydown", "a", "sleep", "1.2", "keyup", "a"});
+    // xdotool lets Alt go first.
+    window.Do({"key", "--window", id, "alt+g", "key", "--window", id, "b"});
+    std::string out = window.OutputUntil("KeyUp(66, 0)");
+    const std::string press =
+        "event Memo.KeyDown(65, 0)\nevent Memo.KeyPress(97)\nevent Memo.Update()\nevent Memo.Change()\n";
+    out = out.substr(out.find("Memo.Left = 0\n") + 14);
+    int presses = 0;
+    for (; out.starts_with(press); out.erase(0, press.size())) {
+        ++presses;
+    }
+    EXPECT_GE(presses, 2);
+    EXPECT_EQ(
+        out, "event Memo.KeyUp(65, 0)\nevent Memo.KeyDown(18, 4)\nevent Go.Click()\nevent Memo.KeyUp(18, 0)\n"
+             "event Memo.KeyDown(66, 0)\nevent Memo.KeyPress(98)\nevent Memo.Update()\nevent Memo.Change()\n"
+             "event Memo.KeyUp(66, 0)\n");
 }
 
 // Another program destroying the window is a close of the form, even while the script waits: no X

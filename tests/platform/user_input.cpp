@@ -113,6 +113,23 @@ TEST_F(UserTest, AKeyArrivesAsDownCharacterUpAndAltMakesSystemKeys) {
     EXPECT_GE(GetKeyState(VK_MENU), 0);
 }
 
+// A key whose characters a keyboard layout chose types those, between its down and up; a dead key
+// types nothing.
+TEST_F(UserTest, AKeyTypesWhatItsLayoutGaveIt) {
+    const HWND edit = Child("edit", 0, 0, 10, 10);
+    Characters characters;
+    On(edit, RecordCharacters(&characters));
+    SetFocus(edit);
+    TakeLog();
+    desktop::KeyDown('2', "\xE9");
+    desktop::KeyUp('2');
+    desktop::KeyDown(0xDE, "");
+    desktop::KeyUp(0xDE);
+    EXPECT_EQ(TakeLog({WM_KEYDOWN, WM_CHAR, WM_KEYUP}),
+              (Log{"edit WM_KEYDOWN", "edit WM_CHAR", "edit WM_KEYUP", "edit WM_KEYDOWN", "edit WM_KEYUP"}));
+    EXPECT_EQ(characters.seen, (std::vector<std::pair<UINT, WPARAM>>{{WM_CHAR, 0xE9}}));
+}
+
 TEST_F(UserTest, TheKeyFilterSeesKeysFirstAndMaySwallowThem) {
     const HWND edit = Child("edit", 0, 0, 10, 10);
     SetFocus(edit);
