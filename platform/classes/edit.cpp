@@ -169,21 +169,23 @@ int IndexAt(const Edit& edit, int x) {
 
 // ---- Showing -------------------------------------------------------------------------------------
 
+void PlaceCaret(Edit& edit, HDC dc) {
+    const Layout layout = LayoutOf(edit, dc);
+    SetCaretPos(layout.origin + WidthOf(dc, layout.shown, edit.caret), kMargin);
+}
+
 void PlaceCaret(Edit& edit) {
-    if (!edit.focused) {
-        return;
+    if (edit.focused) {
+        FontDC measure(edit);
+        PlaceCaret(edit, measure.dc());
     }
-    FontDC measure(edit);
-    const Layout layout = LayoutOf(edit, measure.dc());
-    SetCaretPos(layout.origin + WidthOf(measure.dc(), layout.shown, edit.caret), kMargin);
 }
 
 // Scrolls so that the caret shows, by a third of the field at a time.
-void ScrollToCaret(Edit& edit) {
-    FontDC measure(edit);
+void ScrollToCaret(Edit& edit, HDC dc) {
     const std::string shown = Shown(edit);
-    const int caretX = WidthOf(measure.dc(), shown, edit.caret);
-    const int textWidth = WidthOf(measure.dc(), shown, Length(edit));
+    const int caretX = WidthOf(dc, shown, edit.caret);
+    const int textWidth = WidthOf(dc, shown, Length(edit));
     const int room = ClientWidth(edit);
     int scroll = edit.scroll;
     if (caretX < scroll) {
@@ -200,11 +202,19 @@ void ScrollToCaret(Edit& edit) {
 }
 
 void Refresh(Edit& edit, bool scrollToCaret = true) {
+    if (!scrollToCaret && !edit.focused) {
+        InvalidateRect(edit.window, nullptr, true);
+        return;
+    }
+    // One DC measures for both: opening one costs more than the measuring.
+    FontDC measure(edit);
     if (scrollToCaret) {
-        ScrollToCaret(edit);
+        ScrollToCaret(edit, measure.dc());
     }
     InvalidateRect(edit.window, nullptr, true);
-    PlaceCaret(edit);
+    if (edit.focused) {
+        PlaceCaret(edit, measure.dc());
+    }
 }
 
 HBRUSH PrepareColors(const Edit& edit, HDC dc) {
