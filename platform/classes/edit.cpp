@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -201,17 +202,52 @@ void ScrollToCaret(Edit& edit, HDC dc) {
     }
 }
 
-void Refresh(Edit& edit, bool scrollToCaret = true) {
-    if (!scrollToCaret && !edit.focused) {
+// A change of one line's text from a character on: what it was before, and that character.
+struct Change {
+    std::string before;
+    int from = 0;
+};
+
+// Where a change of a line's text shows: from its first changed glyph to the end of the longer of the
+// two texts, and a line's height either side: a glyph's ink may reach out of its cell (bearings, italics).
+RECT ChangedArea(const Edit& edit, HDC dc, const Change& change) {
+    RECT client;
+    GetClientRect(edit.window, &client);
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    const int reach = metrics.tmHeight;
+    const std::string shown = Shown(edit);
+    const std::string before =
+        IsPassword(edit) ? std::string(change.before.size(), kPasswordChar) : change.before;
+    const int origin = TextOrigin(edit, 0);
+    const int width =
+        std::max(WidthOf(dc, shown, Length(edit)), WidthOf(dc, before, static_cast<int>(before.size())));
+    const RECT area{origin + WidthOf(dc, shown, change.from) - reach, client.top, origin + width + reach,
+                    client.bottom};
+    return Intersection(area, client);
+}
+
+// A change given is all that is repainted, unless the text scrolls; a field that aligns its text
+// moves all of it.
+void Refresh(Edit& edit, bool scrollToCaret = true, const Change* change = nullptr) {
+    if (change != nullptr && (StyleOf(edit) & ES_MULTILINE)) {
+        change = nullptr;
+    }
+    if (!scrollToCaret && !edit.focused && change == nullptr) {
         InvalidateRect(edit.window, nullptr, true);
         return;
     }
-    // One DC measures for both: opening one costs more than the measuring.
+    // One DC measures for all: opening one costs more than the measuring.
     FontDC measure(edit);
     if (scrollToCaret) {
         ScrollToCaret(edit, measure.dc());
     }
-    InvalidateRect(edit.window, nullptr, true);
+    if (change != nullptr) {
+        const RECT area = ChangedArea(edit, measure.dc(), *change);
+        InvalidateRect(edit.window, &area, true);
+    } else {
+        InvalidateRect(edit.window, nullptr, true);
+    }
     if (edit.focused) {
         PlaceCaret(edit, measure.dc());
     }
@@ -345,6 +381,11 @@ void Replace(HWND window, std::string_view insert, Source source) {
         edit.typingRun = false;
         edit.modified = false;
     }
+    // Text the program sets starts a field afresh; what the user changes shows from where it changed.
+    std::optional<Change> change;
+    if (source != Source::Program) {
+        change = Change{edit.text, start};
+    }
     edit.text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), piece);
     edit.caret = edit.anchor = start + static_cast<int>(piece.size());
     if (source == Source::Program) {
@@ -354,7 +395,7 @@ void Replace(HWND window, std::string_view insert, Source source) {
     if (!Notify(window, EN_UPDATE)) {
         return;
     }
-    Refresh(*StateOf(window));
+    Refresh(*StateOf(window), true, change ? &*change : nullptr);
     Notify(window, EN_CHANGE);
 }
 
