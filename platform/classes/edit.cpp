@@ -170,32 +170,42 @@ int IndexAt(const Edit& edit, int x) {
 
 // ---- Showing -------------------------------------------------------------------------------------
 
-void PlaceCaret(Edit& edit, HDC dc) {
-    const Layout layout = LayoutOf(edit, dc);
-    SetCaretPos(layout.origin + WidthOf(dc, layout.shown, edit.caret), kMargin);
+// The shown text's width and the caret's place in it, measured once for all that follows a change.
+struct Measures {
+    std::string shown;
+    int width = 0;
+    int caretX = 0;
+};
+
+Measures MeasuresOf(const Edit& edit, HDC dc) {
+    Measures measures{Shown(edit)};
+    measures.width = WidthOf(dc, measures.shown, Length(edit));
+    measures.caretX = WidthOf(dc, measures.shown, edit.caret);
+    return measures;
+}
+
+void PlaceCaret(Edit& edit, const Measures& measures) {
+    SetCaretPos(TextOrigin(edit, measures.width) + measures.caretX, kMargin);
 }
 
 void PlaceCaret(Edit& edit) {
     if (edit.focused) {
         FontDC measure(edit);
-        PlaceCaret(edit, measure.dc());
+        PlaceCaret(edit, MeasuresOf(edit, measure.dc()));
     }
 }
 
 // Scrolls so that the caret shows, by a third of the field at a time.
-void ScrollToCaret(Edit& edit, HDC dc) {
-    const std::string shown = Shown(edit);
-    const int caretX = WidthOf(dc, shown, edit.caret);
-    const int textWidth = WidthOf(dc, shown, Length(edit));
+void ScrollToCaret(Edit& edit, const Measures& measures) {
     const int room = ClientWidth(edit);
     int scroll = edit.scroll;
-    if (caretX < scroll) {
-        scroll = std::max(0, caretX - room / 3);
-    } else if (caretX > scroll + room) {
-        scroll = caretX - room + room / 3;
+    if (measures.caretX < scroll) {
+        scroll = std::max(0, measures.caretX - room / 3);
+    } else if (measures.caretX > scroll + room) {
+        scroll = measures.caretX - room + room / 3;
     }
     // No empty room after the text while scrolled.
-    scroll = std::max(0, std::min(scroll, textWidth - room + 1));
+    scroll = std::max(0, std::min(scroll, measures.width - room + 1));
     if (scroll != edit.scroll) {
         edit.scroll = scroll;
         InvalidateRect(edit.window, nullptr, true);
@@ -210,20 +220,18 @@ struct Change {
 
 // Where a change of a line's text shows: from its first changed glyph to the end of the longer of the
 // two texts, and a line's height either side: a glyph's ink may reach out of its cell (bearings, italics).
-RECT ChangedArea(const Edit& edit, HDC dc, const Change& change) {
+RECT ChangedArea(const Edit& edit, HDC dc, const Measures& measures, const Change& change) {
     RECT client;
     GetClientRect(edit.window, &client);
     TEXTMETRIC metrics;
     GetTextMetrics(dc, &metrics);
     const int reach = metrics.tmHeight;
-    const std::string shown = Shown(edit);
     const std::string before =
         IsPassword(edit) ? std::string(change.before.size(), kPasswordChar) : change.before;
     const int origin = TextOrigin(edit, 0);
-    const int width =
-        std::max(WidthOf(dc, shown, Length(edit)), WidthOf(dc, before, static_cast<int>(before.size())));
-    const RECT area{origin + WidthOf(dc, shown, change.from) - reach, client.top, origin + width + reach,
-                    client.bottom};
+    const int width = std::max(measures.width, WidthOf(dc, before, static_cast<int>(before.size())));
+    const RECT area{origin + WidthOf(dc, measures.shown, change.from) - reach, client.top,
+                    origin + width + reach, client.bottom};
     return Intersection(area, client);
 }
 
@@ -239,17 +247,18 @@ void Refresh(Edit& edit, bool scrollToCaret = true, const Change* change = nullp
     }
     // One DC measures for all: opening one costs more than the measuring.
     FontDC measure(edit);
+    const Measures measures = MeasuresOf(edit, measure.dc());
     if (scrollToCaret) {
-        ScrollToCaret(edit, measure.dc());
+        ScrollToCaret(edit, measures);
     }
     if (change != nullptr) {
-        const RECT area = ChangedArea(edit, measure.dc(), *change);
+        const RECT area = ChangedArea(edit, measure.dc(), measures, *change);
         InvalidateRect(edit.window, &area, true);
     } else {
         InvalidateRect(edit.window, nullptr, true);
     }
     if (edit.focused) {
-        PlaceCaret(edit, measure.dc());
+        PlaceCaret(edit, measures);
     }
 }
 
