@@ -106,6 +106,7 @@ void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) 
             continue;
         }
         current->frame = true;
+        PaintMayBeDue();
         if (aboveSibling && ReachesParent(*current)) {
             Region edge(Inset(current->rect, -1, -1));
             if (!edge.Intersect(area).Subtract(current->rect).Empty()) {
@@ -226,6 +227,7 @@ void Invalidate(HWND handle, const Region& clientArea, UINT flags) {
     }
     Region area(clientArea);
     area.Intersect(RectAt(0, 0, Width(window->client), Height(window->client)));
+    PaintMayBeDue();
     if (flags & RDW_INVALIDATE) {
         window->update.Unite(area);
         window->erase |= (flags & RDW_ERASE) && !area.Empty();
@@ -333,11 +335,38 @@ void PaintNow(HWND handle) {
     }
 }
 
+namespace {
+
+// Counts the times a paint may have become due; `quietAt` is the count when a walk last found none.
+struct PaintsDue {
+    unsigned long long count = 1;
+    unsigned long long quietAt = 0;
+};
+
+PaintsDue& Due() {
+    static PaintsDue due;
+    return due;
+}
+
+} // namespace
+
+void PaintMayBeDue() {
+    ++Due().count;
+}
+
 bool PaintAll() {
+    // Settling asks again after every paint; most times nothing has happened since.
+    const unsigned long long count = Due().count;
+    if (Due().quietAt == count) {
+        return false;
+    }
     bool painted = false;
     const std::vector<HWND> topLevels = TopLevels();
     for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
         painted |= PaintTree(*top);
+    }
+    if (!painted) {
+        Due().quietAt = count;
     }
     return painted;
 }

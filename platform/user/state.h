@@ -123,6 +123,9 @@ void InvalidateWhole(HWND window);
 void RetargetOpenDCs();
 void CloseDCsOf(HWND window);
 bool NeedsPaint(const Window& window);
+// Called wherever a window may come to need painting (invalidated, its frame asked for, a layout
+// changed), so that PaintAll need not walk every window to learn that none does.
+void PaintMayBeDue();
 void PaintNow(HWND window);              // WM_NCPAINT and WM_PAINT as due
 bool PaintAll();                         // answers whether anything was painted
 std::vector<HWND> TakeTouchedSurfaces(); // top-level windows drawn on since the last call

@@ -60,6 +60,7 @@ unsigned long long& LayoutSerial() {
 
 void LayoutChanged() {
     ++LayoutSerial();
+    PaintMayBeDue();
 }
 
 POINT ClientOriginOnSurface(const Window& window) {
