@@ -11,20 +11,21 @@
 
 namespace {
 
-// Focus, then "1234" and four Backspaces, `rounds` times: eight keys a round, five lines a key.
-void KeystrokesPrinted(benchmark::State& state) {
+// Focus, then "1234" and four Backspaces, `rounds` times: eight keys a round, five lines a key. The field
+// alone on its form, and among a control of every kind, which settling and painting pass by.
+void KeystrokesPrinted(benchmark::State& state, const char* form, const char* field) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string stem = (folder / ("quillory-keys-" + std::to_string(getpid()))).string();
     {
         std::ofstream script(stem + ".txt");
-        script << "focus Field\n";
+        script << "focus " << field << "\n";
         for (int round = 0; round < state.range(0); ++round) {
             script << "type \"1234\"\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
         }
     }
     double seconds = 0;
     for (auto _ : state) {
-        if (!bench::RunProgram(BENCHMARK_FOLDER "/keys.frm", stem + ".txt", false, stem + ".out", &seconds)) {
+        if (!bench::RunProgram(form, stem + ".txt", false, stem + ".out", &seconds)) {
             state.SkipWithError("the program failed");
             break;
         }
@@ -33,6 +34,13 @@ void KeystrokesPrinted(benchmark::State& state) {
     std::filesystem::remove(stem + ".txt");
     std::filesystem::remove(stem + ".out");
 }
-BENCHMARK(KeystrokesPrinted)->Arg(2500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(KeystrokesPrinted, one_field, BENCHMARK_FOLDER "/keys.frm", "Field")
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(KeystrokesPrinted, every_control, BENCHMARK_FOLDER "/every_control.frm", "Edit1")
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

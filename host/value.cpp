@@ -300,15 +300,24 @@ std::string Value::Print() const {
 }
 
 std::string Event::Print() const {
-    std::string line = "event ";
+    // Built in place: a line is printed for every event, so its pieces are not strings of their own.
+    std::string line;
+    line.reserve(64);
+    line += "event ";
     if (control != nullptr) {
-        line += control->Name() + ".";
+        line += control->Name();
+        line += '.';
     }
-    line += name + "(";
+    line += name;
+    line += '(';
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        line += (i == 0 ? "" : ", ") + arguments[i].Print();
+        if (i != 0) {
+            line += ", ";
+        }
+        line += arguments[i].Print();
     }
-    return line + ")";
+    line += ')';
+    return line;
 }
 
 bool ParseValue(std::string_view text, Value* value, std::string* error) {

@@ -343,7 +343,13 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
     }
     const HCTL handle = control->handle;
     const auto alive = [&] { return ControlOf(host, handle) == control && control->alive; };
-    Event event{control, name, *arguments};
+    // The arguments are lent to the event and come back with what the handlers made of them; when the
+    // control is gone (false) nobody reads them again.
+    Event event{control, name, std::move(*arguments)};
+    const auto handBack = [&] {
+        *arguments = std::move(event.arguments);
+        return true;
+    };
     // Told first, so that what the handlers do follows the event that made them run.
     if (host->options.onEvent) {
         host->options.onEvent(event);
@@ -358,7 +364,7 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
     std::vector<ControlImpl::Handler> handlers;
     std::copy_if(control->handlers.begin(), control->handlers.end(), std::back_inserter(handlers), listens);
     if (handlers.empty()) {
-        return true;
+        return handBack();
     }
     // A handler that raises its own event again would nest until the stack ran out.
     if (host->handling == kDeepestHandlers) {
@@ -366,7 +372,7 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
                                         std::to_string(kDeepestHandlers) + " deep inside their handlers"};
         host->refusedAt = host->handling;
         host->running.back()->refused = host->refused;
-        return true;
+        return handBack();
     }
     const auto present = [&](HandlerId id) {
         return std::any_of(control->handlers.begin(), control->handlers.end(),
@@ -390,8 +396,7 @@ bool Raise(ControlImpl* control, const std::string& name, std::vector<Value>* ar
     if (gone) {
         return false;
     }
-    *arguments = std::move(event.arguments);
-    return true;
+    return handBack();
 }
 
 LRESULT SendToControl(ControlImpl* control, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -169,42 +170,96 @@ int IndexAt(const Edit& edit, int x) {
 
 // ---- Showing -------------------------------------------------------------------------------------
 
+// The shown text's width and the caret's place in it, measured once for all that follows a change.
+struct Measures {
+    std::string shown;
+    int width = 0;
+    int caretX = 0;
+};
+
+Measures MeasuresOf(const Edit& edit, HDC dc) {
+    Measures measures{Shown(edit)};
+    measures.width = WidthOf(dc, measures.shown, Length(edit));
+    measures.caretX = WidthOf(dc, measures.shown, edit.caret);
+    return measures;
+}
+
+void PlaceCaret(Edit& edit, const Measures& measures) {
+    SetCaretPos(TextOrigin(edit, measures.width) + measures.caretX, kMargin);
+}
+
 void PlaceCaret(Edit& edit) {
-    if (!edit.focused) {
-        return;
+    if (edit.focused) {
+        FontDC measure(edit);
+        PlaceCaret(edit, MeasuresOf(edit, measure.dc()));
     }
-    FontDC measure(edit);
-    const Layout layout = LayoutOf(edit, measure.dc());
-    SetCaretPos(layout.origin + WidthOf(measure.dc(), layout.shown, edit.caret), kMargin);
 }
 
 // Scrolls so that the caret shows, by a third of the field at a time.
-void ScrollToCaret(Edit& edit) {
-    FontDC measure(edit);
-    const std::string shown = Shown(edit);
-    const int caretX = WidthOf(measure.dc(), shown, edit.caret);
-    const int textWidth = WidthOf(measure.dc(), shown, Length(edit));
+void ScrollToCaret(Edit& edit, const Measures& measures) {
     const int room = ClientWidth(edit);
     int scroll = edit.scroll;
-    if (caretX < scroll) {
-        scroll = std::max(0, caretX - room / 3);
-    } else if (caretX > scroll + room) {
-        scroll = caretX - room + room / 3;
+    if (measures.caretX < scroll) {
+        scroll = std::max(0, measures.caretX - room / 3);
+    } else if (measures.caretX > scroll + room) {
+        scroll = measures.caretX - room + room / 3;
     }
     // No empty room after the text while scrolled.
-    scroll = std::max(0, std::min(scroll, textWidth - room + 1));
+    scroll = std::max(0, std::min(scroll, measures.width - room + 1));
     if (scroll != edit.scroll) {
         edit.scroll = scroll;
         InvalidateRect(edit.window, nullptr, true);
     }
 }
 
-void Refresh(Edit& edit, bool scrollToCaret = true) {
-    if (scrollToCaret) {
-        ScrollToCaret(edit);
+// A change of one line's text from a character on: what it was before, and that character.
+struct Change {
+    std::string before;
+    int from = 0;
+};
+
+// Where a change of a line's text shows: from its first changed glyph to the end of the longer of the
+// two texts, and a line's height either side: a glyph's ink may reach out of its cell (bearings, italics).
+RECT ChangedArea(const Edit& edit, HDC dc, const Measures& measures, const Change& change) {
+    RECT client;
+    GetClientRect(edit.window, &client);
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    const int reach = metrics.tmHeight;
+    const std::string before =
+        IsPassword(edit) ? std::string(change.before.size(), kPasswordChar) : change.before;
+    const int origin = TextOrigin(edit, 0);
+    const int width = std::max(measures.width, WidthOf(dc, before, static_cast<int>(before.size())));
+    const RECT area{origin + WidthOf(dc, measures.shown, change.from) - reach, client.top,
+                    origin + width + reach, client.bottom};
+    return Intersection(area, client);
+}
+
+// A change given is all that is repainted, unless the text scrolls; a field that aligns its text
+// moves all of it.
+void Refresh(Edit& edit, bool scrollToCaret = true, const Change* change = nullptr) {
+    if (change != nullptr && (StyleOf(edit) & ES_MULTILINE)) {
+        change = nullptr;
     }
-    InvalidateRect(edit.window, nullptr, true);
-    PlaceCaret(edit);
+    if (!scrollToCaret && !edit.focused && change == nullptr) {
+        InvalidateRect(edit.window, nullptr, true);
+        return;
+    }
+    // One DC measures for all: opening one costs more than the measuring.
+    FontDC measure(edit);
+    const Measures measures = MeasuresOf(edit, measure.dc());
+    if (scrollToCaret) {
+        ScrollToCaret(edit, measures);
+    }
+    if (change != nullptr) {
+        const RECT area = ChangedArea(edit, measure.dc(), measures, *change);
+        InvalidateRect(edit.window, &area, true);
+    } else {
+        InvalidateRect(edit.window, nullptr, true);
+    }
+    if (edit.focused) {
+        PlaceCaret(edit, measures);
+    }
 }
 
 HBRUSH PrepareColors(const Edit& edit, HDC dc) {
@@ -335,6 +390,11 @@ void Replace(HWND window, std::string_view insert, Source source) {
         edit.typingRun = false;
         edit.modified = false;
     }
+    // Text the program sets starts a field afresh; what the user changes shows from where it changed.
+    std::optional<Change> change;
+    if (source != Source::Program) {
+        change = Change{edit.text, start};
+    }
     edit.text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), piece);
     edit.caret = edit.anchor = start + static_cast<int>(piece.size());
     if (source == Source::Program) {
@@ -344,7 +404,7 @@ void Replace(HWND window, std::string_view insert, Source source) {
     if (!Notify(window, EN_UPDATE)) {
         return;
     }
-    Refresh(*StateOf(window));
+    Refresh(*StateOf(window), true, change ? &*change : nullptr);
     Notify(window, EN_CHANGE);
 }
 

@@ -219,6 +219,7 @@ POINT& Grab() {
 void Redraw(HWND handle) {
     if (Window* window = Find(handle); window != nullptr && IsWindowVisible(handle)) {
         window->frame = true;
+        PaintMayBeDue(*window);
     }
 }
 

@@ -106,6 +106,7 @@ void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) 
             continue;
         }
         current->frame = true;
+        PaintMayBeDue(*current);
         if (aboveSibling && ReachesParent(*current)) {
             Region edge(Inset(current->rect, -1, -1));
             if (!edge.Intersect(area).Subtract(current->rect).Empty()) {
@@ -115,22 +116,29 @@ void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) 
     }
 }
 
-bool PaintTree(HWND handle) {
+// With `all`, every shown window is visited; else only those that lead to a window that may need paint.
+// A hidden window keeps its mark: shown again, it is found by a walk of all.
+bool PaintTree(HWND handle, bool all) {
     if (!IsWindowVisible(handle)) {
         return false;
     }
+    Window* window = Find(handle);
+    if (!all && !window->paintBelow) {
+        return false;
+    }
+    window->paintBelow = false;
     bool painted = false;
-    if (NeedsPaint(*Find(handle))) {
+    if (NeedsPaint(*window)) {
         PaintNow(handle);
         painted = true;
     }
-    const Window* window = Find(handle);
+    window = Find(handle);
     if (window == nullptr) {
         return painted;
     }
     const std::vector<HWND> children = window->children;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        painted |= PaintTree(*child);
+        painted |= PaintTree(*child, all);
     }
     return painted;
 }
@@ -226,6 +234,7 @@ void Invalidate(HWND handle, const Region& clientArea, UINT flags) {
     }
     Region area(clientArea);
     area.Intersect(RectAt(0, 0, Width(window->client), Height(window->client)));
+    PaintMayBeDue(*window);
     if (flags & RDW_INVALIDATE) {
         window->update.Unite(area);
         window->erase |= (flags & RDW_ERASE) && !area.Empty();
@@ -333,11 +342,49 @@ void PaintNow(HWND handle) {
     }
 }
 
+namespace {
+
+// Counts the times a paint may have become due; `quietAt` is the count when a walk last found none, and
+// `all` asks the next walk to visit every window.
+struct PaintsDue {
+    unsigned long long count = 1;
+    unsigned long long quietAt = 0;
+    bool all = true;
+};
+
+PaintsDue& Due() {
+    static PaintsDue due;
+    return due;
+}
+
+} // namespace
+
+void PaintMayBeDue() {
+    ++Due().count;
+    Due().all = true;
+}
+
+void PaintMayBeDue(Window& window) {
+    ++Due().count;
+    for (Window* current = &window; current != nullptr; current = Find(current->parent)) {
+        current->paintBelow = true;
+    }
+}
+
 bool PaintAll() {
+    // Settling asks again after every paint; most times nothing has happened since.
+    const unsigned long long count = Due().count;
+    if (Due().quietAt == count) {
+        return false;
+    }
+    const bool all = std::exchange(Due().all, false);
     bool painted = false;
     const std::vector<HWND> topLevels = TopLevels();
     for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
-        painted |= PaintTree(*top);
+        painted |= PaintTree(*top, all);
+    }
+    if (!painted) {
+        Due().quietAt = count;
     }
     return painted;
 }
@@ -411,7 +458,7 @@ bool GetUpdateRect(HWND handle, RECT* rect, bool) {
 
 void UpdateWindow(HWND window) {
     if (!Modal()) {
-        PaintTree(window);
+        PaintTree(window, true);
     }
 }
 
@@ -433,7 +480,7 @@ bool RedrawWindow(HWND handle, const RECT* rect, UINT flags) {
         if (flags & RDW_NOCHILDREN) {
             PaintNow(handle);
         } else {
-            PaintTree(handle);
+            PaintTree(handle, true);
         }
     }
     return true;

@@ -52,6 +52,7 @@ struct Window {
     bool erase = false;
     bool frame = false; // WM_NCPAINT is due
     bool internalPaint = false;
+    bool paintBelow = true;         // it or a window inside it may need painting
     unsigned paintSerial = 0;       // counts BeginPaint
     bool paintBegun = false;        // BeginPaint was called in answer to the last WM_PAINT
     bool painting = false;          // answering WM_PAINT now
@@ -123,6 +124,10 @@ void InvalidateWhole(HWND window);
 void RetargetOpenDCs();
 void CloseDCsOf(HWND window);
 bool NeedsPaint(const Window& window);
+// Called wherever a window may come to need painting (invalidated, its frame asked for), so that PaintAll
+// walks only the windows that lead to it; without a window (a layout changed), it walks them all.
+void PaintMayBeDue();
+void PaintMayBeDue(Window& window);
 void PaintNow(HWND window);              // WM_NCPAINT and WM_PAINT as due
 bool PaintAll();                         // answers whether anything was painted
 std::vector<HWND> TakeTouchedSurfaces(); // top-level windows drawn on since the last call

@@ -8,8 +8,17 @@
 
 namespace user {
 
+namespace {
+
+// Set by the table's first use. Find reads it, so that the table's construction, inlined, does not make
+// every lookup (dozens a key) save registers.
+HandleTable<HWND, Window>* windowTable = nullptr;
+
+} // namespace
+
 HandleTable<HWND, Window>& Windows() {
     static HandleTable<HWND, Window> table("window");
+    windowTable = &table;
     return table;
 }
 
@@ -19,7 +28,11 @@ std::vector<HWND>& TopLevels() {
 }
 
 Window* Find(HWND window) {
-    return Windows().Find(window);
+    HandleTable<HWND, Window>* table = windowTable;
+    if (table == nullptr) [[unlikely]] {
+        table = &Windows();
+    }
+    return table->Find(window);
 }
 
 bool IsTopLevel(const Window& window) {
@@ -47,6 +60,7 @@ unsigned long long& LayoutSerial() {
 
 void LayoutChanged() {
     ++LayoutSerial();
+    PaintMayBeDue();
 }
 
 POINT ClientOriginOnSurface(const Window& window) {

@@ -271,6 +271,52 @@ std::uint32_t PixelOf(host::Control* field, int x, int y) {
     return frame.pixels[static_cast<std::size_t>(point.y * frame.width + point.x)];
 }
 
+// Typing repaints only where the text changed: what shows after each key is what a whole repaint shows.
+TEST_F(Karvote, WhatTheKeysChangeShowsAsAWholeRepaintWould) {
+    const char* const looks[] = {
+        "",
+        "      FontSize = 24\n      FontBold = -1\n",
+        "      PasswordChars = -1\n",
+        "      Alignment = 1\n",
+    };
+    for (const char* look : looks) {
+        SCOPED_TRACE(look);
+        host::Control* field = Field(look);
+        ASSERT_NE(field, nullptr);
+        const HWND form = field->Parent()->Window();
+        const auto shown = [&] {
+            const desktop::Framebuffer screen = desktop::GetFramebuffer(form);
+            return std::vector<std::uint32_t>(screen.pixels.begin(), screen.pixels.end());
+        };
+        const auto expectAsRepainted = [&](const char* step) {
+            SCOPED_TRACE(step);
+            const std::vector<std::uint32_t> typed = shown();
+            InvalidateRect(field->Window(), nullptr, true);
+            desktop::Settle();
+            EXPECT_TRUE(typed == shown());
+        };
+        Type("Wjf1");
+        expectAsRepainted("typed at the end");
+        Press({VK_BACK});
+        Press({VK_BACK});
+        expectAsRepainted("erased at the end");
+        Press({VK_HOME});
+        Type("AW");
+        expectAsRepainted("typed at the start");
+        Press({VK_RIGHT});
+        Press({VK_DELETE});
+        expectAsRepainted("deleted within");
+        Press({VK_HOME});
+        Press({VK_SHIFT, VK_END});
+        Type("m");
+        expectAsRepainted("typed over a selection");
+        Type("Wide enough to scroll the field along");
+        expectAsRepainted("scrolled");
+        Press({VK_BACK});
+        expectAsRepainted("erased while scrolled");
+    }
+}
+
 TEST_F(Karvote, WithoutSystemColoursTheFieldPaintsInItsOwn) {
     host::Control* field = Field("      UseSystemColors = 0\n      BackColor = &H0000FFFF&\n"
                                  "      ForeColor = &H00800000&\n");
