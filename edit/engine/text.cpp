@@ -61,6 +61,19 @@ double RoundReal(double x, int n) {
     return std::isfinite(rounded) ? rounded : x;
 }
 
+double RoundRealWithin(double x, int n, float low, float high) {
+    const double rounded = RoundReal(x, n);
+    if (low == high || !InRange(x, low, high) || InRange(rounded, low, high)) {
+        return rounded;
+    }
+    // The neighbour on the other side of x, which lies toward the range.
+    const double scale = std::pow(10.0, std::abs(n));
+    const double steps = n >= 0 ? x * scale : x / scale;
+    const double other = rounded > x ? std::floor(steps) : std::ceil(steps);
+    const double inside = n >= 0 ? other / scale : other * scale;
+    return InRange(inside, low, high) ? inside : rounded;
+}
+
 void ReplaceAll(std::string& text, std::string_view old, std::string_view replacement) {
     if (old.empty() || old == replacement) {
         return;

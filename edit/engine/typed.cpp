@@ -201,9 +201,18 @@ std::string TypedTextOfInteger(const TypedSettings&, long long value) {
 }
 
 std::string TypedTextOfReal(const TypedSettings& settings, float value, int decimalDigits) {
-    std::string text = FormatReal(value, decimalDigits);
+    // The whole-number types hold no decimals, and a 32-bit real cannot tell the top of a long from one
+    // past it: that real stands for the top.
+    const std::optional<IntegerMode> whole = IntegerModeOf(settings.dataType);
+    const int decimals = whole ? 0 : decimalDigits;
+    double written = value;
+    if (whole && static_cast<float>(RuleOf(*whole).high) == value) {
+        written = RuleOf(*whole).high;
+    }
+    written = RoundRealWithin(written, decimals, settings.minRange, settings.maxRange);
+    std::string text = FormatReal(written, decimals);
     // No decimals means no point: "12", which the field reads back, not "12.".
-    if (decimalDigits <= 0 && text.ends_with('.')) {
+    if (decimals <= 0 && text.ends_with('.')) {
         text.pop_back();
     }
     ReplaceAll(text, ".", settings.separators.decimalSep);
