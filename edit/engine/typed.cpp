@@ -1,6 +1,7 @@
 // The validating edit's table of data types and the path of one typed character.
 #include "edit/engine/typed_internal.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -204,7 +205,7 @@ std::string TypedTextOfReal(const TypedSettings& settings, float value, int deci
     // The whole-number types hold no decimals, and a 32-bit real cannot tell the top of a long from one
     // past it: that real stands for the top.
     const std::optional<IntegerMode> whole = IntegerModeOf(settings.dataType);
-    const int decimals = whole ? 0 : decimalDigits;
+    const int decimals = whole ? std::min(decimalDigits, 0) : decimalDigits;
     double written = value;
     if (whole && static_cast<float>(RuleOf(*whole).high) == value) {
         written = RuleOf(*whole).high;

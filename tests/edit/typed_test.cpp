@@ -297,6 +297,14 @@ TEST(TypedValues, SettingWritesTextsTheFieldReadsBack) {
     settings.separators = SeparatorsFromProfile(" ", ",", "/", ":");
     EXPECT_EQ(TypedTextOfReal(settings, 2.5f, 2), "2,50");
     EXPECT_EQ(TypedTextOfInteger(settings, -32768), "-32768");
+    // A whole number is written as rValue reads it: no decimals, rounded as far as DecimalDigits asks.
+    settings = Field(SignedInt);
+    for (const auto& [decimals, written] :
+         {std::pair{2, "1235"}, std::pair{0, "1235"}, std::pair{-2, "1200"}}) {
+        const std::string text = TypedTextOfReal(settings, 1234.5f, decimals);
+        EXPECT_EQ(text, written);
+        EXPECT_EQ(TypedRealValue(settings, text, decimals), std::stof(written)) << text;
+    }
 }
 
 // What iValue, lValue and rValue write at the ends of what they hold, the field calls valid and reads
