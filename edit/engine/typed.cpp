@@ -201,16 +201,34 @@ std::string TypedTextOfInteger(const TypedSettings&, long long value) {
     return std::to_string(value);
 }
 
+namespace {
+
+// Rounding keeps a value that the type holds within its ends (32767 to tens gives 32760). A 32-bit real
+// cannot tell the top of a long from one past it, so that real stands for the top.
+double WithinType(const IntegerRule& rule, float value, double rounded, int decimals) {
+    if (value < static_cast<float>(rule.low) || value > static_cast<float>(rule.high)) {
+        return rounded;
+    }
+    const double scale = std::pow(10.0, -decimals);
+    if (rounded > rule.high) {
+        return std::floor(rule.high / scale) * scale;
+    }
+    if (rounded < rule.low) {
+        return std::ceil(rule.low / scale) * scale;
+    }
+    return rounded;
+}
+
+} // namespace
+
 std::string TypedTextOfReal(const TypedSettings& settings, float value, int decimalDigits) {
-    // The whole-number types hold no decimals, and a 32-bit real cannot tell the top of a long from one
-    // past it: that real stands for the top.
+    // The whole-number types hold no decimals.
     const std::optional<IntegerMode> whole = IntegerModeOf(settings.dataType);
     const int decimals = whole ? std::min(decimalDigits, 0) : decimalDigits;
-    double written = value;
-    if (whole && static_cast<float>(RuleOf(*whole).high) == value) {
-        written = RuleOf(*whole).high;
+    double written = RoundRealWithin(value, decimals, settings.minRange, settings.maxRange);
+    if (whole) {
+        written = WithinType(RuleOf(*whole), value, written, decimals);
     }
-    written = RoundRealWithin(written, decimals, settings.minRange, settings.maxRange);
     std::string text = FormatReal(written, decimals);
     // No decimals means no point: "12", which the field reads back, not "12.".
     if (decimals <= 0 && text.ends_with('.')) {

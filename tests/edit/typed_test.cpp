@@ -305,6 +305,11 @@ TEST(TypedValues, SettingWritesTextsTheFieldReadsBack) {
         EXPECT_EQ(text, written);
         EXPECT_EQ(TypedRealValue(settings, text, decimals), std::stof(written)) << text;
     }
+    // Nor past the ends of the type.
+    EXPECT_EQ(TypedTextOfReal(settings, 32767, -1), "32760");
+    EXPECT_EQ(TypedTextOfReal(Field(UnsignedInt), 65535, -1), "65530");
+    EXPECT_EQ(TypedTextOfReal(Field(SignedLong), -2147483648.0f, -1), "-2147483640");
+    EXPECT_EQ(TypedTextOfReal(Field(SignedLong), 2147483647.0f, 0), "2147483647");
 }
 
 // What iValue, lValue and rValue write at the ends of what they hold, the field calls valid and reads
