@@ -106,8 +106,35 @@ int CountChar(std::string_view text, char ch) {
 
 double ReadReal(std::string_view text) {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const std::string terminated(text.substr(0, text.find('\0')));
-    return strtod_l(terminated.c_str(), nullptr, classic);
+    // Decimal digits only, as the C library of the platform read them: "nan", "inf" and "0x10" are
+    // not numbers to it, and give 0 or the digits before the letter.
+    text = text.substr(0, text.find('\0'));
+    std::size_t end = text.find_first_not_of(" \t\n\v\f\r");
+    if (end == std::string_view::npos) {
+        return 0;
+    }
+    auto skipDigits = [&] {
+        while (end < text.size() && IsAsciiDigit(text[end])) {
+            ++end;
+        }
+    };
+    if (text[end] == '+' || text[end] == '-') {
+        ++end;
+    }
+    skipDigits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        skipDigits();
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
+            ++end;
+        }
+        skipDigits();
+    }
+    const std::string number(text.substr(0, end));
+    return strtod_l(number.c_str(), nullptr, classic);
 }
 
 int ReadInteger(std::string_view text) {

@@ -260,6 +260,9 @@ TEST_F(Pelmora, WhatTheFieldWritesItCallsValid) {
              // A zero that its section shows as nothing is written as it is typed while focused.
              Case{true, 0, 0, "iValue", Value::Number(0), "5", "0"},
              Case{true, 0, 0, "Increment", none, "-1", "0"},
+             // A text is read for its decimal digits alone.
+             Case{true, 0, 0, "UnformattedValue", Value::Text("0x10"), "12", "0"},
+             Case{true, 0, 0, "UnformattedValue", Value::Text("nan"), "12", "0"},
              // Too large for the mask.
              Case{false, 0, 0, "rValue", Value::Real(3.4e38), "12", nullptr},
              Case{true, 0, 0, "UnformattedValue", Value::Text("1E+30"), "12", nullptr},
