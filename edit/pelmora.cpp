@@ -11,11 +11,15 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 
 QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
+
+// What VBM_SETPROPERTY answers to refuse a value: the error of an invalid property value.
+constexpr LRESULT kInvalidPropertyValue = 380;
 
 // ---- The instance record -------------------------------------------------------------------------
 
@@ -461,11 +465,17 @@ bool OnGetProperty(HCTL control, HWND window, WPARAM property, LPARAM receiver) 
     return true;
 }
 
-// Setting and stepping write the value formatted once: plain while focused, masked otherwise.
-void SetNumericValue(HCTL control, HWND window, double value) {
+// Setting and stepping write the value formatted once: plain while focused, masked otherwise. A value
+// that the mask cannot show is refused, and the text stays.
+LRESULT SetNumericValue(HCTL control, HWND window, double value) {
     const std::string mask = NumberMask(control);
-    field::SetEditText(control,
-                       edit::SetNumericValueText(ValueSettings(control, mask, Focused(window)), value));
+    const std::optional<std::string> text =
+        edit::SetNumericValueText(ValueSettings(control, mask, Focused(window)), value);
+    if (!text) {
+        return kInvalidPropertyValue;
+    }
+    field::SetEditText(control, *text);
+    return 0;
 }
 
 // A text kept as typed is stepped as typed, focused or not.
@@ -494,40 +504,37 @@ void Recreate(HCTL control, HWND window) {
     Data(control).keptAsTyped = keptAsTyped;
 }
 
-// Answers whether the property was handled here in full.
-bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
+// The answer when the property was handled here in full: 0, or the refusal of a value.
+std::optional<LRESULT> OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
     const bool runTime = !IsDesignTime();
     if (IsStyleProperty(property) && runTime && window) {
         Recreate(control, window);
-        return true;
+        return 0;
     }
     switch (property) {
     case kPropSetSel:
         field::SelectAll(control);
-        return true;
+        return 0;
     case kPropSysRefresh:
         ReadDecimalKey(control);
-        return true;
+        return 0;
     case kPropIValue:
-        SetNumericValue(control, window, static_cast<SHORT>(value));
-        return true;
+        return SetNumericValue(control, window, static_cast<SHORT>(value));
     case kPropLValue:
-        SetNumericValue(control, window, static_cast<LONG>(value));
-        return true;
+        return SetNumericValue(control, window, static_cast<LONG>(value));
     case kPropRValue:
-        SetNumericValue(control, window, RealOf(value));
-        return true;
+        return SetNumericValue(control, window, RealOf(value));
     case kPropUnformattedValue:
         if (runTime && value != 0) {
-            SetNumericValue(control, window, edit::ReadReal(FromLParam<const char>(value)));
+            return SetNumericValue(control, window, edit::ReadReal(FromLParam<const char>(value)));
         }
-        return true;
+        return 0;
     case kPropUseSystemColors:
         if (Data(control).useSystemColors) {
             field::SetSystemColours(control, kPropBackColor, kPropForeColor);
             RedrawWithFrame(window);
         }
-        return true;
+        return 0;
     case kPropIncrement:
     case kPropDecrement:
         if (runTime) {
@@ -535,12 +542,12 @@ bool OnSetProperty(HCTL control, HWND window, WPARAM property, LPARAM value) {
             StepValue(control, window, property == kPropIncrement);
             field::SelectAll(control);
         }
-        return true;
+        return 0;
     case kPropReadOnly:
         field::SetReadOnly(control, window, Data(control).readOnly != 0);
-        return false;
+        return std::nullopt;
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -590,8 +597,8 @@ QUILLORY_EXPORT LRESULT KARVOTECTLPROC(HCTL control, HWND window, UINT message, 
         }
         break;
     case VBM_SETPROPERTY:
-        if (OnSetProperty(control, window, wParam, lParam)) {
-            return 0;
+        if (const std::optional<LRESULT> answer = OnSetProperty(control, window, wParam, lParam)) {
+            return *answer;
         }
         RepaintAtDesignTime(window, DesignRepaint::WithFrame);
         break;

@@ -173,9 +173,26 @@ float MaskRealValue(const MaskValueSettings& settings, std::string_view text) {
     return std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0;
 }
 
-std::string SetNumericValueText(const MaskValueSettings& settings, double value) {
-    const FormattedNumber shown = FormatNumber(value, settings.mask, settings.locale);
-    return settings.plain ? UnformatNumber(shown.text, settings.locale.decimal) : shown.text;
+// A value written or stepped, formatted once: plain when focused, masked otherwise. Rounding to the
+// mask's decimals keeps a value within the range that holds it, and a zero that its section shows as
+// nothing is written "0" while focused, as it is typed. Nothing when the mask cannot show the value.
+std::optional<std::string> SetNumericValueText(const MaskValueSettings& settings, double value) {
+    FormattedNumber shown = FormatNumber(value, settings.mask, settings.locale);
+    if (shown.fits && Ranged(settings) && InRange(value, settings.minRange, settings.maxRange) &&
+        !InRange(ParseNumberPlain(shown.number), settings.minRange, settings.maxRange)) {
+        const std::size_t point = shown.number.find('.');
+        const int decimals =
+            point == std::string::npos ? 0 : static_cast<int>(shown.number.size() - point - 1);
+        shown = FormatNumber(RoundRealWithin(value, decimals, settings.minRange, settings.maxRange),
+                             settings.mask, settings.locale);
+    }
+    if (!shown.fits) {
+        return std::nullopt;
+    }
+    if (!settings.plain) {
+        return std::move(shown.text);
+    }
+    return shown.text.empty() ? "0" : UnformatNumber(shown.text, settings.locale.decimal);
 }
 
 std::optional<std::string> StepValueText(const MaskValueSettings& settings, std::string_view text, bool up) {
@@ -188,11 +205,7 @@ std::optional<std::string> StepValueText(const MaskValueSettings& settings, std:
     if (Ranged(settings) && !InRange(value, settings.minRange, settings.maxRange)) {
         return std::nullopt;
     }
-    const FormattedNumber shown = FormatNumber(value, settings.mask, settings.locale);
-    if (!shown.fits) {
-        return std::nullopt;
-    }
-    return settings.plain ? UnformatNumber(shown.text, settings.locale.decimal) : shown.text;
+    return SetNumericValueText(settings, value);
 }
 
 } // namespace edit

@@ -67,8 +67,9 @@ std::int16_t MaskIntValue(const MaskValueSettings& settings, std::string_view te
 std::int32_t MaskLongValue(const MaskValueSettings& settings, std::string_view text);
 float MaskRealValue(const MaskValueSettings& settings, std::string_view text);
 
-// The text that setting a value writes, formatted once: plain when focused, masked otherwise.
-std::string SetNumericValueText(const MaskValueSettings& settings, double value);
+// The text that setting a value writes, formatted once: plain when focused, masked otherwise; nothing
+// when the mask cannot show the value.
+std::optional<std::string> SetNumericValueText(const MaskValueSettings& settings, double value);
 // The text after Increment or Decrement; nothing when the step leaves the range or the mask.
 std::optional<std::string> StepValueText(const MaskValueSettings& settings, std::string_view text, bool up);
 

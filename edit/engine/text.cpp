@@ -61,6 +61,19 @@ double RoundReal(double x, int n) {
     return std::isfinite(rounded) ? rounded : x;
 }
 
+double RoundRealWithin(double x, int n, float low, float high) {
+    const double rounded = RoundReal(x, n);
+    if (low == high || !InRange(x, low, high) || InRange(rounded, low, high)) {
+        return rounded;
+    }
+    // The neighbour on the other side of x, which lies toward the range.
+    const double scale = std::pow(10.0, std::abs(n));
+    const double steps = n >= 0 ? x * scale : x / scale;
+    const double other = rounded > x ? std::floor(steps) : std::ceil(steps);
+    const double inside = n >= 0 ? other / scale : other * scale;
+    return InRange(inside, low, high) ? inside : rounded;
+}
+
 void ReplaceAll(std::string& text, std::string_view old, std::string_view replacement) {
     if (old.empty() || old == replacement) {
         return;
@@ -93,8 +106,35 @@ int CountChar(std::string_view text, char ch) {
 
 double ReadReal(std::string_view text) {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const std::string terminated(text.substr(0, text.find('\0')));
-    return strtod_l(terminated.c_str(), nullptr, classic);
+    // Decimal digits only, as the C library of the platform read them: "nan", "inf" and "0x10" are
+    // not numbers to it, and give 0 or the digits before the letter.
+    text = text.substr(0, text.find('\0'));
+    std::size_t end = text.find_first_not_of(" \t\n\v\f\r");
+    if (end == std::string_view::npos) {
+        return 0;
+    }
+    auto skipDigits = [&] {
+        while (end < text.size() && IsAsciiDigit(text[end])) {
+            ++end;
+        }
+    };
+    if (text[end] == '+' || text[end] == '-') {
+        ++end;
+    }
+    skipDigits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        skipDigits();
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
+            ++end;
+        }
+        skipDigits();
+    }
+    const std::string number(text.substr(0, end));
+    return strtod_l(number.c_str(), nullptr, classic);
 }
 
 int ReadInteger(std::string_view text) {

@@ -38,6 +38,9 @@ RegionalSeparators SeparatorsFromProfile(std::string_view thousand, std::string_
 std::string FormatReal(double value, int n);
 // x rounded to n decimals, halves up: -2.5 with n 0 gives -2.
 double RoundReal(double x, int n);
+// x rounded to n decimals, but a value within low..high stays within: 0.305 with 2 decimals and a top of
+// 0.305 gives 0.30, not 0.31. Equal bounds are no range.
+double RoundRealWithin(double x, int n, float low, float high);
 
 // Every occurrence of old replaced by replacement, left to right; an empty old changes nothing.
 void ReplaceAll(std::string& text, std::string_view old, std::string_view replacement);

@@ -1,6 +1,7 @@
 // The validating edit's table of data types and the path of one typed character.
 #include "edit/engine/typed_internal.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -200,10 +201,37 @@ std::string TypedTextOfInteger(const TypedSettings&, long long value) {
     return std::to_string(value);
 }
 
+namespace {
+
+// Rounding keeps a value that the type holds within its ends (32767 to tens gives 32760). A 32-bit real
+// cannot tell the top of a long from one past it, so that real stands for the top.
+double WithinType(const IntegerRule& rule, float value, double rounded, int decimals) {
+    if (value < static_cast<float>(rule.low) || value > static_cast<float>(rule.high)) {
+        return rounded;
+    }
+    const double scale = std::pow(10.0, -decimals);
+    if (rounded > rule.high) {
+        return std::floor(rule.high / scale) * scale;
+    }
+    if (rounded < rule.low) {
+        return std::ceil(rule.low / scale) * scale;
+    }
+    return rounded;
+}
+
+} // namespace
+
 std::string TypedTextOfReal(const TypedSettings& settings, float value, int decimalDigits) {
-    std::string text = FormatReal(value, decimalDigits);
+    // The whole-number types hold no decimals.
+    const std::optional<IntegerMode> whole = IntegerModeOf(settings.dataType);
+    const int decimals = whole ? std::min(decimalDigits, 0) : decimalDigits;
+    double written = RoundRealWithin(value, decimals, settings.minRange, settings.maxRange);
+    if (whole) {
+        written = WithinType(RuleOf(*whole), value, written, decimals);
+    }
+    std::string text = FormatReal(written, decimals);
     // No decimals means no point: "12", which the field reads back, not "12.".
-    if (decimalDigits <= 0 && text.ends_with('.')) {
+    if (decimals <= 0 && text.ends_with('.')) {
         text.pop_back();
     }
     ReplaceAll(text, ".", settings.separators.decimalSep);

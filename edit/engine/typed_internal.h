@@ -73,6 +73,17 @@ bool ValidateDrive(const TypedSettings& settings, std::string_view text);
 bool ValidateFileName(const TypedSettings& settings, std::string_view text);
 bool ValidatePath(const TypedSettings& settings, std::string_view text, DataType type);
 
+// The whole-number types: the signs they take and the values they hold, which their parsers, steps
+// and writers keep to.
+enum class IntegerMode { SignedLong, SignedInt, UnsignedInt, UnsignedLong };
+struct IntegerRule {
+    bool signs;
+    double low;
+    double high;
+};
+IntegerRule RuleOf(IntegerMode mode);
+std::optional<IntegerMode> IntegerModeOf(DataType type); // none for the other types
+
 using ParseFn = std::optional<double> (*)(const TypedSettings&, std::string_view);
 std::optional<double> ParseReal(const TypedSettings& settings, std::string_view text);
 std::optional<double> ParseSignedInt(const TypedSettings& settings, std::string_view text);
@@ -83,7 +94,6 @@ std::optional<double> ParseUnsignedLong(const TypedSettings& settings, std::stri
 // ---- Steps ---------------------------------------------------------------------------------------
 
 using StepFn = Step (*)(const TypedSettings&, std::string_view, bool up);
-enum class IntegerMode { SignedLong, SignedInt, UnsignedInt, UnsignedLong };
 Step StepInteger(const TypedSettings& settings, std::string_view text, bool up, IntegerMode mode);
 Step StepNumeric(const TypedSettings& settings, std::string_view text, bool up);
 Step StepTime(const TypedSettings& settings, std::string_view text, bool up);

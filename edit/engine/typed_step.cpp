@@ -41,25 +41,6 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-struct Bounds {
-    double low;
-    double high;
-};
-
-Bounds BoundsOf(IntegerMode mode) {
-    switch (mode) {
-    case IntegerMode::SignedLong:
-        return {-2147483647.0, 2147483647.0};
-    case IntegerMode::SignedInt:
-        return {-32767, 32767};
-    case IntegerMode::UnsignedInt:
-        return {0, 65535};
-    case IntegerMode::UnsignedLong:
-        return {0, 4294967295.0};
-    }
-    return {0, 0};
-}
-
 std::optional<double> ParseFor(const TypedSettings& settings, std::string_view text, IntegerMode mode) {
     switch (mode) {
     case IntegerMode::SignedLong:
@@ -78,9 +59,18 @@ std::optional<double> ParseFor(const TypedSettings& settings, std::string_view t
 Step StepNumber(const TypedSettings& settings, std::string_view text, bool up, bool valid, IntegerMode mode) {
     Step step;
     std::string current(text);
+    const IntegerRule rule = RuleOf(mode);
+    const bool ranged = settings.minRange != settings.maxRange;
     if (!valid || text.empty()) {
-        const double top = std::trunc(settings.maxRange);
-        current = up ? "0" : settings.maxRange == 0 ? "100" : Decimal(top);
+        double start = up ? 0 : settings.maxRange == 0 ? 100 : std::trunc(settings.maxRange);
+        // A start that the field would refuse leaves the step nowhere to go: it starts instead at the
+        // nearest whole number that the type and the range hold, when there is one.
+        const double low = ranged ? std::max(rule.low, std::ceil(double{settings.minRange})) : rule.low;
+        const double high = ranged ? std::min(rule.high, std::floor(double{settings.maxRange})) : rule.high;
+        if (low <= high) {
+            start = std::clamp(start, low, high);
+        }
+        current = Decimal(start);
         step.start = current;
     }
     ReplaceAll(current, settings.separators.decimalSep, ".");
@@ -88,11 +78,7 @@ Step StepNumber(const TypedSettings& settings, std::string_view text, bool up, b
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(current.size() - point - 1);
     const double delta = StepSize(settings.incrementLevel);
     const double x = ReadReal(current) + (up ? delta : -delta);
-    if (settings.minRange != settings.maxRange && !InRange(settings, x)) {
-        return step;
-    }
-    const Bounds bounds = BoundsOf(mode);
-    if (x < bounds.low || x > bounds.high) {
+    if ((ranged && !InRange(settings, x)) || x < rule.low || x > rule.high) {
         return step;
     }
     std::string stepped = Decimal(decimals == 0 ? std::trunc(x) : x, decimals);
@@ -230,8 +216,11 @@ Step StepDate(const TypedSettings& settings, std::string_view text, bool up, Dat
     if (date.day < 1 || date.month < 1) {
         return step;
     }
-    // Four digits hold the years 1000 to 2999; a step past them writes nothing.
-    if (layout.fourDigitYear && (date.year < 1000 || date.year > 2999)) {
+    // Four digits hold the years 1000 to 2999, two the years 1900 to 1999, as the field reads them back;
+    // a step past them writes nothing.
+    const int firstYear = layout.fourDigitYear ? 1000 : 1900;
+    const int lastYear = layout.fourDigitYear ? 2999 : 1999;
+    if (date.year < firstYear || date.year > lastYear) {
         return step;
     }
     const std::string year = layout.fourDigitYear ? std::to_string(date.year) : TwoDigits(date.year % 100);

@@ -42,12 +42,6 @@ bool SignsInPlace(std::string_view text) {
     return !(hasDigit(text.substr(0, sign)) && hasDigit(text.substr(sign + 1)));
 }
 
-struct IntegerRule {
-    bool signs;
-    double low;
-    double high;
-};
-
 std::optional<double> ParseIntegerText(const TypedSettings& settings, std::string_view raw,
                                        IntegerRule rule) {
     const std::string text = OemToAnsiText(settings, raw);
@@ -133,21 +127,49 @@ std::optional<double> ParseReal(const TypedSettings& settings, std::string_view 
     return value;
 }
 
+IntegerRule RuleOf(IntegerMode mode) {
+    switch (mode) {
+    case IntegerMode::SignedLong:
+        return {true, -2147483648.0, 2147483647.0};
+    case IntegerMode::SignedInt:
+        return {true, -32768, 32767}; // every value that iValue writes, -32768 included
+    case IntegerMode::UnsignedInt:
+        return {false, 0, 65535};
+    case IntegerMode::UnsignedLong:
+        return {false, 0, 4294967295.0};
+    }
+    return {false, 0, 0};
+}
+
+std::optional<IntegerMode> IntegerModeOf(DataType type) {
+    switch (type) {
+    case DataType::SignedInt:
+        return IntegerMode::SignedInt;
+    case DataType::UnsignedInt:
+        return IntegerMode::UnsignedInt;
+    case DataType::SignedLong:
+        return IntegerMode::SignedLong;
+    case DataType::UnsignedLong:
+        return IntegerMode::UnsignedLong;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<double> ParseSignedInt(const TypedSettings& settings, std::string_view text) {
-    // Every value that iValue writes, -32768 included.
-    return ParseIntegerText(settings, text, {true, -32768, 32767});
+    return ParseIntegerText(settings, text, RuleOf(IntegerMode::SignedInt));
 }
 
 std::optional<double> ParseUnsignedInt(const TypedSettings& settings, std::string_view text) {
-    return ParseIntegerText(settings, text, {false, 0, 65535});
+    return ParseIntegerText(settings, text, RuleOf(IntegerMode::UnsignedInt));
 }
 
 std::optional<double> ParseSignedLong(const TypedSettings& settings, std::string_view text) {
-    return ParseIntegerText(settings, text, {true, -2147483648.0, 2147483647.0});
+    return ParseIntegerText(settings, text, RuleOf(IntegerMode::SignedLong));
 }
 
 std::optional<double> ParseUnsignedLong(const TypedSettings& settings, std::string_view text) {
-    return ParseIntegerText(settings, text, {false, 0, 4294967295.0});
+    return ParseIntegerText(settings, text, RuleOf(IntegerMode::UnsignedLong));
 }
 
 // ---- Time and dates ------------------------------------------------------------------------------

@@ -101,6 +101,61 @@ TEST_F(Karvote, ValuesWrittenAtTheirBoundsAreValid) {
     }
 }
 
+// A value that the field holds is written, or stepped to, as a text that it calls valid and reads back;
+// a step that would take it past what it holds writes nothing.
+TEST_F(Karvote, WhatTheFieldWritesItCallsValid) {
+    host::Control* field = Field("");
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        int type;
+        double minRange;
+        double maxRange;
+        int level;            // IncrementValue
+        const char* property; // a value property, or Increment or Decrement from the text before
+        double value;
+        const char* before;
+        const char* written;
+    };
+    for (const Case c : {
+             // The whole-number types write no decimals.
+             Case{4, 0, 0, 0, "rValue", 5, "", "5"},
+             Case{7, 0, 0, 0, "rValue", 5.5, "", "6"},
+             // A 32-bit real cannot tell the top of a long from one past it.
+             Case{6, 0, 0, 0, "rValue", 2147483647, "", "2147483647"},
+             Case{7, 0, 0, 0, "rValue", 4294967295.0, "", "4294967295"},
+             // Rounding to the decimals keeps a value within the range that holds it.
+             Case{8, 0, 0.305, 0, "rValue", 0.305, "", "0.30"},
+             Case{3, -0.305, 0, 0, "rValue", -0.305, "", "-0.30"},
+             Case{4, 0, 10.6, 0, "rValue", 10.6, "", "10"},
+             // Steps end where the type ends, and a two-digit year holds 1900 to 1999.
+             Case{4, 0, 0, 0, "Decrement", 0, "-32767", "-32768"},
+             Case{6, 0, 0, 0, "Decrement", 0, "-2147483647", "-2147483648"},
+             Case{10, 0, 0, 0, "Increment", 0, "12/31/99", "12/31/99"},
+             Case{11, 0, 0, 0, "Decrement", 0, "01/01/00", "01/01/00"},
+             Case{10, 0, 0, 2, "Increment", 0, "06/15/99", "06/15/99"},
+             // The start of a step is a value that the field holds.
+             Case{4, 10, 20, 0, "Increment", 0, "", "11"},
+             Case{3, -50, 0, 0, "Decrement", 0, "", "-1"},
+             Case{4, 0, 100000, 0, "Decrement", 0, "", "32766"},
+         }) {
+        Set(field, "DataType", Value::Number(c.type));
+        Set(field, "MinRange", Value::Real(c.minRange));
+        Set(field, "MaxRange", Value::Real(c.maxRange));
+        Set(field, "IncrementValue", Value::Number(c.level));
+        Set(field, "DecimalDigits", Value::Number(2));
+        Set(field, "Text", Value::Text(c.before));
+        const std::string property = c.property;
+        if (property == "Increment" || property == "Decrement") {
+            Set(field, c.property, Value::Boolean(true));
+        } else {
+            Set(field, c.property, Value::Real(c.value));
+        }
+        EXPECT_EQ(Text(field), c.written) << c.type << " " << c.property << " " << c.value << c.before;
+        EXPECT_TRUE(Get(field, "IsValid") == Value::Boolean(true))
+            << c.type << " " << c.property << c.written;
+    }
+}
+
 TEST_F(Karvote, LongValuesAreExact) {
     host::Control* field = Field("      DataType = 6\n");
     ASSERT_NE(field, nullptr);

@@ -165,9 +165,10 @@ TEST(MaskedValues, RangeAndSteps) {
     EXPECT_EQ(StepValueText(settings, "abc", true), "10.00");
     EXPECT_EQ(StepValueText(settings, "999999999995", true), std::nullopt); // past what the mask holds
     settings.incrementLevel = 0;
-    EXPECT_EQ(StepValueText(settings, "1", false), ""); // zero shows as its section says
+    EXPECT_EQ(StepValueText(settings, "1", false), "0"); // while focused, as a zero is typed
     MaskValueSettings shown = Numeric(false);
     EXPECT_EQ(StepValueText(shown, "1,234.00", true), "1,235.00");
+    EXPECT_EQ(StepValueText(shown, "1.00", false), ""); // zero shows as its section says
 }
 
 TEST(MaskedValues, ASetValueIsFormattedOnce) {

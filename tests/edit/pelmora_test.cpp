@@ -237,6 +237,50 @@ TEST_F(Pelmora, LongsAtTheirBoundsReadBack) {
     }
 }
 
+// What setting or stepping a value writes, the field calls valid; a value that the mask cannot show is
+// refused and the text stays.
+TEST_F(Pelmora, WhatTheFieldWritesItCallsValid) {
+    host::Control* field = Numeric();
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        bool focused;
+        double minRange;
+        double maxRange;
+        const char* property; // a value property, or Increment from the text before
+        host::Value value;
+        const char* before;
+        const char* written; // nullptr: the value is refused
+    };
+    const host::Value none = Value::Boolean(true);
+    for (const Case& c : {
+             // Rounding to the mask's decimals keeps a value within the range that holds it.
+             Case{false, 0, 0.305, "rValue", Value::Real(0.305), "", "0.30"},
+             Case{true, 0, 0.305, "rValue", Value::Real(0.305), "", "0.30"},
+             Case{true, -0.305, 0, "rValue", Value::Real(-0.305), "", "-0.30"},
+             // A zero that its section shows as nothing is written as it is typed while focused.
+             Case{true, 0, 0, "iValue", Value::Number(0), "5", "0"},
+             Case{true, 0, 0, "Increment", none, "-1", "0"},
+             // A text is read for its decimal digits alone.
+             Case{true, 0, 0, "UnformattedValue", Value::Text("0x10"), "12", "0"},
+             Case{true, 0, 0, "UnformattedValue", Value::Text("nan"), "12", "0"},
+             // Too large for the mask.
+             Case{false, 0, 0, "rValue", Value::Real(3.4e38), "12", nullptr},
+             Case{true, 0, 0, "UnformattedValue", Value::Text("1E+30"), "12", nullptr},
+         }) {
+        c.focused ? Enter() : Leave();
+        Set(field, "MinRange", Value::Real(c.minRange));
+        Set(field, "MaxRange", Value::Real(c.maxRange));
+        Set(field, "Text", Value::Text(c.before));
+        host::Failure failure;
+        const bool taken = field->Set(c.property, host::NoIndex, c.value, &failure);
+        desktop::Settle();
+        EXPECT_EQ(taken, c.written != nullptr) << c.property << " " << c.value.Print();
+        EXPECT_EQ(Text(field), c.written != nullptr ? c.written : c.before)
+            << c.property << " " << c.value.Print();
+        EXPECT_TRUE(Get(field, "IsValid") == Value::Boolean(true)) << c.property << " " << c.value.Print();
+    }
+}
+
 TEST_F(Pelmora, AStringFieldWithCaseAndLimit) {
     host::Control* field = String("      StringMask = \"[A-Z]+\"\n      Case = 1\n      MaxLength = 3\n");
     ASSERT_NE(field, nullptr);

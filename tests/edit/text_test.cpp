@@ -77,6 +77,11 @@ TEST(EditText, ReadersFollowTheCLibraryWithoutItsLocaleOrOverflow) {
     EXPECT_DOUBLE_EQ(ReadReal("+.5"), 0.5);
     EXPECT_DOUBLE_EQ(ReadReal("1.2.3"), 1.2);
     EXPECT_DOUBLE_EQ(ReadReal("x"), 0);
+    // Decimal digits only: no hexadecimal, and no words for what is not a number.
+    for (const char* text : {"nan", "-inf", "infinity", "0x10", " 0X1p4"}) {
+        EXPECT_DOUBLE_EQ(ReadReal(text), 0) << text;
+    }
+    EXPECT_DOUBLE_EQ(ReadReal("2.5e2x"), 250);
     EXPECT_EQ(ReadInteger(" 09:30"), 9);
     EXPECT_EQ(ReadInteger("-7a"), -7);
     EXPECT_EQ(ReadInteger("99999999999999999999"), 2147483647);

@@ -297,6 +297,19 @@ TEST(TypedValues, SettingWritesTextsTheFieldReadsBack) {
     settings.separators = SeparatorsFromProfile(" ", ",", "/", ":");
     EXPECT_EQ(TypedTextOfReal(settings, 2.5f, 2), "2,50");
     EXPECT_EQ(TypedTextOfInteger(settings, -32768), "-32768");
+    // A whole number is written as rValue reads it: no decimals, rounded as far as DecimalDigits asks.
+    settings = Field(SignedInt);
+    for (const auto& [decimals, written] :
+         {std::pair{2, "1235"}, std::pair{0, "1235"}, std::pair{-2, "1200"}}) {
+        const std::string text = TypedTextOfReal(settings, 1234.5f, decimals);
+        EXPECT_EQ(text, written);
+        EXPECT_EQ(TypedRealValue(settings, text, decimals), std::stof(written)) << text;
+    }
+    // Nor past the ends of the type.
+    EXPECT_EQ(TypedTextOfReal(settings, 32767, -1), "32760");
+    EXPECT_EQ(TypedTextOfReal(Field(UnsignedInt), 65535, -1), "65530");
+    EXPECT_EQ(TypedTextOfReal(Field(SignedLong), -2147483648.0f, -1), "-2147483640");
+    EXPECT_EQ(TypedTextOfReal(Field(SignedLong), 2147483647.0f, 0), "2147483647");
 }
 
 // What iValue, lValue and rValue write at the ends of what they hold, the field calls valid and reads
@@ -376,10 +389,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{Numeric, "x", false, 0, "49", "50", 0, 50.7f}, StepCase{Numeric, "12.5", true, 0, "13.5"},
         StepCase{Numeric, "-0.25", true, 1, "9.75"},
         StepCase{UnsignedLong, "4294967294", true, 0, "4294967295"},
-        StepCase{SignedLong, "-2147483647", false, 0, ""}, StepCase{SignedInt, "5", true, 7, "5"},
-        StepCase{Time, "23:59", true, 0, "00:00"}, StepCase{Time, "00:00", false, 1, "23:00"},
-        StepCase{Time, "", true, 0, "00:01", "00:00"}, StepCase{Time, "", false, 0, "23:58", "23:59"},
-        StepCase{DateMDY, "12/31/95", true, 0, "01/01/96"},
+        StepCase{SignedLong, "-2147483647", false, 0, "-2147483648"},
+        StepCase{SignedLong, "-2147483648", false, 0, ""}, StepCase{SignedInt, "-32768", false, 0, ""},
+        StepCase{SignedInt, "5", true, 7, "5"}, StepCase{Time, "23:59", true, 0, "00:00"},
+        StepCase{Time, "00:00", false, 1, "23:00"}, StepCase{Time, "", true, 0, "00:01", "00:00"},
+        StepCase{Time, "", false, 0, "23:58", "23:59"}, StepCase{DateMDY, "12/31/95", true, 0, "01/01/96"},
         StepCase{DateMDY, "03/01/96", false, 0, "02/29/96"},
         StepCase{DateMDY, "01/31/95", true, 1, "02/28/95"},
         StepCase{DateMDY, "02/28/95", true, 1, "03/31/95"},
@@ -390,12 +404,12 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{DateMDYYYY, "02/29/1996", true, 2, "02/28/1997"},
         StepCase{DateMDYYYY, "02/28/1995", true, 2, "02/29/1996"},
         StepCase{DateMDY, "xx", true, 0, "01/02/95", "01/01/95"},
-        StepCase{DateMDY, "xx", false, 0, "12/31/94", "01/01/95"},
-        StepCase{DateMDY, "12/31/99", true, 0, "01/01/00"}, StepCase{DateDMYYYY, "31/12/2999", true, 0, ""},
-        StepCase{DateDMYYYY, "15/01/1000", false, 2, ""}, StepCase{DateDMY, "31/01/95", true, 1, "28/02/95"},
-        StepCase{Drive, "C:", true, 0, "D:"}, StepCase{Drive, "C:", false, 0, "A:"},
-        StepCase{Drive, "D:", true, 0, ""}, StepCase{Drive, "", true, 0, "C:", "A:"},
-        StepCase{Drive, "", false, 0, "C:", "D:"}, StepCase{Alpha, "abc", true, 0, ""},
+        StepCase{DateMDY, "xx", false, 0, "12/31/94", "01/01/95"}, StepCase{DateMDY, "12/31/99", true, 0, ""},
+        StepCase{DateDMYYYY, "31/12/2999", true, 0, ""}, StepCase{DateDMYYYY, "15/01/1000", false, 2, ""},
+        StepCase{DateDMY, "31/01/95", true, 1, "28/02/95"}, StepCase{Drive, "C:", true, 0, "D:"},
+        StepCase{Drive, "C:", false, 0, "A:"}, StepCase{Drive, "D:", true, 0, ""},
+        StepCase{Drive, "", true, 0, "C:", "A:"}, StepCase{Drive, "", false, 0, "C:", "D:"},
+        StepCase{Alpha, "abc", true, 0, ""},
         // An empty field that AllowBlankField makes valid: numbers and times start, dates and drives stay.
         StepCase{Numeric, "", true, 0, "1", "0", 0, 0, true},
         StepCase{Time, "", true, 0, "00:01", "00:00", 0, 0, true},
