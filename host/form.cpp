@@ -565,10 +565,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         built[node] = control;
     }
     // Saved tab indexes, made a sequence again: ties go by the file's order.
-    const std::vector<ControlImpl*> tabOrder = detail::TabOrder(made);
-    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
-        tabOrder[i]->tabIndex = static_cast<int>(i);
-    }
+    detail::NumberTabOrder(detail::TabOrder(made));
     Finish(state_.get(), made, 0, Origin::Opened);
     made->loaded = true;
     ShowWindow(self->window, SW_SHOW);
@@ -763,6 +760,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         form->controls.pop_back();
         return nullptr;
     }
+    detail::NumberTabOrder(detail::TabOrder(form)); // last of those with an index
     Finish(host, form, first, Origin::Placed);
     return control;
 }

@@ -261,14 +261,16 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
             control->tabIndex = static_cast<int>(raw); // ordered once the form is loaded
             return true;
         }
-        // The others close up behind the control and make room where it goes.
+        // The others close up behind the control and make room where it goes, past no control
+        // without an index.
         std::vector<ControlImpl*> order = TabOrder(control->form);
         std::erase(order, control);
-        const auto at = std::min<std::size_t>(static_cast<std::size_t>(raw), order.size());
-        order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), control);
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            order[i]->tabIndex = static_cast<int>(i);
-        }
+        const auto numbered = std::count_if(order.begin(), order.end(), [](const ControlImpl* other) {
+            return HasStandardProperty(other, STDPROP_TABINDEX);
+        });
+        const auto at = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(raw), numbered);
+        order.insert(order.begin() + at, control);
+        NumberTabOrder(order);
         Tell(control, position, raw);
         return true;
     }
