@@ -796,12 +796,11 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
 bool Form::Snapshot(const std::filesystem::path& file, Failure* failure) const {
     detail::CheckThread(detail::Current());
     const Picture picture = Compose(Window());
-    if (picture.width <= 0 || picture.height <= 0) {
-        return Fail(failure, "the form has no client area to picture");
-    }
     std::string png, error;
     if (file.empty()) {
         error = "no file named";
+    } else if (picture.width <= 0 || picture.height <= 0) {
+        error = "the form " + Name() + " has no client area to picture";
     }
     if (!error.empty() || !EncodePng(picture, &png, &error) || !ReplaceFile(file, png, &error)) {
         return Fail(failure, (file.empty() ? "cannot write the snapshot" : "cannot write " + file.string()) +
