@@ -16,7 +16,7 @@ using detail::Assignment;
 using detail::ControlImpl;
 using detail::Entry;
 using detail::FormImpl;
-using detail::IsName;
+using detail::IsControlName;
 using detail::Kind;
 using detail::Node;
 using detail::ReadFormFile;
@@ -435,7 +435,7 @@ Form* Host::NewForm(const std::string& name, int width, int height, Failure* fai
         return nullptr;
     }
     // What a form file would take back once saved.
-    if (!IsName(name) || name.find('.') != std::string::npos) {
+    if (!IsControlName(name)) {
         Fail(failure, "\"" + name + "\" is not a name");
         return nullptr;
     }
@@ -728,7 +728,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         *failure = {"", "controls are placed at design time only"};
         return nullptr;
     }
-    if (!IsName(name) || name.find('.') != std::string::npos) {
+    if (!IsControlName(name)) {
         *failure = {"", "\"" + name + "\" is not a name"};
         return nullptr;
     }

@@ -1,4 +1,5 @@
 // Properties: the library's own, stored at their offsets or told by message, and the standard ones.
+#include "host/form_file.h"
 #include "host/internal.h"
 #include "host/value.h"
 
@@ -866,10 +867,8 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
             return outside("holds " + AtMostWindowText(text));
         }
         if (entry.standardCode == STDPROP_CTLNAME) {
-            const bool identifier = !text.empty() && IsCharAlpha(text[0]) &&
-                                    std::all_of(text.begin(), text.end(),
-                                                [](char c) { return IsCharAlphaNumeric(c) || c == '_'; });
-            if (!identifier || text.size() > 40) {
+            // Only a name that the form file takes back once saved.
+            if (!detail::IsControlName(text) || text.size() > 40) {
                 return outside(value.Print() + " is not a name");
             }
             const Control* other = control->form->Find(text);

@@ -293,6 +293,30 @@ TEST(Program, TabIndexesReadBackAsSavedBesideControlsWithout) {
         << "the gallery saved again differs";
 }
 
+// A control takes only a name that a form file takes back, whether placed or renamed.
+TEST(Program, AControlIsNamedOnlyAsAFormFileNamesIt) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    for (const char* name : {"\"\xC3\x89t\xC3\xA9\"", "\"a.b\"", "\"1a\"", "\"\"", "\"a b\""}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(scratch.Path() / "renamed.frm");
+        program::Result renamed =
+            program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                         std::string("set Memo.CtlName = ") + name + "\nsave \"renamed.frm\"\n");
+        EXPECT_EQ(renamed.status, 1);
+        EXPECT_EQ(renamed.err, std::string("<stdin>:1: Memo.CtlName: ") + name + " is not a name\n");
+        EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "renamed.frm"));
+    }
+    program::Result renamed = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
+                                           scratch, "set Memo.CtlName = \"Memo_2\"\nsave \"renamed.frm\"\n");
+    ASSERT_EQ(renamed.status, 0) << renamed.err;
+    program::Result opened =
+        program::Run({"run", "renamed.frm", "--headless", "--script", "-"}, scratch, "get Memo_2.Caption\n");
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, "Memo_2.Caption = \"Ship by Friday\"\n");
+}
+
 TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
     REQUIRE_PROGRAM();
     Scratch scratch;
