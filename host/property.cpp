@@ -980,11 +980,11 @@ HandlerId Control::On(std::string_view event, std::function<void(Event&)> handle
     // A handler for an event that never comes would wait in vain.
     if (!Raises(event)) {
         Refuse(failure, control, event, "no such event");
-        return HandlerId::None;
+        return NoHandler;
     }
     if (!handler) {
         Refuse(failure, control, event, "no handler to run");
-        return HandlerId::None;
+        return NoHandler;
     }
     const auto id = static_cast<HandlerId>(++host->lastHandler);
     control->handlers.push_back({id, std::string(event), std::move(handler)});

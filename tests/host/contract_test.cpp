@@ -102,20 +102,20 @@ TEST_F(HostTest, HandlersAreOnlyForEventsRaisedAndCanBeRemoved) {
     for (const auto& [event, message] : refused) {
         EXPECT_EQ(control->On(
                       event, [](host::Event&) {}, &failure),
-                  host::HandlerId::None)
+                  host::NoHandler)
             << event;
         EXPECT_EQ(failure.Message(), message);
     }
-    EXPECT_EQ(control->On("Changed", nullptr, &failure), host::HandlerId::None);
+    EXPECT_EQ(control->On("Changed", nullptr, &failure), host::NoHandler);
     EXPECT_EQ(failure.Message(), "First.Changed: no handler to run");
     EXPECT_EQ(form->Self()->On(
                   "Load", [](host::Event&) {}, &failure),
-              host::HandlerId::None);
+              host::NoHandler);
     EXPECT_EQ(failure.Message(), "F.Load: no such event");
 
     // A handler removed by one before it in the same event does not run.
     std::vector<std::string> ran;
-    host::HandlerId second = host::HandlerId::None;
+    host::HandlerId second = host::NoHandler;
     const host::HandlerId first = control->On(
         "changed",
         [&](host::Event&) {
@@ -125,13 +125,13 @@ TEST_F(HostTest, HandlersAreOnlyForEventsRaisedAndCanBeRemoved) {
         &failure);
     second = control->On(
         "Changed", [&](host::Event&) { ran.push_back("second"); }, &failure);
-    ASSERT_NE(first, host::HandlerId::None);
+    ASSERT_NE(first, host::NoHandler);
     ASSERT_NE(second, first);
     ASSERT_TRUE(AddItem(control, &failure)) << failure.Message();
     EXPECT_THAT(ran, ElementsAre("first"));
     EXPECT_TRUE(control->Off(first));
     EXPECT_FALSE(control->Off(first));
-    EXPECT_FALSE(control->Off(host::HandlerId::None));
+    EXPECT_FALSE(control->Off(host::NoHandler));
     ASSERT_TRUE(AddItem(control, &failure)) << failure.Message();
     EXPECT_THAT(ran, ElementsAre("first"));
     host_->CloseForm(form);
