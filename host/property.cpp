@@ -722,6 +722,8 @@ using detail::Entry;
 namespace {
 
 constexpr const char* kNoNul = "a text cannot hold Chr(0)";
+// A control on its way out has given back what it held: a change would outlive it.
+constexpr const char* kUnloading = "belongs to a control being unloaded";
 
 bool Refuse(Failure* failure, const ControlImpl* control, std::string_view property,
             const std::string& what) {
@@ -738,9 +740,8 @@ std::string AtMostWindowText(std::string_view text) {
 // The property's position after the checks that every access makes.
 int Resolve(ControlImpl* control, std::string_view property, std::optional<int> index, bool writing,
             Failure* failure) {
-    // A control on its way out has given back what it held: a new value would outlive it.
     if (writing && !control->alive) {
-        Refuse(failure, control, property, "belongs to a control being unloaded");
+        Refuse(failure, control, property, kUnloading);
         return -1;
     }
     const int position = detail::FindProperty(control, property);
@@ -1040,6 +1041,9 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
     if (arguments.size() < found->fewest || arguments.size() > found->most) {
         return Refuse(failure, control, method,
                       std::string("takes ") + found->takes + ", not " + std::to_string(arguments.size()));
+    }
+    if (!control->alive) {
+        return Refuse(failure, control, method, kUnloading);
     }
     const WPARAM code = found->code;
     if (control->kind != detail::Kind::Custom) {

@@ -79,6 +79,8 @@ TEST_F(HostTest, EachFormIsToldOfBeforeItGoes) {
             EXPECT_TRUE(closed.empty());
             EXPECT_FALSE(control->Set("Count", Value::Number(1), &failure));
             EXPECT_EQ(failure.Message(), "First.Count: belongs to a control being unloaded");
+            EXPECT_FALSE(AddItem(control, &failure)); // a method changes it too
+            EXPECT_EQ(failure.Message(), "First.AddItem: belongs to a control being unloaded");
         },
         nullptr);
     AddItem(control, &failure);
