@@ -115,8 +115,7 @@ std::string NotAPlace(const std::string& name, const Assignment& value) {
 }
 
 std::string TooLarge(const std::string& name, int width, int height) {
-    return name + ": " + std::to_string(width) + " by " + std::to_string(height) +
-           " pixels is too large to draw";
+    return name + ": " + detail::TooLargeToDraw(width, height);
 }
 
 bool Fail(Failure* failure, std::string what) {
@@ -133,6 +132,14 @@ std::string Indent(int depth) {
 } // namespace
 
 namespace detail {
+
+bool DrawableFormSize(int width, int height) {
+    return static_cast<long long>(width) * height <= kMostFormPixels;
+}
+
+std::string TooLargeToDraw(int width, int height) {
+    return std::to_string(width) + " by " + std::to_string(height) + " pixels is too large to draw";
+}
 
 void SetUpStandard(ControlImpl* control) {
     control->backColor = kSystemColour | (control->kind == Kind::Custom ? COLOR_WINDOW : COLOR_BTNFACE);
@@ -445,7 +452,7 @@ Form* Host::NewForm(const std::string& name, int width, int height, Failure* fai
             return nullptr;
         }
     }
-    if (static_cast<long long>(width) * height > kMostFormPixels) {
+    if (!detail::DrawableFormSize(width, height)) {
         Fail(failure, TooLarge(name, width, height));
         return nullptr;
     }
@@ -522,7 +529,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     if (badPlace != nullptr) {
         return abandon({where + ":" + std::to_string(badPlace->line), NotAPlace(root.name, *badPlace)});
     }
-    if (static_cast<long long>(Width(size)) * Height(size) > kMostFormPixels) {
+    if (!detail::DrawableFormSize(Width(size), Height(size))) {
         return abandon(
             {where + ":" + std::to_string(root.line), TooLarge(root.name, Width(size), Height(size))});
     }

@@ -198,6 +198,10 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         RECT rect = PlaceOf(control);
         int x = rect.left, y = rect.top, cx = Width(rect), cy = Height(rect);
         (code == STDPROP_LEFT ? x : code == STDPROP_TOP ? y : code == STDPROP_WIDTH ? cx : cy) = value;
+        // As a form file or a new form of that size would be refused, so that what is saved opens.
+        if (control->kind == Kind::Form && !DrawableFormSize(cx, cy)) {
+            return Fail(failure, control, entry, TooLargeToDraw(cx, cy));
+        }
         const UINT keep = control->kind == Kind::Form ? SWP_NOMOVE : 0;
         SetWindowPos(control->window, HWND_TOP, x, y, cx, cy, keep | SWP_NOZORDER | SWP_NOACTIVATE);
         return true;

@@ -218,8 +218,18 @@ TEST_F(HostTest, ANewFormHasANameAndSizeThatAFormFileTakes) {
     }
     EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty());
 
-    // One that is taken saves a file that opens again at its size.
+    // A form grown later is judged as a new one: past what can be drawn it keeps its size.
     host::Failure failure;
+    host::Form* square = host_->NewForm("Square", 4096, 4096, &failure);
+    ASSERT_NE(square, nullptr) << failure.Message();
+    EXPECT_FALSE(square->Self()->Set("Width", Value::Number(4097), &failure));
+    EXPECT_EQ(failure.Message(), "Square.Width: 4097 by 4096 pixels is too large to draw");
+    EXPECT_EQ(Get(square->Self(), "Width"), Value::Number(4096));
+    EXPECT_TRUE(square->Self()->Set("Height", Value::Number(100), &failure)) << failure.Message();
+    EXPECT_TRUE(square->Self()->Set("Width", Value::Number(32767), &failure)) << failure.Message();
+    host_->CloseForm(square);
+
+    // One that is taken saves a file that opens again at its size.
     host::Form* form = host_->NewForm("Wide", 32767, 1, &failure);
     ASSERT_NE(form, nullptr) << failure.Message();
     ASSERT_TRUE(form->Save(folder_ / "wide.frm", &failure)) << failure.Message();
