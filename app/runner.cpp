@@ -314,7 +314,7 @@ bool Runner::Run(const Command& command, int line) {
                 Fail(line, *event.refused);
             }
         };
-        const bool added = control->On(command.target.member, handle, &failure) != host::HandlerId::None;
+        const bool added = control->On(command.target.member, handle, &failure) != host::NoHandler;
         return added || Fail(line, failure);
     }
     case Verb::Focus:

@@ -16,7 +16,7 @@ using detail::Assignment;
 using detail::ControlImpl;
 using detail::Entry;
 using detail::FormImpl;
-using detail::IsName;
+using detail::IsControlName;
 using detail::Kind;
 using detail::Node;
 using detail::ReadFormFile;
@@ -115,8 +115,7 @@ std::string NotAPlace(const std::string& name, const Assignment& value) {
 }
 
 std::string TooLarge(const std::string& name, int width, int height) {
-    return name + ": " + std::to_string(width) + " by " + std::to_string(height) +
-           " pixels is too large to draw";
+    return name + ": " + detail::TooLargeToDraw(width, height);
 }
 
 bool Fail(Failure* failure, std::string what) {
@@ -133,6 +132,14 @@ std::string Indent(int depth) {
 } // namespace
 
 namespace detail {
+
+bool DrawableFormSize(int width, int height) {
+    return static_cast<long long>(width) * height <= kMostFormPixels;
+}
+
+std::string TooLargeToDraw(int width, int height) {
+    return std::to_string(width) + " by " + std::to_string(height) + " pixels is too large to draw";
+}
 
 void SetUpStandard(ControlImpl* control) {
     control->backColor = kSystemColour | (control->kind == Kind::Custom ? COLOR_WINDOW : COLOR_BTNFACE);
@@ -435,7 +442,7 @@ Form* Host::NewForm(const std::string& name, int width, int height, Failure* fai
         return nullptr;
     }
     // What a form file would take back once saved.
-    if (!IsName(name) || name.find('.') != std::string::npos) {
+    if (!IsControlName(name)) {
         Fail(failure, "\"" + name + "\" is not a name");
         return nullptr;
     }
@@ -445,7 +452,7 @@ Form* Host::NewForm(const std::string& name, int width, int height, Failure* fai
             return nullptr;
         }
     }
-    if (static_cast<long long>(width) * height > kMostFormPixels) {
+    if (!detail::DrawableFormSize(width, height)) {
         Fail(failure, TooLarge(name, width, height));
         return nullptr;
     }
@@ -522,7 +529,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
     if (badPlace != nullptr) {
         return abandon({where + ":" + std::to_string(badPlace->line), NotAPlace(root.name, *badPlace)});
     }
-    if (static_cast<long long>(Width(size)) * Height(size) > kMostFormPixels) {
+    if (!detail::DrawableFormSize(Width(size), Height(size))) {
         return abandon(
             {where + ":" + std::to_string(root.line), TooLarge(root.name, Width(size), Height(size))});
     }
@@ -565,10 +572,7 @@ Form* Host::OpenForm(const std::filesystem::path& file, Failure* failure) {
         built[node] = control;
     }
     // Saved tab indexes, made a sequence again: ties go by the file's order.
-    const std::vector<ControlImpl*> tabOrder = detail::TabOrder(made);
-    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
-        tabOrder[i]->tabIndex = static_cast<int>(i);
-    }
+    detail::NumberTabOrder(detail::TabOrder(made));
     Finish(state_.get(), made, 0, Origin::Opened);
     made->loaded = true;
     ShowWindow(self->window, SW_SHOW);
@@ -731,7 +735,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         *failure = {"", "controls are placed at design time only"};
         return nullptr;
     }
-    if (!IsName(name) || name.find('.') != std::string::npos) {
+    if (!IsControlName(name)) {
         *failure = {"", "\"" + name + "\" is not a name"};
         return nullptr;
     }
@@ -763,6 +767,7 @@ Control* Form::Place(std::string_view className, const std::string& name, RECT r
         form->controls.pop_back();
         return nullptr;
     }
+    detail::NumberTabOrder(detail::TabOrder(form)); // last of those with an index
     Finish(host, form, first, Origin::Placed);
     return control;
 }
@@ -798,12 +803,11 @@ bool Form::Save(const std::filesystem::path& file, Failure* failure) const {
 bool Form::Snapshot(const std::filesystem::path& file, Failure* failure) const {
     detail::CheckThread(detail::Current());
     const Picture picture = Compose(Window());
-    if (picture.width <= 0 || picture.height <= 0) {
-        return Fail(failure, "the form has no client area to picture");
-    }
     std::string png, error;
     if (file.empty()) {
         error = "no file named";
+    } else if (picture.width <= 0 || picture.height <= 0) {
+        error = "the form " + Name() + " has no client area to picture";
     }
     if (!error.empty() || !EncodePng(picture, &png, &error) || !ReplaceFile(file, png, &error)) {
         return Fail(failure, (file.empty() ? "cannot write the snapshot" : "cannot write " + file.string()) +

@@ -55,8 +55,7 @@ public:
                 words >> className >> name;
                 std::getline(words, rest);
                 rest = Trim(rest);
-                if (!IsName(className) || !IsName(name) || name.find('.') != std::string::npos ||
-                    (!rest.empty() && rest[0] != '\'')) {
+                if (!IsName(className) || !IsControlName(name) || (!rest.empty() && rest[0] != '\'')) {
                     return Fail("Begin needs a class and a name");
                 }
                 Node* node = nullptr;
@@ -153,6 +152,10 @@ bool IsName(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) {
                return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
            });
+}
+
+bool IsControlName(std::string_view text) {
+    return IsName(text) && text.find('.') == std::string_view::npos;
 }
 
 std::string PictureNameFrom(const std::filesystem::path& from, const std::string& name,

@@ -30,6 +30,8 @@ struct Node {
 
 // A letter, then letters, digits, "_" and ".".
 bool IsName(std::string_view text);
+// A form's or a control's name: a name without a dot, as a form file takes it back.
+bool IsControlName(std::string_view text);
 
 // A picture's name as a form in folder `to` writes it, for a picture that a form in folder `from` names
 // `name`: the same name where it reaches the same file from there, else one relative to `to`, or the

@@ -81,8 +81,10 @@ inline constexpr std::nullopt_t NoIndex = std::nullopt;
 // How deep events may nest inside the handlers of other events.
 inline constexpr int kDeepestHandlers = 100;
 
-// A handler that Control::On added, for Control::Off to remove; None is no handler.
-enum class HandlerId : std::uint64_t { None = 0 };
+// A handler that Control::On added, for Control::Off to remove.
+enum class HandlerId : std::uint64_t {};
+// What On answers when it refuses. A constant, not an enumerator: the X headers make None a macro.
+inline constexpr HandlerId NoHandler{};
 
 class Control;
 class Form;

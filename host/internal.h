@@ -258,7 +258,13 @@ int StandardEventPosition(const ControlImpl* control, int code);
 DWORD CreationStyle(const ControlImpl* control);
 HWND CreateControlWindow(ControlImpl* control, DWORD style, RECT rect);
 void DestroyControl(ControlImpl* control);
+// Whether a form's client area of that size can be drawn, and what is said of one that cannot.
+bool DrawableFormSize(int width, int height);
+std::string TooLargeToDraw(int width, int height);
+// The controls with a TabIndex by their index (ties in the file's order), then those without one.
 std::vector<ControlImpl*> TabOrder(FormImpl* form);
+// Gives each its place in the order as its index: 0, 1, 2 and so on.
+void NumberTabOrder(const std::vector<ControlImpl*>& order);
 void InstallKeyFilter(Host::State* host);
 
 // Held while the host or a control works: a form closed meanwhile is closed once nothing is under way.

@@ -295,7 +295,11 @@ Library* LoadLibrary(Host::State* state, const std::string& nameOrPath, Failure*
     void* handle = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* reason = dlerror();
-        Fail(failure, where, std::string("not a library: ") + (reason ? reason : "unknown reason"));
+        std::string why = reason != nullptr ? reason : "unknown reason";
+        if (why.starts_with(where + ": ")) {
+            why.erase(0, where.size() + 2); // the loader names the file first, as the place already does
+        }
+        Fail(failure, where, "not a library: " + why);
         return nullptr;
     }
     state->libraryLoads.Add();

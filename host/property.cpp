@@ -1,4 +1,5 @@
 // Properties: the library's own, stored at their offsets or told by message, and the standard ones.
+#include "host/form_file.h"
 #include "host/internal.h"
 #include "host/value.h"
 
@@ -197,6 +198,10 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
         RECT rect = PlaceOf(control);
         int x = rect.left, y = rect.top, cx = Width(rect), cy = Height(rect);
         (code == STDPROP_LEFT ? x : code == STDPROP_TOP ? y : code == STDPROP_WIDTH ? cx : cy) = value;
+        // As a form file or a new form of that size would be refused, so that what is saved opens.
+        if (control->kind == Kind::Form && !DrawableFormSize(cx, cy)) {
+            return Fail(failure, control, entry, TooLargeToDraw(cx, cy));
+        }
         const UINT keep = control->kind == Kind::Form ? SWP_NOMOVE : 0;
         SetWindowPos(control->window, HWND_TOP, x, y, cx, cy, keep | SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
@@ -261,14 +266,16 @@ bool SetStandard(ControlImpl* control, int position, int code, LPARAM raw, Failu
             control->tabIndex = static_cast<int>(raw); // ordered once the form is loaded
             return true;
         }
-        // The others close up behind the control and make room where it goes.
+        // The others close up behind the control and make room where it goes, past no control
+        // without an index.
         std::vector<ControlImpl*> order = TabOrder(control->form);
         std::erase(order, control);
-        const auto at = std::min<std::size_t>(static_cast<std::size_t>(raw), order.size());
-        order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), control);
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            order[i]->tabIndex = static_cast<int>(i);
-        }
+        const auto numbered = std::count_if(order.begin(), order.end(), [](const ControlImpl* other) {
+            return HasStandardProperty(other, STDPROP_TABINDEX);
+        });
+        const auto at = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(raw), numbered);
+        order.insert(order.begin() + at, control);
+        NumberTabOrder(order);
         Tell(control, position, raw);
         return true;
     }
@@ -719,6 +726,8 @@ using detail::Entry;
 namespace {
 
 constexpr const char* kNoNul = "a text cannot hold Chr(0)";
+// A control on its way out has given back what it held: a change would outlive it.
+constexpr const char* kUnloading = "belongs to a control being unloaded";
 
 bool Refuse(Failure* failure, const ControlImpl* control, std::string_view property,
             const std::string& what) {
@@ -735,9 +744,8 @@ std::string AtMostWindowText(std::string_view text) {
 // The property's position after the checks that every access makes.
 int Resolve(ControlImpl* control, std::string_view property, std::optional<int> index, bool writing,
             Failure* failure) {
-    // A control on its way out has given back what it held: a new value would outlive it.
     if (writing && !control->alive) {
-        Refuse(failure, control, property, "belongs to a control being unloaded");
+        Refuse(failure, control, property, kUnloading);
         return -1;
     }
     const int position = detail::FindProperty(control, property);
@@ -864,10 +872,8 @@ bool Control::Set(std::string_view property, std::optional<int> index, const Val
             return outside("holds " + AtMostWindowText(text));
         }
         if (entry.standardCode == STDPROP_CTLNAME) {
-            const bool identifier = !text.empty() && IsCharAlpha(text[0]) &&
-                                    std::all_of(text.begin(), text.end(),
-                                                [](char c) { return IsCharAlphaNumeric(c) || c == '_'; });
-            if (!identifier || text.size() > 40) {
+            // Only a name that the form file takes back once saved.
+            if (!detail::IsControlName(text) || text.size() > 40) {
                 return outside(value.Print() + " is not a name");
             }
             const Control* other = control->form->Find(text);
@@ -979,11 +985,11 @@ HandlerId Control::On(std::string_view event, std::function<void(Event&)> handle
     // A handler for an event that never comes would wait in vain.
     if (!Raises(event)) {
         Refuse(failure, control, event, "no such event");
-        return HandlerId::None;
+        return NoHandler;
     }
     if (!handler) {
         Refuse(failure, control, event, "no handler to run");
-        return HandlerId::None;
+        return NoHandler;
     }
     const auto id = static_cast<HandlerId>(++host->lastHandler);
     control->handlers.push_back({id, std::string(event), std::move(handler)});
@@ -1039,6 +1045,9 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
     if (arguments.size() < found->fewest || arguments.size() > found->most) {
         return Refuse(failure, control, method,
                       std::string("takes ") + found->takes + ", not " + std::to_string(arguments.size()));
+    }
+    if (!control->alive) {
+        return Refuse(failure, control, method, kUnloading);
     }
     const WPARAM code = found->code;
     if (control->kind != detail::Kind::Custom) {

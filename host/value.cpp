@@ -352,8 +352,10 @@ bool ValueAsInteger(const Value& value, std::int64_t* number) {
     case Value::Kind::Real: {
         constexpr double kLimit = 9.2e18;
         const double r = std::nearbyint(value.real);
-        *number = std::isnan(r)  ? 0
-                  : r >= kLimit  ? static_cast<std::int64_t>(kLimit)
+        if (std::isnan(r)) {
+            return false; // no number at all, not 0
+        }
+        *number = r >= kLimit    ? static_cast<std::int64_t>(kLimit)
                   : r <= -kLimit ? -static_cast<std::int64_t>(kLimit)
                                  : static_cast<std::int64_t>(r);
         return true;

@@ -14,7 +14,7 @@ bool ParseValue(std::string_view text, Value* value, std::string* error);
 
 // The text of a value as a property of that kind would take it: a number becomes its decimal text.
 bool ValueAsText(const Value& value, std::string* text);
-// A number of any kind as a whole number; a real is rounded, saturating (not a number gives 0).
+// A number of any kind as a whole number; a real is rounded, saturating (not a number is refused).
 bool ValueAsInteger(const Value& value, std::int64_t* number);
 bool ValueAsReal(const Value& value, double* real);
 // A number of any kind that is whole: a real with a fraction, or past a 64-bit integer, is not.

@@ -647,9 +647,20 @@ std::vector<ControlImpl*> TabOrder(FormImpl* form) {
     for (const auto& control : form->controls) {
         order.push_back(control.get());
     }
-    std::stable_sort(order.begin(), order.end(),
+    // A frame or a label has no TabIndex to save: it must not take a number between those that do, or
+    // their indexes would not read back as saved. Such controls follow, in the file's order.
+    const auto numbered = std::stable_partition(order.begin(), order.end(), [](const ControlImpl* control) {
+        return HasStandardProperty(control, STDPROP_TABINDEX);
+    });
+    std::stable_sort(order.begin(), numbered,
                      [](const ControlImpl* a, const ControlImpl* b) { return a->tabIndex < b->tabIndex; });
     return order;
+}
+
+void NumberTabOrder(const std::vector<ControlImpl*>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->tabIndex = static_cast<int>(i);
+    }
 }
 
 void InstallKeyFilter(Host::State* host) {

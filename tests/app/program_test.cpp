@@ -248,6 +248,75 @@ TEST(Program, PlacesAndSavesAtDesignTime) {
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "x.frm"));
 }
 
+// Frames and labels have no TabIndex: the indexes that a form saves count only the controls that have
+// one, and read back as saved however the others lie between them.
+TEST(Program, TabIndexesReadBackAsSavedBesideControlsWithout) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    const auto edit = [](const char* name, int top, int tabIndex) {
+        return std::string("      Begin QyEdit ") + name + "\n         Top = " + std::to_string(top) +
+               "\n         Width = 60\n         Height = 20\n         TabIndex = " +
+               std::to_string(tabIndex) + "\n      End\n";
+    };
+    scratch.Write("order.frm", "Begin Form Order\n   Width = 200\n   Height = 160\n"
+                               "   Begin Frame Page\n      Width = 200\n      Height = 160\n"
+                               "      Begin QyText Caption\n         Width = 60\n         Height = 20\n"
+                               "      End\n" +
+                                   edit("Later", 30, 1) + edit("First", 60, 0) + "   End\nEnd\n");
+    program::Result opened =
+        program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                     "get First.TabIndex\nget Later.TabIndex\nsave \"once.frm\"\n"
+                     "place QyEdit Placed 0, 90, 60, 20\nget Placed.TabIndex\n"
+                     "set Placed.TabIndex = 99\nget Placed.TabIndex\nset Placed.TabIndex = 0\n"
+                     "get First.TabIndex\nget Later.TabIndex\n");
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, "First.TabIndex = 0\nLater.TabIndex = 1\nPlaced.TabIndex = 2\n"
+                          "Placed.TabIndex = 2\nFirst.TabIndex = 1\nLater.TabIndex = 2\n");
+    program::Result again = program::Run({"run", "once.frm", "--design", "--headless", "--script", "-"},
+                                         scratch, "save \"twice.frm\"\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(scratch.Read("twice.frm"), scratch.Read("once.frm"));
+
+    program::Result running =
+        program::Run({"run", "once.frm", "--headless", "--script", "-"}, scratch, "key Tab\n");
+    EXPECT_EQ(running.out, "event First.GotFocus()\nevent First.LostFocus()\nevent Later.GotFocus()\n");
+
+    // The gallery mixes both kinds on three pages.
+    const std::string gallery = std::string(EXAMPLES) + "/gallery.frm";
+    for (const char* form : {"gallery-once.frm", "gallery-twice.frm"}) {
+        const std::string from = std::string(form) == "gallery-once.frm" ? gallery : "gallery-once.frm";
+        program::Result saved = program::Run({"run", from, "--design", "--headless", "--script", "-"},
+                                             scratch, "save \"" + std::string(form) + "\"\n");
+        ASSERT_EQ(saved.status, 0) << saved.err;
+    }
+    EXPECT_TRUE(scratch.Read("gallery-twice.frm") == scratch.Read("gallery-once.frm"))
+        << "the gallery saved again differs";
+}
+
+// A control takes only a name that a form file takes back, whether placed or renamed.
+TEST(Program, AControlIsNamedOnlyAsAFormFileNamesIt) {
+    REQUIRE_PROGRAM();
+    Scratch scratch;
+    scratch.Write("order.frm", kNoteForm);
+    for (const char* name : {"\"\xC3\x89t\xC3\xA9\"", "\"a.b\"", "\"1a\"", "\"\"", "\"a b\""}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(scratch.Path() / "renamed.frm");
+        program::Result renamed =
+            program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"}, scratch,
+                         std::string("set Memo.CtlName = ") + name + "\nsave \"renamed.frm\"\n");
+        EXPECT_EQ(renamed.status, 1);
+        EXPECT_EQ(renamed.err, std::string("<stdin>:1: Memo.CtlName: ") + name + " is not a name\n");
+        EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "renamed.frm"));
+    }
+    program::Result renamed = program::Run({"run", "order.frm", "--design", "--headless", "--script", "-"},
+                                           scratch, "set Memo.CtlName = \"Memo_2\"\nsave \"renamed.frm\"\n");
+    ASSERT_EQ(renamed.status, 0) << renamed.err;
+    program::Result opened =
+        program::Run({"run", "renamed.frm", "--headless", "--script", "-"}, scratch, "get Memo_2.Caption\n");
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, "Memo_2.Caption = \"Ship by Friday\"\n");
+}
+
 TEST(Program, NamesTheLineOfABadScriptAndRunsNoneOfIt) {
     REQUIRE_PROGRAM();
     Scratch scratch;

@@ -115,7 +115,7 @@ protected:
                 host::Failure failure;
                 EXPECT_NE(control->On(
                               name, [this](host::Event& event) { Handle(event); }, &failure),
-                          host::HandlerId::None)
+                          host::NoHandler)
                     << failure.Message();
             }
         }

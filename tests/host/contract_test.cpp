@@ -79,6 +79,8 @@ TEST_F(HostTest, EachFormIsToldOfBeforeItGoes) {
             EXPECT_TRUE(closed.empty());
             EXPECT_FALSE(control->Set("Count", Value::Number(1), &failure));
             EXPECT_EQ(failure.Message(), "First.Count: belongs to a control being unloaded");
+            EXPECT_FALSE(AddItem(control, &failure)); // a method changes it too
+            EXPECT_EQ(failure.Message(), "First.AddItem: belongs to a control being unloaded");
         },
         nullptr);
     AddItem(control, &failure);
@@ -102,20 +104,20 @@ TEST_F(HostTest, HandlersAreOnlyForEventsRaisedAndCanBeRemoved) {
     for (const auto& [event, message] : refused) {
         EXPECT_EQ(control->On(
                       event, [](host::Event&) {}, &failure),
-                  host::HandlerId::None)
+                  host::NoHandler)
             << event;
         EXPECT_EQ(failure.Message(), message);
     }
-    EXPECT_EQ(control->On("Changed", nullptr, &failure), host::HandlerId::None);
+    EXPECT_EQ(control->On("Changed", nullptr, &failure), host::NoHandler);
     EXPECT_EQ(failure.Message(), "First.Changed: no handler to run");
     EXPECT_EQ(form->Self()->On(
                   "Load", [](host::Event&) {}, &failure),
-              host::HandlerId::None);
+              host::NoHandler);
     EXPECT_EQ(failure.Message(), "F.Load: no such event");
 
     // A handler removed by one before it in the same event does not run.
     std::vector<std::string> ran;
-    host::HandlerId second = host::HandlerId::None;
+    host::HandlerId second = host::NoHandler;
     const host::HandlerId first = control->On(
         "changed",
         [&](host::Event&) {
@@ -125,13 +127,13 @@ TEST_F(HostTest, HandlersAreOnlyForEventsRaisedAndCanBeRemoved) {
         &failure);
     second = control->On(
         "Changed", [&](host::Event&) { ran.push_back("second"); }, &failure);
-    ASSERT_NE(first, host::HandlerId::None);
+    ASSERT_NE(first, host::NoHandler);
     ASSERT_NE(second, first);
     ASSERT_TRUE(AddItem(control, &failure)) << failure.Message();
     EXPECT_THAT(ran, ElementsAre("first"));
     EXPECT_TRUE(control->Off(first));
     EXPECT_FALSE(control->Off(first));
-    EXPECT_FALSE(control->Off(host::HandlerId::None));
+    EXPECT_FALSE(control->Off(host::NoHandler));
     ASSERT_TRUE(AddItem(control, &failure)) << failure.Message();
     EXPECT_THAT(ran, ElementsAre("first"));
     host_->CloseForm(form);
@@ -216,8 +218,18 @@ TEST_F(HostTest, ANewFormHasANameAndSizeThatAFormFileTakes) {
     }
     EXPECT_THAT(FormLeftovers(), ::testing::IsEmpty());
 
-    // One that is taken saves a file that opens again at its size.
+    // A form grown later is judged as a new one: past what can be drawn it keeps its size.
     host::Failure failure;
+    host::Form* square = host_->NewForm("Square", 4096, 4096, &failure);
+    ASSERT_NE(square, nullptr) << failure.Message();
+    EXPECT_FALSE(square->Self()->Set("Width", Value::Number(4097), &failure));
+    EXPECT_EQ(failure.Message(), "Square.Width: 4097 by 4096 pixels is too large to draw");
+    EXPECT_EQ(Get(square->Self(), "Width"), Value::Number(4096));
+    EXPECT_TRUE(square->Self()->Set("Height", Value::Number(100), &failure)) << failure.Message();
+    EXPECT_TRUE(square->Self()->Set("Width", Value::Number(32767), &failure)) << failure.Message();
+    host_->CloseForm(square);
+
+    // One that is taken saves a file that opens again at its size.
     host::Form* form = host_->NewForm("Wide", 32767, 1, &failure);
     ASSERT_NE(form, nullptr) << failure.Message();
     ASSERT_TRUE(form->Save(folder_ / "wide.frm", &failure)) << failure.Message();

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <cmath>
+
 namespace {
 
 using host::Value;
@@ -169,6 +171,11 @@ TEST_F(HostTest, RefusesBadValuesAndAccesses) {
         {"Image", host::NoIndex, Value::Text(std::string("a.bmp\0", 6)),
          "First.Image: a text cannot hold Chr(0)"},
         {"Ratio", host::NoIndex, Value::Real(3.4028236e38), "First.Ratio: 3.4028236e+38 is not a Single"},
+        // Not a number is no value of any whole-number kind, rather than 0.
+        {"Count", host::NoIndex, Value::Real(std::nan("")), "First.Count: wants a number, not nan"},
+        {"Tint", host::NoIndex, Value::Real(std::nan("")), "First.Tint: wants a number, not nan"},
+        {"Mode", host::NoIndex, Value::Real(std::nan("")), "First.Mode: wants a number, not nan"},
+        {"Shown", host::NoIndex, Value::Real(std::nan("")), "First.Shown: wants True or False, not nan"},
     };
     for (const auto& [property, index, value, message] : cases) {
         host::Failure failure;

@@ -21,6 +21,12 @@ TEST_F(HostTest, EachBrokenLibraryGivesOneClearFailure) {
         EXPECT_EQ(host.Load(name, &failure), nullptr) << name;
         EXPECT_THAT(failure.Message(), HasSubstr(message)) << name;
     }
+    // The loader's own reason names the file too: the message names it once.
+    host::Failure failure;
+    const std::string junk = (folder_ / "JUNK.VBX").string();
+    EXPECT_EQ(host.Load(junk, &failure), nullptr);
+    EXPECT_EQ(failure.where, junk);
+    EXPECT_THAT(failure.what, ::testing::Not(HasSubstr(junk)));
     EXPECT_THAT(AliveBesides({"class"}), ::testing::IsEmpty()); // nothing stays loaded
 }
 

@@ -54,7 +54,9 @@ TEST_F(HostTest, ASnapshotIsTheClientAreaAsRgb) {
     host::Form* empty = host_->NewForm("Empty", 0, 10, &failure);
     ASSERT_NE(empty, nullptr) << failure.Message();
     EXPECT_FALSE(empty->Snapshot(folder_ / "e.png", &failure));
-    EXPECT_EQ(failure.Message(), "the form has no client area to picture");
+    EXPECT_EQ(failure.Message(), "cannot write " + (folder_ / "e.png").string() +
+                                     ": the form Empty has no client area to picture");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "e.png"));
     host_->CloseForm(empty);
     host_->CloseForm(form);
 }

@@ -77,8 +77,7 @@ TEST(Value, RealsPrintShortestAndSaturateAsIntegers) {
     EXPECT_EQ(number, 2);
     ASSERT_TRUE(host::ValueAsInteger(Value::Real(1e300), &number));
     EXPECT_GT(number, std::int64_t{1} << 62);
-    ASSERT_TRUE(host::ValueAsInteger(Value::Real(std::nan("")), &number));
-    EXPECT_EQ(number, 0);
+    EXPECT_FALSE(host::ValueAsInteger(Value::Real(std::nan("")), &number)); // no number, not 0
     std::string text;
     ASSERT_TRUE(host::ValueAsText(Value::Number(-4), &text));
     EXPECT_EQ(text, "-4");
