@@ -28,6 +28,7 @@ int PassOverErrorsOfTheWindow(Display* display, XErrorEvent* error) {
 // The connection is gone (the server ended, or killed this client): Xlib ends the process when this
 // returns, so only what is wrong can still be said.
 int SayTheDisplayIsGone(Display* display) {
+    std::fflush(stdout); // the lines printed so far come before the error, as everywhere else
     std::fprintf(stderr, "quillory: the connection to the display %s was lost\n", DisplayString(display));
     return 0;
 }
