@@ -48,6 +48,10 @@ std::optional<Target> TargetOf(HDC dc) {
     Target target;
     target.dc = record;
     if (record->window) {
+        if (record->targetStale) {
+            record->targetStale = false;
+            record->target = WindowDCTarget(dc);
+        }
         Surface* surface = record->target.surface;
         if (surface == nullptr) {
             return std::nullopt;
@@ -167,17 +171,24 @@ std::uint32_t* Surface::Pixels() {
     return pixels.data();
 }
 
-HDC OpenWindowDC(HWND window, DcTarget target) {
+HDC OpenWindowDC(HWND window) {
     Dc record;
     record.state = DefaultDcState();
     record.window = window;
-    record.target = std::move(target);
+    record.targetStale = true;
     return AddDc(std::move(record));
+}
+
+void StaleWindowDC(HDC dc) {
+    if (Dc* record = FindDc(dc); record && record->window) {
+        record->targetStale = true;
+    }
 }
 
 void RetargetWindowDC(HDC dc, DcTarget target) {
     if (Dc* record = FindDc(dc); record && record->window) {
         record->target = std::move(target);
+        record->targetStale = false;
     }
 }
 

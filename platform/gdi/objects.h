@@ -67,6 +67,7 @@ struct Dc {
     std::vector<DcState> saved;
     HWND window; // 0 for a memory DC
     DcTarget target;
+    bool targetStale = false; // a window DC's target, to be asked of USER before it is used
 };
 
 struct IconObject {

@@ -31,6 +31,12 @@ std::vector<HWND>& Touched() {
     return windows;
 }
 
+void NoteTouched(HWND top) {
+    if (std::find(Touched().begin(), Touched().end(), top) == Touched().end()) {
+        Touched().push_back(top);
+    }
+}
+
 // One pixel more all round.
 Region Grown(const Region& region) {
     Region grown;
@@ -60,16 +66,15 @@ DcTarget TargetOf(const OpenDc& open) {
         // As far as its paint DC reaches: one pixel beyond the window, for its edge lines.
         target.visible.Intersect(Inset(ClientRectOnSurface(*window), -1, -1));
     }
-    if (std::find(Touched().begin(), Touched().end(), top->handle) == Touched().end()) {
-        Touched().push_back(top->handle);
-    }
+    NoteTouched(top->handle);
     return target;
 }
 
 HDC Open(HWND window, DcKind kind, const Region& paintArea = Region()) {
     OpenDc open{{}, window, kind, paintArea};
-    open.dc = OpenWindowDC(window, TargetOf(open));
+    open.dc = OpenWindowDC(window);
     if (open.dc) {
+        NoteTouched(TopLevelOf(Find(window))->handle);
         OpenDcs().push_back(open);
     }
     return open.dc;
@@ -295,7 +300,10 @@ void InvalidateWhole(HWND handle) {
 
 void RetargetOpenDCs() {
     for (const OpenDc& open : OpenDcs()) {
-        RetargetWindowDC(open.dc, TargetOf(open));
+        StaleWindowDC(open.dc);
+        if (const Window* window = Find(open.window)) {
+            NoteTouched(TopLevelOf(const_cast<Window*>(window))->handle);
+        }
     }
 }
 
@@ -396,6 +404,13 @@ std::vector<HWND> TakeTouchedSurfaces() {
 } // namespace user
 
 using namespace user;
+
+DcTarget WindowDCTarget(HDC dc) {
+    const auto& dcs = OpenDcs();
+    const auto found =
+        std::find_if(dcs.begin(), dcs.end(), [dc](const OpenDc& open) { return open.dc == dc; });
+    return found != dcs.end() ? TargetOf(*found) : DcTarget{};
+}
 
 HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     Window* window = Find(handle);
