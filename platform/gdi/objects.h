@@ -68,7 +68,16 @@ struct Dc {
     HWND window; // 0 for a memory DC
     DcTarget target;
     bool targetStale = false; // a window DC's target, to be asked of USER before it is used
+    // The pixels its drawing may touch (canvas coordinates), kept while the clip, the target and the
+    // canvas's size stay: a DC draws many times between changes of them.
+    Region reach;
+    int reachWidth = -1;
+    int reachHeight = -1;
 };
+// Its own clip or its target changed: the reach is worked out again when next drawn with.
+inline void ReachChanged(Dc& record) {
+    record.reachWidth = -1;
+}
 
 struct IconObject {
     Image color;
@@ -115,7 +124,7 @@ void HoldObjects(const DcState& state, int delta);
 struct Target {
     Canvas canvas;
     POINT origin; // device (0, 0) on the canvas
-    Region clip;  // canvas coordinates
+    const Region& clip; // canvas coordinates; the DC's reach
     Dc* dc = nullptr;
 
     const DcState& State() const { return dc->state; }
