@@ -123,7 +123,7 @@ void HoldObjects(const DcState& state, int delta);
 // Where a DC's drawing lands at this moment; empty when it can reach no pixels.
 struct Target {
     Canvas canvas;
-    POINT origin; // device (0, 0) on the canvas
+    POINT origin;       // device (0, 0) on the canvas
     const Region& clip; // canvas coordinates; the DC's reach
     Dc* dc = nullptr;
 
