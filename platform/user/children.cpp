@@ -94,7 +94,20 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
         return current != nullptr && Meet(AtLeastAPixel(current->rect), area);
     };
     if (parent.children.size() < kIndexFrom) {
-        std::copy_if(parent.children.begin(), parent.children.end(), std::back_inserter(found), meets);
+        if (parent.placedStale || parent.placed.size() != parent.children.size()) {
+            parent.placed.clear();
+            for (HWND child : parent.children) {
+                if (const Window* current = Find(child)) {
+                    parent.placed.emplace_back(child, AtLeastAPixel(current->rect));
+                }
+            }
+            parent.placedStale = false;
+        }
+        for (const auto& [child, rect] : parent.placed) {
+            if (Meet(rect, area)) {
+                found.push_back(child);
+            }
+        }
         return found;
     }
     if (!parent.places) {
@@ -134,12 +147,14 @@ void ChildAdded(Window& parent, Window& child) {
     const std::size_t count = parent.children.size();
     const Window* above = count > 1 ? Find(parent.children[count - 2]) : nullptr;
     child.stackOrder = above != nullptr ? above->stackOrder + 1 : 0;
+    parent.placedStale = true;
     if (parent.places) {
         Enter(*parent.places, child);
     }
 }
 
 void ChildRemoved(Window& parent, const Window& child) {
+    parent.placedStale = true;
     if (parent.places) {
         Leave(*parent.places, child);
     }
@@ -147,6 +162,9 @@ void ChildRemoved(Window& parent, const Window& child) {
 
 void ChildMoved(Window& child) {
     Window* parent = Find(child.parent);
+    if (parent != nullptr) {
+        parent->placedStale = true;
+    }
     if (parent != nullptr && parent->places && AtLeastAPixel(child.rect) != child.indexed) {
         Leave(*parent->places, child);
         Enter(*parent->places, child);
@@ -154,6 +172,7 @@ void ChildMoved(Window& child) {
 }
 
 void ChildrenRestacked(const Window& parent) {
+    parent.placedStale = true;
     long long order = 0;
     for (HWND child : parent.children) {
         if (Window* current = Find(child)) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace user {
@@ -61,6 +62,10 @@ struct Window {
     std::unique_ptr<Surface> surface;    // top-level windows only
     ScrollBar bars[2];                   // SB_HORZ, SB_VERT
     std::shared_ptr<ChildPlaces> places; // its children by place, once it has many
+    // While it has few: its children's rects, at least a pixel, in stacking order; stale after any child
+    // comes, goes, moves or restacks. Painting asks for the children near a window at every paint.
+    mutable std::vector<std::pair<HWND, RECT>> placed;
+    mutable bool placedStale = true;
     mutable unsigned long long surfaceOriginAt = 0;
     mutable unsigned long long ancestorsClipAt = 0;
     long long stackOrder = 0;    // among its siblings: the smaller, the nearer the top
