@@ -37,6 +37,33 @@ void NoteTouched(HWND top) {
     }
 }
 
+// A copy of a list of windows to walk while the walk may change the list, in storage kept from the walks
+// before: settling copies the top-level windows and each painted window's children at every key.
+class WalkCopy {
+public:
+    explicit WalkCopy(const std::vector<HWND>& list) {
+        if (!Spares().empty()) {
+            items_ = std::move(Spares().back());
+            Spares().pop_back();
+        }
+        items_.assign(list.begin(), list.end());
+    }
+    WalkCopy(const WalkCopy&) = delete;
+    WalkCopy& operator=(const WalkCopy&) = delete;
+    ~WalkCopy() { Spares().push_back(std::move(items_)); }
+
+    const std::vector<HWND>& Items() const { return items_; }
+
+private:
+    // As many as walks have been nested in one another.
+    static std::vector<std::vector<HWND>>& Spares() {
+        static std::vector<std::vector<HWND>> spares;
+        return spares;
+    }
+
+    std::vector<HWND> items_;
+};
+
 // One pixel more all round.
 Region Grown(const Region& region) {
     Region grown;
@@ -141,7 +168,8 @@ bool PaintTree(HWND handle, bool all) {
     if (window == nullptr) {
         return painted;
     }
-    const std::vector<HWND> children = window->children;
+    const WalkCopy copy(window->children);
+    const std::vector<HWND>& children = copy.Items();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         painted |= PaintTree(*child, all);
     }
@@ -387,7 +415,8 @@ bool PaintAll() {
     }
     const bool all = std::exchange(Due().all, false);
     bool painted = false;
-    const std::vector<HWND> topLevels = TopLevels();
+    const WalkCopy copy(TopLevels());
+    const std::vector<HWND>& topLevels = copy.Items();
     for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
         painted |= PaintTree(*top, all);
     }
