@@ -84,10 +84,36 @@ void Leave(ChildPlaces& places, const Window& child) {
 
 } // namespace
 
-std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
-    std::vector<HWND> found;
+namespace {
+
+std::vector<std::vector<HWND>>& SpareLists() {
+    static std::vector<std::vector<HWND>> spares; // as many as walks have nested
+    return spares;
+}
+
+} // namespace
+
+WindowList::WindowList() {
+    if (!SpareLists().empty()) {
+        items_ = std::move(SpareLists().back());
+        SpareLists().pop_back();
+    }
+}
+
+WindowList::WindowList(const std::vector<HWND>& copy) : WindowList() {
+    items_.assign(copy.begin(), copy.end());
+}
+
+WindowList::~WindowList() {
+    items_.clear();
+    SpareLists().push_back(std::move(items_));
+}
+
+void ChildrenMeeting(const Window& parent, const RECT& area, std::vector<HWND>* list) {
+    std::vector<HWND>& found = *list;
+    found.clear();
     if (IsRectEmpty(area)) {
-        return found;
+        return;
     }
     const auto meets = [&](HWND child) {
         const Window* current = Find(child);
@@ -108,7 +134,7 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
                 found.push_back(child);
             }
         }
-        return found;
+        return;
     }
     if (!parent.places) {
         auto& self = const_cast<Window&>(parent);
@@ -122,7 +148,7 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
     const CellSpan span = CellsOf(area);
     if (span.Count() > static_cast<std::int64_t>(parent.children.size())) {
         std::copy_if(parent.children.begin(), parent.children.end(), std::back_inserter(found), meets);
-        return found;
+        return;
     }
     std::copy_if(parent.places->large.begin(), parent.places->large.end(), std::back_inserter(found), meets);
     for (int y = span.top; y <= span.bottom; ++y) {
@@ -140,7 +166,7 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
         return first != second ? first < second : a.value < b.value;
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    return;
 }
 
 void ChildAdded(Window& parent, Window& child) {

@@ -37,33 +37,6 @@ void NoteTouched(HWND top) {
     }
 }
 
-// A copy of a list of windows to walk while the walk may change the list, in storage kept from the walks
-// before: settling copies the top-level windows and each painted window's children at every key.
-class WalkCopy {
-public:
-    explicit WalkCopy(const std::vector<HWND>& list) {
-        if (!Spares().empty()) {
-            items_ = std::move(Spares().back());
-            Spares().pop_back();
-        }
-        items_.assign(list.begin(), list.end());
-    }
-    WalkCopy(const WalkCopy&) = delete;
-    WalkCopy& operator=(const WalkCopy&) = delete;
-    ~WalkCopy() { Spares().push_back(std::move(items_)); }
-
-    const std::vector<HWND>& Items() const { return items_; }
-
-private:
-    // As many as walks have been nested in one another.
-    static std::vector<std::vector<HWND>>& Spares() {
-        static std::vector<std::vector<HWND>> spares;
-        return spares;
-    }
-
-    std::vector<HWND> items_;
-};
-
 // One pixel more all round.
 Region Grown(const Region& region) {
     Region grown;
@@ -123,11 +96,14 @@ bool Close(HDC dc) {
 // painted again when the parent paints next to it, or a sibling below it does; not when a sibling
 // above it does, or neighbours would take turns for ever.
 void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
+    if (parent.children.empty()) {
+        return;
+    }
     // The topmost first.
-    const std::vector<HWND> children =
-        ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach));
+    WindowList children;
+    ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach), &children.Items());
     const Window* painting = Find(sibling);
-    for (HWND child : children) {
+    for (HWND child : children.Items()) {
         Window* current = Find(child);
         if (current == nullptr || child == sibling || !(current->style & WS_VISIBLE)) {
             continue;
@@ -168,7 +144,8 @@ bool PaintTree(HWND handle, bool all) {
     if (window == nullptr) {
         return painted;
     }
-    const WalkCopy copy(window->children);
+    // The list may change as the children paint.
+    WindowList copy(window->children);
     const std::vector<HWND>& children = copy.Items();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         painted |= PaintTree(*child, all);
@@ -223,7 +200,9 @@ Region VisibleRegion(const Window& window, DcKind kind) {
         if (holder.children.empty() || holder.children.front() == current.handle) {
             return; // the topmost, as each frame nested in another is
         }
-        for (HWND sibling : ChildrenMeeting(holder, Offset(clip, -client.x, -client.y))) {
+        WindowList siblings;
+        ChildrenMeeting(holder, Offset(clip, -client.x, -client.y), &siblings.Items());
+        for (HWND sibling : siblings.Items()) {
             if (Find(sibling)->stackOrder >= current.stackOrder) {
                 break;
             }
@@ -235,7 +214,9 @@ Region VisibleRegion(const Window& window, DcKind kind) {
             cutSiblingsAbove(window, *parent, firstClient);
         }
     } else if (window.style & WS_CLIPCHILDREN) {
-        for (HWND child : ChildrenMeeting(window, Offset(clip, -firstClient.x, -firstClient.y))) {
+        WindowList children;
+        ChildrenMeeting(window, Offset(clip, -firstClient.x, -firstClient.y), &children.Items());
+        for (HWND child : children.Items()) {
             cutShown(child, firstClient);
         }
     }
@@ -290,11 +271,12 @@ void Invalidate(HWND handle, const Region& clientArea, UINT flags) {
     }
     const bool children =
         !(flags & RDW_NOCHILDREN) && ((flags & RDW_ALLCHILDREN) || !(window->style & WS_CLIPCHILDREN));
-    if (!children) {
+    if (!children || window->children.empty()) {
         return;
     }
-    const std::vector<HWND> list = ChildrenMeeting(*window, area.Bounds());
-    for (HWND child : list) {
+    WindowList list;
+    ChildrenMeeting(*window, area.Bounds(), &list.Items());
+    for (HWND child : list.Items()) {
         const Window* current = Find(child);
         if (current == nullptr || !(current->style & WS_VISIBLE)) {
             continue;
@@ -415,7 +397,7 @@ bool PaintAll() {
     }
     const bool all = std::exchange(Due().all, false);
     bool painted = false;
-    const WalkCopy copy(TopLevels());
+    WindowList copy(TopLevels());
     const std::vector<HWND>& topLevels = copy.Items();
     for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
         painted |= PaintTree(*top, all);

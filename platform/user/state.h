@@ -92,9 +92,25 @@ bool IsTopLevel(const Window& window);
 Window* TopLevelOf(Window* window);
 std::vector<HWND>& SiblingsOf(const Window& window); // a top-level window's are the other top-level ones
 
-// Children by place (children.cpp). ChildrenMeeting answers, the topmost first, every child whose rect,
-// at least a pixel wide and high, meets the area (in the parent's client coordinates).
-std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area);
+// A list of windows for one walk, in storage kept from the walks before: painting fills and reads
+// several at every key. Walks nest, so each borrows its own.
+class WindowList {
+public:
+    WindowList();
+    explicit WindowList(const std::vector<HWND>& copy);
+    WindowList(const WindowList&) = delete;
+    WindowList& operator=(const WindowList&) = delete;
+    ~WindowList();
+
+    std::vector<HWND>& Items() { return items_; }
+
+private:
+    std::vector<HWND> items_;
+};
+
+// Children by place (children.cpp). ChildrenMeeting puts in `found`, the topmost first, every child whose
+// rect, at least a pixel wide and high, meets the area (in the parent's client coordinates).
+void ChildrenMeeting(const Window& parent, const RECT& area, std::vector<HWND>* found);
 void ChildAdded(Window& parent, Window& child); // just put at the bottom of the children
 void ChildRemoved(Window& parent, const Window& child);
 void ChildMoved(Window& child);
