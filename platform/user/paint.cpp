@@ -408,8 +408,10 @@ bool PaintAll() {
     return painted;
 }
 
-std::vector<HWND> TakeTouchedSurfaces() {
-    return std::exchange(Touched(), {});
+void TakeTouchedSurfaces(std::vector<HWND>* taken) {
+    // Swapped, so that the list keeps storage for the next.
+    taken->clear();
+    taken->swap(Touched());
 }
 
 } // namespace user

@@ -149,9 +149,10 @@ bool NeedsPaint(const Window& window);
 // walks only the windows that lead to it; without a window (a layout changed), it walks them all.
 void PaintMayBeDue();
 void PaintMayBeDue(Window& window);
-void PaintNow(HWND window);              // WM_NCPAINT and WM_PAINT as due
-bool PaintAll();                         // answers whether anything was painted
-std::vector<HWND> TakeTouchedSurfaces(); // top-level windows drawn on since the last call
+void PaintNow(HWND window); // WM_NCPAINT and WM_PAINT as due
+bool PaintAll();            // answers whether anything was painted
+// The top-level windows drawn on since the last call, in place of what `taken` held.
+void TakeTouchedSurfaces(std::vector<HWND>* taken);
 
 // Messages.
 bool DeliverPosted(); // answers whether anything was delivered
