@@ -166,7 +166,6 @@ void ChildrenMeeting(const Window& parent, const RECT& area, std::vector<HWND>* 
         return first != second ? first < second : a.value < b.value;
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return;
 }
 
 void ChildAdded(Window& parent, Window& child) {
