@@ -201,7 +201,12 @@ int Run(const app::Options& options) {
     desktop::SetShell(app::HeadlessShell(PrintLine));
 
     const host::Mode mode = options.design ? host::Mode::Design : host::Mode::Run;
-    host::Host host({.mode = mode, .onEvent = [](const host::Event& event) { PrintLine(event.Print()); }});
+    std::string eventLine; // one buffer for every event's line
+    host::Host host({.mode = mode, .onEvent = [&eventLine](const host::Event& event) {
+                         eventLine.clear();
+                         event.PrintTo(&eventLine);
+                         PrintLine(eventLine);
+                     }});
     host::Form* form = host.OpenForm(options.form, &failure);
     if (form == nullptr) {
         return Fail(failure.Message());

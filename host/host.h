@@ -22,6 +22,8 @@
 //   runs none, and the call that raised it fails (Event::refused tells the handler at fault).
 // - Errors come back as false or null with a Failure that names the place; a null Failure* takes no
 //   reason, any other null argument is refused. Nothing throws.
+// - An event's line is Event::Print's, or Event::PrintTo's into a buffer the caller keeps: the program
+//   prints one for every event, and a string made for each would cost it more than the event.
 #pragma once
 
 #include "platform/handle.h"
@@ -101,6 +103,8 @@ struct Event {
 
     // "event List.SelChange(3)"
     std::string Print() const;
+    // The same line added to the end of `line`, for a caller that prints every event from one buffer.
+    void PrintTo(std::string* line) const;
 };
 
 struct Options {

@@ -300,24 +300,31 @@ std::string Value::Print() const {
 }
 
 std::string Event::Print() const {
-    // Built in place: a line is printed for every event, so its pieces are not strings of their own.
     std::string line;
     line.reserve(64);
-    line += "event ";
-    if (control != nullptr) {
-        line += control->Name();
-        line += '.';
+    PrintTo(&line);
+    return line;
+}
+
+void Event::PrintTo(std::string* line) const {
+    if (line == nullptr) {
+        return;
     }
-    line += name;
-    line += '(';
+    // Built in place: a line is printed for every event, so its pieces are not strings of their own.
+    *line += "event ";
+    if (control != nullptr) {
+        *line += control->Name();
+        *line += '.';
+    }
+    *line += name;
+    *line += '(';
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (i != 0) {
-            line += ", ";
+            *line += ", ";
         }
-        line += arguments[i].Print();
+        *line += arguments[i].Print();
     }
-    line += ')';
-    return line;
+    *line += ')';
 }
 
 bool ParseValue(std::string_view text, Value* value, std::string* error) {

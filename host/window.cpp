@@ -90,6 +90,34 @@ int ButtonsOf(WPARAM keys) {
 }
 
 // Raises a standard event when the model lists it; false when the control is gone.
+// A standard event's arguments, in storage kept from the messages before: keys and the mouse raise
+// one at every message, and events nest, so each message borrows its own.
+class LentArguments {
+public:
+    LentArguments() {
+        if (!Spares().empty()) {
+            values_ = std::move(Spares().back());
+            Spares().pop_back();
+        }
+    }
+    LentArguments(const LentArguments&) = delete;
+    LentArguments& operator=(const LentArguments&) = delete;
+    ~LentArguments() {
+        values_.clear();
+        Spares().push_back(std::move(values_));
+    }
+
+    std::vector<Value>& Values() { return values_; }
+
+private:
+    static std::vector<std::vector<Value>>& Spares() {
+        static std::vector<std::vector<Value>> spares;
+        return spares;
+    }
+
+    std::vector<Value> values_;
+};
+
 bool RaiseStandard(ControlImpl* control, int code, std::vector<Value>* arguments) {
     if (StandardEventPosition(control, code) < 0) {
         return true;
@@ -501,7 +529,8 @@ LRESULT DefaultControlProc(HCTL handle, HWND window, UINT message, WPARAM wParam
         SetCursor(LoadCursor(HINSTANCE{}, PointerCursor(control->mousePointer)));
         return 1;
     }
-    std::vector<Value> arguments;
+    LentArguments lent;
+    std::vector<Value>& arguments = lent.Values();
     const POINT point = MAKEPOINT(lParam);
     if (Drag(control, window, message, point)) {
         return 0;

@@ -45,32 +45,43 @@ std::optional<Target> TargetOf(HDC dc) {
     if (record == nullptr) {
         return std::nullopt;
     }
-    Target target;
-    target.dc = record;
+    Canvas canvas;
+    POINT origin;
     if (record->window) {
+        if (record->targetStale) {
+            record->targetStale = false;
+            record->target = WindowDCTarget(dc);
+            ReachChanged(*record);
+        }
         Surface* surface = record->target.surface;
         if (surface == nullptr) {
             return std::nullopt;
         }
-        target.canvas = {surface->Pixels(), surface->width, surface->height, false};
-        target.origin = record->target.origin;
-        target.clip = record->target.visible;
-        target.clip.Intersect(target.canvas.Bounds());
+        canvas = {surface->Pixels(), surface->width, surface->height, false};
+        origin = record->target.origin;
     } else {
         BitmapObject* bitmap = FindObject<BitmapObject>(record->state.bitmap);
         if (bitmap == nullptr) {
             return std::nullopt;
         }
-        target.canvas = bitmap->image.View();
-        target.clip = Region(target.canvas.Bounds());
+        canvas = bitmap->image.View();
     }
-    if (record->state.clip && target.origin.x == 0 && target.origin.y == 0) {
-        target.clip.Intersect(*record->state.clip);
-    } else if (record->state.clip) {
-        Region own = *record->state.clip;
-        target.clip.Intersect(own.Translate(target.origin.x, target.origin.y));
+    if (record->reachWidth != canvas.width || record->reachHeight != canvas.height) {
+        Region& reach = record->reach;
+        reach = record->window ? record->target.visible : Region(canvas.Bounds());
+        if (record->window) {
+            reach.Intersect(canvas.Bounds());
+        }
+        if (record->state.clip && origin.x == 0 && origin.y == 0) {
+            reach.Intersect(*record->state.clip);
+        } else if (record->state.clip) {
+            Region own = *record->state.clip;
+            reach.Intersect(own.Translate(origin.x, origin.y));
+        }
+        record->reachWidth = canvas.width;
+        record->reachHeight = canvas.height;
     }
-    return target;
+    return Target{canvas, origin, record->reach, record};
 }
 
 HDC CreateCompatibleDC(HDC) {
@@ -120,6 +131,7 @@ bool RestoreDC(HDC dc, int saved) {
         HoldObjects(record->saved[static_cast<std::size_t>(i)], -1);
     }
     record->saved.resize(static_cast<std::size_t>(level - 1));
+    ReachChanged(*record);
     // The saved state's hold now belongs to the current state.
     if (current != record->state.bitmap) {
         const HBITMAP shared = TheGdi().defaultBitmap;
@@ -167,17 +179,25 @@ std::uint32_t* Surface::Pixels() {
     return pixels.data();
 }
 
-HDC OpenWindowDC(HWND window, DcTarget target) {
+HDC OpenWindowDC(HWND window) {
     Dc record;
     record.state = DefaultDcState();
     record.window = window;
-    record.target = std::move(target);
+    record.targetStale = true;
     return AddDc(std::move(record));
+}
+
+void StaleWindowDC(HDC dc) {
+    if (Dc* record = FindDc(dc); record && record->window) {
+        record->targetStale = true;
+    }
 }
 
 void RetargetWindowDC(HDC dc, DcTarget target) {
     if (Dc* record = FindDc(dc); record && record->window) {
         record->target = std::move(target);
+        record->targetStale = false;
+        ReachChanged(*record);
     }
 }
 

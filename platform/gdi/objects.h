@@ -67,7 +67,17 @@ struct Dc {
     std::vector<DcState> saved;
     HWND window; // 0 for a memory DC
     DcTarget target;
+    bool targetStale = false; // a window DC's target, to be asked of USER before it is used
+    // The pixels its drawing may touch (canvas coordinates), kept while the clip, the target and the
+    // canvas's size stay: a DC draws many times between changes of them.
+    Region reach;
+    int reachWidth = -1;
+    int reachHeight = -1;
 };
+// Its own clip or its target changed: the reach is worked out again when next drawn with.
+inline void ReachChanged(Dc& record) {
+    record.reachWidth = -1;
+}
 
 struct IconObject {
     Image color;
@@ -113,8 +123,8 @@ void HoldObjects(const DcState& state, int delta);
 // Where a DC's drawing lands at this moment; empty when it can reach no pixels.
 struct Target {
     Canvas canvas;
-    POINT origin; // device (0, 0) on the canvas
-    Region clip;  // canvas coordinates
+    POINT origin;       // device (0, 0) on the canvas
+    const Region& clip; // canvas coordinates; the DC's reach
     Dc* dc = nullptr;
 
     const DcState& State() const { return dc->state; }

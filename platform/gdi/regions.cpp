@@ -81,6 +81,7 @@ int SelectClipRgn(HDC dc, HRGN region) {
     if (record == nullptr) {
         return ERROR_REGION;
     }
+    ReachChanged(*record);
     if (!region) {
         record->state.clip.reset();
     } else if (const RegionObject* object = FindObject<RegionObject>(region)) {
@@ -97,6 +98,7 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
         return ERROR_REGION;
     }
     const RECT rect = LogicalToDevice(*record, left, top, right, bottom);
+    ReachChanged(*record);
     if (record->state.clip) {
         record->state.clip->Intersect(rect);
     } else {
@@ -110,6 +112,7 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
     if (record == nullptr) {
         return ERROR_REGION;
     }
+    ReachChanged(*record);
     if (!record->state.clip) {
         record->state.clip = Region(kEverything);
     }

@@ -27,10 +27,17 @@ struct DcTarget {
     Region visible;
 };
 
-// A DC on a window: GDI keeps its drawing state; USER keeps the target up to date.
-HDC OpenWindowDC(HWND window, DcTarget target);
-// Called when windows move or are hidden while the DC is out, and by BeginPaint to narrow it.
+// A DC on a window: GDI keeps its drawing state; USER keeps the target up to date. The target is asked
+// of USER (WindowDCTarget) when the DC is first drawn with: most DCs on windows only measure text, and
+// the visible region is the dearest part of opening one.
+HDC OpenWindowDC(HWND window);
+// Called when windows move or are hidden while the DC is out: the target is asked for again when next
+// needed.
+void StaleWindowDC(HDC dc);
+// Called when the window goes: the DC draws nowhere from then on.
 void RetargetWindowDC(HDC dc, DcTarget target);
+// USER's side: what a DC from OpenWindowDC reaches as the windows stand now.
+DcTarget WindowDCTarget(HDC dc);
 // Ends a DC from OpenWindowDC (ReleaseDC and EndPaint); answers false for one that is not.
 bool CloseWindowDC(HDC dc);
 // The window a DC from OpenWindowDC belongs to; 0 for a memory DC.

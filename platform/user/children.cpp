@@ -84,18 +84,57 @@ void Leave(ChildPlaces& places, const Window& child) {
 
 } // namespace
 
-std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
-    std::vector<HWND> found;
+namespace {
+
+std::vector<std::vector<HWND>>& SpareLists() {
+    static std::vector<std::vector<HWND>> spares; // as many as walks have nested
+    return spares;
+}
+
+} // namespace
+
+WindowList::WindowList() {
+    if (!SpareLists().empty()) {
+        items_ = std::move(SpareLists().back());
+        SpareLists().pop_back();
+    }
+}
+
+WindowList::WindowList(const std::vector<HWND>& copy) : WindowList() {
+    items_.assign(copy.begin(), copy.end());
+}
+
+WindowList::~WindowList() {
+    items_.clear();
+    SpareLists().push_back(std::move(items_));
+}
+
+void ChildrenMeeting(const Window& parent, const RECT& area, std::vector<HWND>* list) {
+    std::vector<HWND>& found = *list;
+    found.clear();
     if (IsRectEmpty(area)) {
-        return found;
+        return;
     }
     const auto meets = [&](HWND child) {
         const Window* current = Find(child);
         return current != nullptr && Meet(AtLeastAPixel(current->rect), area);
     };
     if (parent.children.size() < kIndexFrom) {
-        std::copy_if(parent.children.begin(), parent.children.end(), std::back_inserter(found), meets);
-        return found;
+        if (parent.placedStale || parent.placed.size() != parent.children.size()) {
+            parent.placed.clear();
+            for (HWND child : parent.children) {
+                if (const Window* current = Find(child)) {
+                    parent.placed.emplace_back(child, AtLeastAPixel(current->rect));
+                }
+            }
+            parent.placedStale = false;
+        }
+        for (const auto& [child, rect] : parent.placed) {
+            if (Meet(rect, area)) {
+                found.push_back(child);
+            }
+        }
+        return;
     }
     if (!parent.places) {
         auto& self = const_cast<Window&>(parent);
@@ -109,7 +148,7 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
     const CellSpan span = CellsOf(area);
     if (span.Count() > static_cast<std::int64_t>(parent.children.size())) {
         std::copy_if(parent.children.begin(), parent.children.end(), std::back_inserter(found), meets);
-        return found;
+        return;
     }
     std::copy_if(parent.places->large.begin(), parent.places->large.end(), std::back_inserter(found), meets);
     for (int y = span.top; y <= span.bottom; ++y) {
@@ -127,19 +166,20 @@ std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area) {
         return first != second ? first < second : a.value < b.value;
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }
 
 void ChildAdded(Window& parent, Window& child) {
     const std::size_t count = parent.children.size();
     const Window* above = count > 1 ? Find(parent.children[count - 2]) : nullptr;
     child.stackOrder = above != nullptr ? above->stackOrder + 1 : 0;
+    parent.placedStale = true;
     if (parent.places) {
         Enter(*parent.places, child);
     }
 }
 
 void ChildRemoved(Window& parent, const Window& child) {
+    parent.placedStale = true;
     if (parent.places) {
         Leave(*parent.places, child);
     }
@@ -147,6 +187,9 @@ void ChildRemoved(Window& parent, const Window& child) {
 
 void ChildMoved(Window& child) {
     Window* parent = Find(child.parent);
+    if (parent != nullptr) {
+        parent->placedStale = true;
+    }
     if (parent != nullptr && parent->places && AtLeastAPixel(child.rect) != child.indexed) {
         Leave(*parent->places, child);
         Enter(*parent->places, child);
@@ -154,6 +197,7 @@ void ChildMoved(Window& child) {
 }
 
 void ChildrenRestacked(const Window& parent) {
+    parent.placedStale = true;
     long long order = 0;
     for (HWND child : parent.children) {
         if (Window* current = Find(child)) {

@@ -104,7 +104,9 @@ HWND DropTargetUnder(HWND parent, POINT screen) {
 }
 
 void ReportFramebuffers() {
-    for (HWND top : TakeTouchedSurfaces()) {
+    WindowList touched;
+    TakeTouchedSurfaces(&touched.Items());
+    for (HWND top : touched.Items()) {
         if (Find(top) != nullptr && TheShell().framebufferChanged) {
             TheShell().framebufferChanged(top);
         }
@@ -128,7 +130,8 @@ void Reset() {
     ResetClipboard();
     ResetCursor();
     ResetClasses();
-    TakeTouchedSurfaces();
+    WindowList forgotten;
+    TakeTouchedSurfaces(&forgotten.Items());
 }
 
 bool Settle() {

@@ -31,6 +31,12 @@ std::vector<HWND>& Touched() {
     return windows;
 }
 
+void NoteTouched(HWND top) {
+    if (std::find(Touched().begin(), Touched().end(), top) == Touched().end()) {
+        Touched().push_back(top);
+    }
+}
+
 // One pixel more all round.
 Region Grown(const Region& region) {
     Region grown;
@@ -60,16 +66,15 @@ DcTarget TargetOf(const OpenDc& open) {
         // As far as its paint DC reaches: one pixel beyond the window, for its edge lines.
         target.visible.Intersect(Inset(ClientRectOnSurface(*window), -1, -1));
     }
-    if (std::find(Touched().begin(), Touched().end(), top->handle) == Touched().end()) {
-        Touched().push_back(top->handle);
-    }
+    NoteTouched(top->handle);
     return target;
 }
 
 HDC Open(HWND window, DcKind kind, const Region& paintArea = Region()) {
     OpenDc open{{}, window, kind, paintArea};
-    open.dc = OpenWindowDC(window, TargetOf(open));
+    open.dc = OpenWindowDC(window);
     if (open.dc) {
+        NoteTouched(TopLevelOf(Find(window))->handle);
         OpenDcs().push_back(open);
     }
     return open.dc;
@@ -91,11 +96,14 @@ bool Close(HDC dc) {
 // painted again when the parent paints next to it, or a sibling below it does; not when a sibling
 // above it does, or neighbours would take turns for ever.
 void AskFramesNear(const Window& parent, const Region& area, HWND sibling = {}) {
+    if (parent.children.empty()) {
+        return;
+    }
     // The topmost first.
-    const std::vector<HWND> children =
-        ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach));
+    WindowList children;
+    ChildrenMeeting(parent, Inset(area.Bounds(), -kFrameReach, -kFrameReach), &children.Items());
     const Window* painting = Find(sibling);
-    for (HWND child : children) {
+    for (HWND child : children.Items()) {
         Window* current = Find(child);
         if (current == nullptr || child == sibling || !(current->style & WS_VISIBLE)) {
             continue;
@@ -136,7 +144,9 @@ bool PaintTree(HWND handle, bool all) {
     if (window == nullptr) {
         return painted;
     }
-    const std::vector<HWND> children = window->children;
+    // The list may change as the children paint.
+    WindowList copy(window->children);
+    const std::vector<HWND>& children = copy.Items();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         painted |= PaintTree(*child, all);
     }
@@ -190,7 +200,9 @@ Region VisibleRegion(const Window& window, DcKind kind) {
         if (holder.children.empty() || holder.children.front() == current.handle) {
             return; // the topmost, as each frame nested in another is
         }
-        for (HWND sibling : ChildrenMeeting(holder, Offset(clip, -client.x, -client.y))) {
+        WindowList siblings;
+        ChildrenMeeting(holder, Offset(clip, -client.x, -client.y), &siblings.Items());
+        for (HWND sibling : siblings.Items()) {
             if (Find(sibling)->stackOrder >= current.stackOrder) {
                 break;
             }
@@ -202,7 +214,9 @@ Region VisibleRegion(const Window& window, DcKind kind) {
             cutSiblingsAbove(window, *parent, firstClient);
         }
     } else if (window.style & WS_CLIPCHILDREN) {
-        for (HWND child : ChildrenMeeting(window, Offset(clip, -firstClient.x, -firstClient.y))) {
+        WindowList children;
+        ChildrenMeeting(window, Offset(clip, -firstClient.x, -firstClient.y), &children.Items());
+        for (HWND child : children.Items()) {
             cutShown(child, firstClient);
         }
     }
@@ -257,11 +271,12 @@ void Invalidate(HWND handle, const Region& clientArea, UINT flags) {
     }
     const bool children =
         !(flags & RDW_NOCHILDREN) && ((flags & RDW_ALLCHILDREN) || !(window->style & WS_CLIPCHILDREN));
-    if (!children) {
+    if (!children || window->children.empty()) {
         return;
     }
-    const std::vector<HWND> list = ChildrenMeeting(*window, area.Bounds());
-    for (HWND child : list) {
+    WindowList list;
+    ChildrenMeeting(*window, area.Bounds(), &list.Items());
+    for (HWND child : list.Items()) {
         const Window* current = Find(child);
         if (current == nullptr || !(current->style & WS_VISIBLE)) {
             continue;
@@ -295,7 +310,10 @@ void InvalidateWhole(HWND handle) {
 
 void RetargetOpenDCs() {
     for (const OpenDc& open : OpenDcs()) {
-        RetargetWindowDC(open.dc, TargetOf(open));
+        StaleWindowDC(open.dc);
+        if (const Window* window = Find(open.window)) {
+            NoteTouched(TopLevelOf(const_cast<Window*>(window))->handle);
+        }
     }
 }
 
@@ -379,7 +397,8 @@ bool PaintAll() {
     }
     const bool all = std::exchange(Due().all, false);
     bool painted = false;
-    const std::vector<HWND> topLevels = TopLevels();
+    WindowList copy(TopLevels());
+    const std::vector<HWND>& topLevels = copy.Items();
     for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
         painted |= PaintTree(*top, all);
     }
@@ -389,13 +408,22 @@ bool PaintAll() {
     return painted;
 }
 
-std::vector<HWND> TakeTouchedSurfaces() {
-    return std::exchange(Touched(), {});
+void TakeTouchedSurfaces(std::vector<HWND>* taken) {
+    // Swapped, so that the list keeps storage for the next.
+    taken->clear();
+    taken->swap(Touched());
 }
 
 } // namespace user
 
 using namespace user;
+
+DcTarget WindowDCTarget(HDC dc) {
+    const auto& dcs = OpenDcs();
+    const auto found =
+        std::find_if(dcs.begin(), dcs.end(), [dc](const OpenDc& open) { return open.dc == dc; });
+    return found != dcs.end() ? TargetOf(*found) : DcTarget{};
+}
 
 HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     Window* window = Find(handle);

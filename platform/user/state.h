@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace user {
@@ -61,6 +62,10 @@ struct Window {
     std::unique_ptr<Surface> surface;    // top-level windows only
     ScrollBar bars[2];                   // SB_HORZ, SB_VERT
     std::shared_ptr<ChildPlaces> places; // its children by place, once it has many
+    // While it has few: its children's rects, at least a pixel, in stacking order; stale after any child
+    // comes, goes, moves or restacks. Painting asks for the children near a window at every paint.
+    mutable std::vector<std::pair<HWND, RECT>> placed;
+    mutable bool placedStale = true;
     mutable unsigned long long surfaceOriginAt = 0;
     mutable unsigned long long ancestorsClipAt = 0;
     long long stackOrder = 0;    // among its siblings: the smaller, the nearer the top
@@ -87,9 +92,25 @@ bool IsTopLevel(const Window& window);
 Window* TopLevelOf(Window* window);
 std::vector<HWND>& SiblingsOf(const Window& window); // a top-level window's are the other top-level ones
 
-// Children by place (children.cpp). ChildrenMeeting answers, the topmost first, every child whose rect,
-// at least a pixel wide and high, meets the area (in the parent's client coordinates).
-std::vector<HWND> ChildrenMeeting(const Window& parent, const RECT& area);
+// A list of windows for one walk, in storage kept from the walks before: painting fills and reads
+// several at every key. Walks nest, so each borrows its own.
+class WindowList {
+public:
+    WindowList();
+    explicit WindowList(const std::vector<HWND>& copy);
+    WindowList(const WindowList&) = delete;
+    WindowList& operator=(const WindowList&) = delete;
+    ~WindowList();
+
+    std::vector<HWND>& Items() { return items_; }
+
+private:
+    std::vector<HWND> items_;
+};
+
+// Children by place (children.cpp). ChildrenMeeting puts in `found`, the topmost first, every child whose
+// rect, at least a pixel wide and high, meets the area (in the parent's client coordinates).
+void ChildrenMeeting(const Window& parent, const RECT& area, std::vector<HWND>* found);
 void ChildAdded(Window& parent, Window& child); // just put at the bottom of the children
 void ChildRemoved(Window& parent, const Window& child);
 void ChildMoved(Window& child);
@@ -128,9 +149,10 @@ bool NeedsPaint(const Window& window);
 // walks only the windows that lead to it; without a window (a layout changed), it walks them all.
 void PaintMayBeDue();
 void PaintMayBeDue(Window& window);
-void PaintNow(HWND window);              // WM_NCPAINT and WM_PAINT as due
-bool PaintAll();                         // answers whether anything was painted
-std::vector<HWND> TakeTouchedSurfaces(); // top-level windows drawn on since the last call
+void PaintNow(HWND window); // WM_NCPAINT and WM_PAINT as due
+bool PaintAll();            // answers whether anything was painted
+// The top-level windows drawn on since the last call, in place of what `taken` held.
+void TakeTouchedSurfaces(std::vector<HWND>* taken);
 
 // Messages.
 bool DeliverPosted(); // answers whether anything was delivered

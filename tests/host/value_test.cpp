@@ -87,6 +87,10 @@ TEST(Value, RealsPrintShortestAndSaturateAsIntegers) {
 TEST(Event, PrintsAsTheProgramDoes) {
     host::Event event{nullptr, "SelChange", {Value::Number(4), Value::Text("Bitmap 05;5")}};
     EXPECT_EQ(event.Print(), "event SelChange(4, \"Bitmap 05;5\")");
+    std::string lines = "event Click()\n";
+    event.PrintTo(&lines);
+    EXPECT_EQ(lines, "event Click()\nevent SelChange(4, \"Bitmap 05;5\")");
+    event.PrintTo(nullptr);
 }
 
 } // namespace

@@ -110,7 +110,8 @@ TEST_F(GdiObjects, WindowDcsDrawOnTheirSurfaceAtTheirOriginWithinWhatIsVisible) 
     std::ranges::fill(surface.pixels, 0xFFFFFFu);
     DcTarget target{&surface, {5, 2}, Region(RECT{5, 2, 12, 8})};
     target.visible.Subtract(RECT{8, 2, 9, 8}); // a sibling's column
-    const HDC dc = OpenWindowDC(HWND{0x123}, target);
+    const HDC dc = OpenWindowDC(HWND{0x123});
+    RetargetWindowDC(dc, target);
     EXPECT_EQ(WindowOfDC(dc), HWND{0x123});
     EXPECT_FALSE(DeleteDC(dc));
     EXPECT_EQ(TakeMisuses().size(), 1u);

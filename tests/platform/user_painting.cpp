@@ -253,6 +253,22 @@ TEST_F(UserTest, ClipSiblingsKeepsAWindowOffTheOnesAboveIt) {
     EXPECT_EQ(Pixel(60, 60), 0x00FF00u);
 }
 
+// Where the children are is asked at every paint: after a scroll moves them all, a sibling below
+// still keeps off the one above at its new place.
+TEST_F(UserTest, ClipSiblingsFollowsChildrenThatAScrollMoved) {
+    const HWND top = Child("top", 10, 10, 20, 20);
+    const HWND below = Child("below", 0, 0, 80, 60, WS_VISIBLE | WS_CLIPSIBLINGS, "Probe");
+    On(top, PaintWith(RGB(0xFF, 0, 0)));
+    desktop::Settle();
+    ScrollWindow(form, 30, 0, nullptr, nullptr);
+    desktop::Settle();
+    On(below, PaintWith(RGB(0, 0xFF, 0)));
+    InvalidateRect(below, nullptr, false);
+    desktop::Settle();
+    EXPECT_EQ(Pixel(45, 20), 0xFF0000u); // the top window, scrolled along
+    EXPECT_EQ(Pixel(70, 20), 0x00FF00u);
+}
+
 TEST_F(UserTest, ScrollWindowMovesPixelsAndInvalidatesTheRest) {
     const HWND child = Child("child", 0, 0, 100, 50);
     desktop::Settle();
