@@ -737,6 +737,16 @@ bool Refuse(Failure* failure, const ControlImpl* control, std::string_view prope
     return false;
 }
 
+// The control reads an index as an Integer: one outside would name another item.
+bool IsIndex(std::int64_t number) {
+    return number >= detail::kFirstIndex && number <= detail::kLastIndex;
+}
+
+std::string OutsideIndexes(std::int64_t number) {
+    return std::to_string(number) + " is outside " + std::to_string(detail::kFirstIndex) + " to " +
+           std::to_string(detail::kLastIndex);
+}
+
 std::string AtMostWindowText(std::string_view text) {
     return "at most " + std::to_string(kMostWindowText) + " characters, not " + std::to_string(text.size());
 }
@@ -760,11 +770,8 @@ int Resolve(ControlImpl* control, std::string_view property, std::optional<int> 
         Refuse(failure, control, property, array ? "needs an index" : "is not an array");
         return -1;
     }
-    // The control reads the index as an Integer: one outside would name another item.
-    if (index && (*index < detail::kFirstIndex || *index > detail::kLastIndex)) {
-        Refuse(failure, control, property,
-               "index " + std::to_string(*index) + " is outside " + std::to_string(detail::kFirstIndex) +
-                   " to " + std::to_string(detail::kLastIndex));
+    if (index && !IsIndex(*index)) {
+        Refuse(failure, control, property, "index " + OutsideIndexes(*index));
         return -1;
     }
     if (entry.property != nullptr) {
@@ -1088,11 +1095,8 @@ bool Control::Call(std::string_view method, std::span<const Value> arguments, Fa
         if (!ValueAsWhole(argument, &number)) {
             return Refuse(failure, control, method, which + " wants a whole number, not " + argument.Print());
         }
-        if (number < detail::kFirstIndex || number > detail::kLastIndex) {
-            return Refuse(failure, control, method,
-                          which + ": " + argument.Print() + " is outside " +
-                              std::to_string(detail::kFirstIndex) + " to " +
-                              std::to_string(detail::kLastIndex));
+        if (!IsIndex(number)) {
+            return Refuse(failure, control, method, which + ": " + OutsideIndexes(number));
         }
         list.push_back(static_cast<LPARAM>(number));
     }
