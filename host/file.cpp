@@ -19,6 +19,19 @@ bool Refuse(int number, std::string* error) {
     return false;
 }
 
+// Only a regular file is read or replaced: a folder or a device is named for what it is.
+bool IsRegular(const struct stat& facts, std::string* error) {
+    if (S_ISDIR(facts.st_mode)) {
+        *error = "a folder, not a file";
+        return false;
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        *error = "not a regular file";
+        return false;
+    }
+    return true;
+}
+
 // The file that a name comes to once every symbolic link on the way is followed; a link that names
 // nothing yet comes to the file it would name.
 bool FollowLinks(const std::filesystem::path& file, std::filesystem::path* target, std::string* error) {
@@ -97,11 +110,7 @@ bool ReadRegularFile(const std::filesystem::path& file, std::size_t most, std::s
     bool ok = fstat(descriptor, &facts) == 0;
     if (!ok) {
         *error = std::strerror(errno);
-    } else if (S_ISDIR(facts.st_mode)) {
-        *error = "a folder, not a file";
-        ok = false;
-    } else if (!S_ISREG(facts.st_mode)) {
-        *error = "not a regular file";
+    } else if (!IsRegular(facts, error)) {
         ok = false;
     } else if (static_cast<std::uintmax_t>(facts.st_size) > most) {
         *error = "larger than " + std::to_string(most) + " bytes";
@@ -127,12 +136,7 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
     const bool replacing = stat(target.c_str(), &old) == 0;
     mode_t mode = 0;
     if (replacing) {
-        if (S_ISDIR(old.st_mode)) {
-            *error = "a folder, not a file";
-            return false;
-        }
-        if (!S_ISREG(old.st_mode)) {
-            *error = "not a regular file";
+        if (!IsRegular(old, error)) {
             return false;
         }
         // Without a write permission a file is read-only, to its owner and to the superuser alike.
