@@ -15,6 +15,9 @@
 namespace host {
 namespace {
 
+// How far a real is taken as a whole number: within what a 64-bit integer holds.
+constexpr double kWholeLimit = 9.2e18;
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
@@ -357,14 +360,13 @@ bool ValueAsInteger(const Value& value, std::int64_t* number) {
         *number = value.number;
         return true;
     case Value::Kind::Real: {
-        constexpr double kLimit = 9.2e18;
         const double r = std::nearbyint(value.real);
         if (std::isnan(r)) {
             return false; // no number at all, not 0
         }
-        *number = r >= kLimit    ? static_cast<std::int64_t>(kLimit)
-                  : r <= -kLimit ? -static_cast<std::int64_t>(kLimit)
-                                 : static_cast<std::int64_t>(r);
+        *number = r >= kWholeLimit    ? static_cast<std::int64_t>(kWholeLimit)
+                  : r <= -kWholeLimit ? -static_cast<std::int64_t>(kWholeLimit)
+                                      : static_cast<std::int64_t>(r);
         return true;
     }
     case Value::Kind::Text:
@@ -388,8 +390,7 @@ bool ValueAsReal(const Value& value, double* real) {
 
 bool ValueAsWhole(const Value& value, std::int64_t* number) {
     if (value.kind == Value::Kind::Real) {
-        constexpr double kLimit = 9.2e18;
-        if (!(std::fabs(value.real) < kLimit) || std::nearbyint(value.real) != value.real) {
+        if (!(std::fabs(value.real) < kWholeLimit) || std::nearbyint(value.real) != value.real) {
             return false;
         }
         *number = static_cast<std::int64_t>(value.real);
