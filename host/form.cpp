@@ -835,9 +835,7 @@ bool Form::Focus(Control* control, Failure* failure) {
     if (!IsWindowEnabled(control->Window())) {
         return Fail(failure, control->Name() + " is disabled and cannot have the focus");
     }
-    if (control->Window()) {
-        SetFocus(control->Window());
-    }
+    SetFocus(control->Window());
     return entered.Result(true, failure);
 }
 
