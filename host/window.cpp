@@ -89,7 +89,6 @@ int ButtonsOf(WPARAM keys) {
     return ((keys & MK_LBUTTON) != 0 ? 1 : 0) | ((keys & MK_RBUTTON) != 0 ? 2 : 0);
 }
 
-// Raises a standard event when the model lists it; false when the control is gone.
 // A standard event's arguments, in storage kept from the messages before: keys and the mouse raise
 // one at every message, and events nest, so each message borrows its own.
 class LentArguments {
@@ -118,6 +117,7 @@ private:
     std::vector<Value> values_;
 };
 
+// Raises a standard event when the model lists it; false when the control is gone.
 bool RaiseStandard(ControlImpl* control, int code, std::vector<Value>* arguments) {
     if (StandardEventPosition(control, code) < 0) {
         return true;
